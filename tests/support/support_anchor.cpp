@@ -1,0 +1,2 @@
+// Keeps the support library non-empty before any fake exists.
+namespace k26::test { void supportAnchor() {} }
