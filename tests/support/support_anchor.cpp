@@ -1,2 +1,0 @@
-// Keeps the support library non-empty before any fake exists.
-namespace k26::test { void supportAnchor() {} }
