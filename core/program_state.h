@@ -1,0 +1,27 @@
+#pragma once
+// The program-wide state of the window-less code: one object reached through
+// one accessor, so that every test can start from a fresh state.
+#include <string>
+
+namespace k26 {
+
+struct ProgramState {
+    // 1 = English, 2 = Chinese; indexes every bilingual table.
+    int UiLanguage = 1;
+    // "english.ini" or "chinese.ini".
+    std::string LanguageFileName = "english.ini";
+    // Relative to ProgramFolder: "language/" followed by the file name.
+    std::string LanguageFilePath = "language/english.ini";
+    // Folder of the executable, holding the read-only resources
+    // (language/, Init/); ends with "/".
+    std::string ProgramFolder;
+    // Per-user folder for the files the program writes (mysetup.ini,
+    // Setting.ini); ends with "/".
+    std::string ConfigFolder;
+};
+
+ProgramState& Program();
+// Puts every field back to its start value.
+void ResetProgramState();
+
+}  // namespace k26
