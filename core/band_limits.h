@@ -8,6 +8,8 @@ struct BandLimits {
     double RxHigh = 174;
     double TxLow = 136;
     double TxHigh = 174;
+
+    bool operator==(const BandLimits&) const = default;
 };
 
 }  // namespace k26
