@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state of the window-less code: one object reached through
 // one accessor, so that every test can start from a fresh state.
+#include <array>
 #include <string>
 
 namespace k26 {
@@ -18,6 +19,10 @@ struct ProgramState {
     // Per-user folder for the files the program writes (mysetup.ini,
     // Setting.ini); ends with "/".
     std::string ConfigFolder;
+    // Captions of the Close and Help buttons, indexed by UiLanguage (element
+    // 0 stays empty); filled by InitCommonCaptions.
+    std::array<std::string, 3> CloseCaptions;
+    std::array<std::string, 3> HelpCaptions;
 };
 
 ProgramState& Program();
