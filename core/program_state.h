@@ -2,7 +2,10 @@
 // The program-wide state of the window-less code: one object reached through
 // one accessor, so that every test can start from a fresh state.
 #include <array>
+#include <cstdint>
 #include <string>
+
+#include "core/message_tables.h"
 
 namespace k26 {
 
@@ -23,6 +26,60 @@ struct ProgramState {
     // 0 stays empty); filled by InitCommonCaptions.
     std::array<std::string, 3> CloseCaptions;
     std::array<std::string, 3> HelpCaptions;
+    // The fixed bilingual messages; filled by InitMessageTables.
+    MessageTable Messages;
+
+    // --- Start-up settings (mysetup.ini) ---
+    // Chooses the fixed port list of one old system version; always 0 here,
+    // so the start-up port check always runs.
+    std::int16_t IsVista = 0;
+    // IsFirstRun as read at start-up; its only effect is that the key is
+    // written back as "0".
+    bool FirstRunFlag = false;
+    // The serial device the link opens (a device path such as
+    // "/dev/ttyUSB0"; "" = none). Key comPort of mysetup.ini.
+    std::string ComPort;
+    // FactoryFres: non-zero keeps every channel of the model template.
+    std::int16_t FactoryFresFlag = 0;
+    // -1 only while the Init command builds a new data set.
+    std::int16_t InitModeFlag = 0;
+
+    // --- Radio identity ---
+    // Model name the radio reported; names the model template.
+    std::string RadioModelName = "NV-3700";
+    // Product name of that model: caption and tree root.
+    std::string ProductName = "K-26";
+    // Model code of the current data.
+    std::int16_t CurrentModelCode = 7;
+    // Firmware version the radio reported.
+    std::string RadioVersion = "V100";
+    // 0 or -1: the radio reported itself killed or stunned.
+    std::int16_t RadioKilled = 0;
+    std::int16_t RadioStunned = 0;
+
+    // --- Editing ---
+    // Id of the channel the channel editor works on.
+    std::int16_t EditedChannelId = 0;
+    // Grid row last opened for editing.
+    std::int16_t SelectedGridRow = 0;
+    // The programming password typed in this run. A secret: never logged
+    // or shown.
+    std::string EnteredPassword;
+    // Element 0: a channel was copied or cut on the channel grid, so a
+    // paste may follow. Cleared by NewData.
+    std::array<bool, 3> GridCopyFlags{};
+
+    // --- Current file ---
+    // Path of the current data file; "new.dat" while the data has no file.
+    std::string CurrentFileName = "new.dat";
+    // Path of the communication-book file.
+    std::string CommBookFileName = "new.cb";
+    // True while the data has no file of its own (File Save acts as Save As).
+    bool IsUntitled = true;
+
+    // The band text of the caption and the report, "Rx(136 - 174 MHz) Tx(136
+    // - 174 MHz)"; rebuilt with the working band by BuildBandText.
+    std::string BandInfoText;
 };
 
 ProgramState& Program();
