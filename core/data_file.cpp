@@ -64,7 +64,7 @@ bool WriteAll(std::fstream& f, const std::vector<std::uint8_t>& bytes) {
 }
 
 void ShowFileError() {
-    Ui().ShowMessage(TextOfLanguage(Program().Messages.MsgFileError), MsgButtons::Ok, MsgIcon::None);
+    Ui().ShowMessage(InUiLanguage(MessageTable().MsgFileError), MsgButtons::Ok, MsgIcon::None);
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 #pragma once
 // The fixed messages of the program in English and Chinese. Each message is
-// a table of three texts indexed by the UI language: element 1 English,
-// element 2 Chinese, element 0 empty and never shown. Texts are UTF-8.
+// an array of three texts indexed by the UI language: element 1 English,
+// element 2 Chinese, element 0 empty. They never change after start-up.
 #include <array>
-#include <cstddef>
 #include <string>
 
 namespace k26 {
 
 using BilingualText = std::array<std::string, 3>;
 
-struct MessageTable {
-    // Indexed (link mode, language): link mode 1 = read, 2 = write; row 0
-    // stays empty.
+struct MessageTables {
+    // Caption of the progress window, indexed [LinkMode][UiLanguage]:
+    // LinkMode 1 a read, 2 a write; row 0 stays empty.
     std::array<BilingualText, 3> MsgProgressTitle;
     BilingualText MsgCompletion;
     BilingualText MsgReadConfirm;
@@ -28,14 +27,18 @@ struct MessageTable {
     BilingualText MsgDataFile;
 };
 
-// Fills Program().Messages; called once at start-up.
+// Fills the tables; safe to call again (they hold the same texts).
 void InitMessageTables();
 
-// Element Program().UiLanguage of a table; "" for a language outside 1..2.
-std::string TextOfLanguage(const BilingualText& table);
+// The tables; filled on first use if InitMessageTables has not run yet.
+const MessageTables& MessageTable();
 
-// The progress window's caption for a link mode (1 read, 2 write) in the
-// current language; "" for any other mode.
+// The text of `message` in the current UI language (Program().UiLanguage);
+// an unknown language gets the English text rather than an empty box.
+const std::string& InUiLanguage(const BilingualText& message);
+
+// The progress window's caption for a read (1) or a write (2) in the current
+// UI language; "" for any other mode.
 std::string ProgressTitle(int linkMode);
 
 // The filter of the data-file dialogs: "Data File (*.dat)|*.dat" in the

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/message_tables.h"
-
 namespace k26 {
 
 struct ProgramState {
@@ -22,54 +20,32 @@ struct ProgramState {
     // Per-user folder for the files the program writes (mysetup.ini,
     // Setting.ini); ends with "/".
     std::string ConfigFolder;
-    // Captions of the Close and Help buttons, indexed by UiLanguage (element
-    // 0 stays empty); filled by InitCommonCaptions.
-    std::array<std::string, 3> CloseCaptions;
-    std::array<std::string, 3> HelpCaptions;
-    // The fixed bilingual messages; filled by InitMessageTables.
-    MessageTable Messages;
 
-    // --- Start-up settings (mysetup.ini) ---
+    // --- Start-up settings (mysetup.ini); the serial device is below ---
     // Chooses the fixed port list of one old system version; always 0 here,
     // so the start-up port check always runs.
     std::int16_t IsVista = 0;
     // IsFirstRun as read at start-up; its only effect is that the key is
     // written back as "0".
     bool FirstRunFlag = false;
-    // The serial device the link opens (a device path such as
-    // "/dev/ttyUSB0"; "" = none). Key comPort of mysetup.ini.
-    std::string ComPort;
     // FactoryFres: non-zero keeps every channel of the model template.
     std::int16_t FactoryFresFlag = 0;
     // -1 only while the Init command builds a new data set.
     std::int16_t InitModeFlag = 0;
 
-    // --- Radio identity ---
-    // Model name the radio reported; names the model template.
-    std::string RadioModelName = "NV-3700";
-    // Product name of that model: caption and tree root.
+    // Product name of the radio model: caption and tree root.
     std::string ProductName = "K-26";
     // Model code of the current data.
     std::int16_t CurrentModelCode = 7;
-    // Firmware version the radio reported.
-    std::string RadioVersion = "V100";
-    // 0 or -1: the radio reported itself killed or stunned.
-    std::int16_t RadioKilled = 0;
-    std::int16_t RadioStunned = 0;
 
-    // --- Editing ---
     // Id of the channel the channel editor works on.
     std::int16_t EditedChannelId = 0;
     // Grid row last opened for editing.
     std::int16_t SelectedGridRow = 0;
-    // The programming password typed in this run. A secret: never logged
-    // or shown.
-    std::string EnteredPassword;
     // Element 0: a channel was copied or cut on the channel grid, so a
     // paste may follow. Cleared by NewData.
     std::array<bool, 3> GridCopyFlags{};
 
-    // --- Current file ---
     // Path of the current data file; "new.dat" while the data has no file.
     std::string CurrentFileName = "new.dat";
     // Path of the communication-book file.
@@ -80,6 +56,22 @@ struct ProgramState {
     // The band text of the caption and the report, "Rx(136 - 174 MHz) Tx(136
     // - 174 MHz)"; rebuilt with the working band by BuildBandText.
     std::string BandInfoText;
+
+    // Captions of the Close and Help buttons, indexed by UiLanguage (element
+    // 0 stays empty); filled by InitCommonCaptions.
+    std::array<std::string, 3> CloseCaptions;
+    std::array<std::string, 3> HelpCaptions;
+
+    // The configured serial device that a transfer opens, a device path such
+    // as "/dev/ttyUSB0"; "" for none. Stored as comPort in mysetup.ini.
+    std::string ComPortNumber;
+    // What the radio reported in its last identification reply; the start
+    // values are those of the one model this program serves.
+    std::string RadioModelName = "NV-3700";
+    std::string RadioVersion = "V100";
+    // -1 when the radio reports itself killed or stunned, else 0.
+    std::int16_t RadioKilled = 0;
+    std::int16_t RadioStunned = 0;
 };
 
 ProgramState& Program();

@@ -33,12 +33,8 @@ bool EqualsIgnoringCase(const std::string& a, std::string_view b) {
     });
 }
 
-bool PortExists(const std::vector<std::string>& ports, const std::string& port) {
+bool IsListed(const std::vector<std::string>& ports, const std::string& port) {
     return std::find(ports.begin(), ports.end(), port) != ports.end();
-}
-
-std::string FirstPort(const std::vector<std::string>& ports) {
-    return ports.empty() ? std::string() : ports.front();
 }
 
 }  // namespace
@@ -64,14 +60,13 @@ void Main(const StartupEnvironment& env) {
     // converted with "." whatever the locale says.
     SetUiLanguage(UiLanguageOfLocale(LocaleFromEnvironment(env.Environment)));
     p.EditedChannelId = 0;
-    p.EnteredPassword.clear();
+    // The password typed in a run, the frame length last sent and the block
+    // lengths are link state; they start empty, 0 and 16 with it.
     p.RadioModelName = "NV-3700";
     p.ProductName = ProductNameOfModel(p.RadioModelName);
     p.CurrentModelCode = 7;
     p.RadioVersion = "V100";
     SetDefaultBand();
-    // The link's frame and block lengths start at their values with the
-    // link state itself.
     // No system here has the one version with the fixed port list.
     p.IsVista = 0;
 
@@ -79,13 +74,13 @@ void Main(const StartupEnvironment& env) {
     // one.
     CopyIfMissing(ShippedStartupSettingsFile(), StartupSettingsFile());
     p.FirstRunFlag = StartupFlagValue(ReadSetting("IsFirstRun"));
-    p.ComPort = ReadSetting("comPort");
+    p.ComPortNumber = ReadSetting("comPort");
     p.FactoryFresFlag = Int16OrDefault(ReadSetting("FactoryFres"), 0);
 
     // A configured port that is gone gives way to the first one present.
     if (p.IsVista == 0 && env.ListPorts) {
-        const std::vector<std::string> ports = env.ListPorts();
-        if (!PortExists(ports, p.ComPort)) p.ComPort = FirstPort(ports);
+        const std::vector<std::string> ports = env.ListPorts(p.ComPortNumber);
+        if (!IsListed(ports, p.ComPortNumber)) p.ComPortNumber = ports.empty() ? "" : ports.front();
     }
     {
         // Writing creates the folder's file when missing; a failure changes
@@ -94,7 +89,7 @@ void Main(const StartupEnvironment& env) {
         std::filesystem::create_directories(p.ConfigFolder, ec);
     }
     if (p.FirstRunFlag) WritePrivateProfileString(StartupSettingsFile(), kSection, "IsFirstRun", "0");
-    WritePrivateProfileString(StartupSettingsFile(), kSection, "comPort", p.ComPort);
+    WritePrivateProfileString(StartupSettingsFile(), kSection, "comPort", p.ComPortNumber);
 
     ClearSelectedIds();
     NewData();

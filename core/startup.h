@@ -22,10 +22,11 @@ struct StartupEnvironment {
     std::string ConfigFolder;
     // The locale and the config folder are read from here.
     EnvReader Environment = SystemEnvironment();
-    // The serial devices present now, in the system's order (a hook for the
-    // serial layer's list). Without a function there is nothing to check
-    // the configured port against, and it stays as configured.
-    std::function<std::vector<std::string>()> ListPorts;
+    // The serial ports on offer now, in the system's order, given the
+    // configured device (a hook for the serial layer's list, which adds the
+    // configured device when it exists unlisted). Without a function there
+    // is nothing to check the configured port against, and it stays.
+    std::function<std::vector<std::string>(const std::string& configured)> ListPorts;
     // Fills the texts of the printed report (a hook for printing); called
     // once, after the message tables and the common captions.
     std::function<void()> InitPrintTexts;
