@@ -4,6 +4,7 @@
 // that failed, and the transfer ends complete.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct MalformedCase {
     bool write;                // a write transfer, else a read
     const char* resumeFrame;   // the frame after the restart's R 0040
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<MalformedCase> Cases() {
     std::vector<MalformedCase> cases;
