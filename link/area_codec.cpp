@@ -4,15 +4,12 @@
 
 namespace k26 {
 
-AreaWriter::AreaWriter(RadioImage& image, std::initializer_list<ImageSpan> owned)
-    : image_(image), owned_(owned) {}
-
 void AreaWriter::Check(std::size_t address) const {
-    if (address >= kRadioImageSize) throw ImageWriteError("address outside the image");
-    for (const ImageSpan& s : owned_) {
-        if (s.Holds(address)) return;
+    if (address >= kImageSize) throw ImageWriteError("address outside the image");
+    const MemoryArea& area = AreaAt(static_cast<std::uint16_t>(address));
+    if (area.Owner != owner_ || area.Use != AreaUse::Data) {
+        throw ImageWriteError("address outside the converter's area");
     }
-    throw ImageWriteError("address outside the converter's area");
 }
 
 void AreaWriter::Put(std::size_t address, std::uint8_t value) {
@@ -77,7 +74,7 @@ void PutText(AreaWriter& out, std::size_t address, std::size_t width, std::strin
 std::string ReadTextUntil(const RadioImage& image, std::size_t address, std::size_t width,
                           std::string_view stopBytes) {
     std::string s;
-    for (std::size_t i = 0; i < width && address + i < kRadioImageSize; ++i) {
+    for (std::size_t i = 0; i < width && address + i < kImageSize; ++i) {
         const char c = static_cast<char>(image.bytes[address + i]);
         if (stopBytes.find(c) != std::string_view::npos) {
             s.push_back('\0');

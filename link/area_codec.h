@@ -4,25 +4,15 @@
 // decimal digits, and the fixed-width texts of the records.
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/record_types.h"
+#include "link/memory_map.h"
 #include "link/radio_image.h"
 
 namespace k26 {
-
-// A stretch of the image: first address and number of bytes.
-struct ImageSpan {
-    std::size_t Address;
-    std::size_t Length;
-
-    constexpr std::size_t End() const { return Address + Length; }
-    constexpr bool Holds(std::size_t address) const { return address >= Address && address < End(); }
-};
 
 // A value that the image cannot hold where it belongs. Raised inside a write
 // converter, which reports it with its own message; never leaves it.
@@ -31,12 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the bytes of one converter. It holds the spans the converter owns and
-// refuses (ImageWriteError) any address outside them, so a converter can never
-// spill into a neighbouring area.
+// Writes the bytes of one converter. It refuses (ImageWriteError) every
+// address that the memory map does not give to that converter as a data area,
+// so a converter can never spill into a neighbouring area or a byte it must
+// leave at its preset.
 class AreaWriter {
 public:
-    AreaWriter(RadioImage& image, std::initializer_list<ImageSpan> owned);
+    AreaWriter(RadioImage& image, AreaOwner owner) : image_(image), owner_(owner) {}
 
     void Put(std::size_t address, std::uint8_t value);
     // The byte as it stands now (the bitmaps are built on their preset).
@@ -46,7 +37,7 @@ private:
     void Check(std::size_t address) const;
 
     RadioImage& image_;
-    std::vector<ImageSpan> owned_;
+    AreaOwner owner_;
 };
 
 // `value` as an image byte; outside 0 to 255 it fails.

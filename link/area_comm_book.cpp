@@ -5,21 +5,21 @@
 #include "core/fixed_text.h"
 #include "core/strict_number.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kCallIdWidth = 5;
-constexpr std::size_t kCallIdStride = 5;
-constexpr std::size_t kNameWidth = 7;
-constexpr std::size_t kNameStride = 8;
+constexpr std::size_t kCallIdWidth = Area(AreaId::CommBookCallIds).Length;
+constexpr std::size_t kNameWidth = Area(AreaId::CommBookNames).Length;
+// A name is read over its whole slot, the eighth byte included.
+constexpr std::size_t kNameSlot = mem::kCommBookNameSize;
 
-std::size_t CallIdAddress(std::size_t i) { return kCommBookCallIdArea.Address + kCallIdStride * i; }
-std::size_t NameAddress(std::size_t i) { return kCommBookNameArea.Address + kNameStride * i; }
+std::size_t CallIdAddress(std::size_t i) { return Area(AreaId::CommBookCallIds).BlockStart(i); }
+std::size_t NameAddress(std::size_t i) { return Area(AreaId::CommBookNames).BlockStart(i); }
 
 void WriteBook(const CommBook& book, RadioImage& image) {
-    AreaWriter out(image, {kCommBookCallIdArea, kCommBookNameArea});
+    AreaWriter out(image, AreaOwner::CommBook);
     for (std::size_t i = 0; i < book.size(); ++i) {
         std::string id = TrimAtNull(FieldView(book[i].CallId));
         // Only a call ID that reads as a number is sent; anything else
@@ -50,7 +50,7 @@ void ReadCommBookArea(const RadioImage& image, CommBook& book) {
         // first 0xFF, which ends it as it ends a name: a slot the radio never
         // stored reads as an empty call ID.
         e.CallId = ToField<kCallIdWidth>(ReadTextUntil(image, CallIdAddress(i), kCallIdWidth, kStopAtFF));
-        const std::string name = TrimAtNull(ReadTextUntil(image, NameAddress(i), kNameStride, kStopAtFF));
+        const std::string name = TrimAtNull(ReadTextUntil(image, NameAddress(i), kNameSlot, kStopAtFF));
         e.Name = ToFieldWithNul<kNameWidth>(name);
     }
 }

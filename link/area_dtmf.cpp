@@ -6,43 +6,46 @@
 #include "core/number_helpers.h"
 #include "core/strict_number.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kSeparatorChar = 0x02E0;
-constexpr std::size_t kGroupChar = 0x02E1;
-constexpr std::size_t kDecodeResponse = 0x02E2;
-constexpr std::size_t kPreSendDelay = 0x02E3;
-constexpr std::size_t kFirstDigitDelay = 0x02E4;
-constexpr std::size_t kResetTime = 0x02E5;
-constexpr std::size_t kOwnId = 0x02E7;
-constexpr std::size_t kSideTone = 0x02ED;
-constexpr std::size_t kPostSendDelay = 0x02EE;
-constexpr std::size_t kPauseTime = 0x02EF;
+constexpr std::size_t kSeparatorChar = mem::kDtmfSettings;
+constexpr std::size_t kGroupChar = mem::kDtmfSettings + 1;
+constexpr std::size_t kDecodeResponse = mem::kDtmfSettings + 2;
+constexpr std::size_t kPreSendDelay = mem::kDtmfSettings + 3;
+constexpr std::size_t kFirstDigitDelay = mem::kDtmfSettings + 4;
+constexpr std::size_t kResetTime = mem::kDtmfSettings + 5;
+constexpr std::size_t kOwnId = mem::kDtmfOwnId;
+constexpr std::size_t kSideTone = AreaStart(AreaId::DtmfSettings2);
+constexpr std::size_t kPostSendDelay = AreaStart(AreaId::DtmfSettings2) + 1;
+constexpr std::size_t kPauseTime = AreaStart(AreaId::DtmfSettings2) + 2;
 
-constexpr std::size_t kOwnIdDigits = 3;
+constexpr std::size_t kOwnIdDigits = Area(AreaId::DtmfOwnId).Length;
 constexpr std::int16_t kGroupOff = 255;
 constexpr std::int16_t kDefaultSeparator = 14;  // "*"
 constexpr std::int16_t kDefaultGroup = 10;      // "A"
 
-// Where one code lies: its digits (two per byte) and its digit count.
+// Where one code lies: its digits (two per byte), its digit count, and the
+// most digits its window holds.
 struct CodePlace {
     std::size_t Digits;
     std::size_t Count;
     int MaxDigits;
 };
 
-constexpr CodePlace kKillCode{0x02F0, 0x02F7, 14};
-constexpr CodePlace kStunCode{0x02F8, 0x02FF, 14};
-constexpr CodePlace kPttIdBot{0x0340, 0x034C, 24};
-constexpr CodePlace kPttIdEot{0x0350, 0x035C, 24};
-constexpr std::size_t kCodeMemoryStride = 16;
-constexpr CodePlace CodeMemory(std::size_t k) {
-    return {kDtmfCodeMemoryArea.Address + kCodeMemoryStride * k,
-            kDtmfCodeMemoryArea.Address + kCodeMemoryStride * k + 12, 24};
+constexpr CodePlace Place(AreaId digits, std::size_t block, AreaId count) {
+    return {Area(digits).BlockStart(block), Area(count).BlockStart(block), Area(digits).Length * 2};
 }
+constexpr CodePlace kKillCode = Place(AreaId::DtmfKillDigits, 0, AreaId::DtmfKillLength);
+constexpr CodePlace kStunCode = Place(AreaId::DtmfStunDigits, 0, AreaId::DtmfStunLength);
+constexpr CodePlace kPttIdBot = Place(AreaId::DtmfPttIdBotDigits, 0, AreaId::DtmfPttIdBotLength);
+constexpr CodePlace kPttIdEot = Place(AreaId::DtmfPttIdEotDigits, 0, AreaId::DtmfPttIdEotLength);
+constexpr CodePlace CodeMemory(std::size_t k) {
+    return Place(AreaId::DtmfCodeDigits, k, AreaId::DtmfCodeLength);
+}
+static_assert(kKillCode.MaxDigits == 14 && kPttIdBot.MaxDigits == 24 && CodeMemory(0).MaxDigits == 24);
 
 bool IsSeparatorOrGroupCode(long v) { return v >= 10 && v <= 15; }
 
@@ -77,7 +80,7 @@ void ReadCode(const RadioImage& image, const CodePlace& place, FixedText<N>& cod
 }
 
 void WriteDtmf(DtmfSettings& d, RadioImage& image) {
-    AreaWriter out(image, {kDtmfSettingsArea, kDtmfKillStunArea, kDtmfPttIdArea, kDtmfCodeMemoryArea});
+    AreaWriter out(image, AreaOwner::Dtmf);
 
     // Out-of-range characters and times go to the radio as its defaults
     // (group: off); the record keeps what it holds.

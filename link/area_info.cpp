@@ -4,7 +4,7 @@
 
 #include "core/fixed_text.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 // A dealer text: its bytes up to the first 0x00 (at most the field's
 // width), trimmed, then ended by a NUL when there is room for one.
 template <std::size_t N>
-void ReadDealerText(const RadioImage& image, std::size_t address, FixedText<N>& field) {
+void ReadDealerText(const RadioImage& image, AreaId id, FixedText<N>& field) {
+    static_assert(N > 0);
+    const std::size_t address = AreaStart(id);
     std::string s;
     for (std::size_t i = 0; i < N && image.bytes[address + i] != 0x00; ++i) {
         s.push_back(static_cast<char>(image.bytes[address + i]));
@@ -23,24 +25,25 @@ void ReadDealerText(const RadioImage& image, std::size_t address, FixedText<N>& 
 }  // namespace
 
 void ReadEmbeddedInfoArea(const RadioImage& image, EmbeddedInfo& info) {
-    info.InfoByte = image.bytes[kInfoByteArea.Address];
+    info.InfoByte = image.bytes[mem::kInfoByte];
 
     // The area code ends before the first 0x00 or 0xFF and is followed by a
     // NUL, so an unset area gives a single NUL.
-    info.AreaCode = ReadTextUntil(image, kAreaCodeArea.Address, kAreaCodeArea.Length, kStopAtNulOrFF);
+    info.AreaCode = ReadTextUntil(image, mem::kAreaCode, Area(AreaId::AreaCode).Length, kStopAtNulOrFF);
     if (info.AreaCode.empty() || info.AreaCode.back() != '\0') info.AreaCode.push_back('\0');
 
-    ReadDealerText(image, 0x0020, info.SerialNumber);
-    ReadDealerText(image, 0x0030, info.ProductionDate);
-    ReadDealerText(image, 0x0040, info.ManufactureCode);
-    ReadDealerText(image, 0x0048, info.UserCode);
-    // 0x004C-0x004F hold the radio's programming password: never read here.
-    ReadDealerText(image, 0x0050, info.MaintenanceDate);
-    ReadDealerText(image, 0x0060, info.DealerCode);
-    ReadDealerText(image, 0x0070, info.StockDate);
-    ReadDealerText(image, 0x0080, info.SellDate);
-    ReadDealerText(image, 0x0090, info.Seller);
-    ReadDealerText(image, 0x00A0, info.MaintenanceReason);
+    ReadDealerText(image, AreaId::SerialNumber, info.SerialNumber);
+    ReadDealerText(image, AreaId::ProductionDate, info.ProductionDate);
+    ReadDealerText(image, AreaId::ManufactureCode, info.ManufactureCode);
+    ReadDealerText(image, AreaId::UserCode, info.UserCode);
+    // The radio's programming password lies between these texts and is never
+    // read here.
+    ReadDealerText(image, AreaId::MaintenanceDate, info.MaintenanceDate);
+    ReadDealerText(image, AreaId::DealerCode, info.DealerCode);
+    ReadDealerText(image, AreaId::StockDate, info.StockDate);
+    ReadDealerText(image, AreaId::SellDate, info.SellDate);
+    ReadDealerText(image, AreaId::Seller, info.Seller);
+    ReadDealerText(image, AreaId::MaintenanceReason, info.MaintenanceReason);
 }
 
 }  // namespace k26

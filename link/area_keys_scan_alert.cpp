@@ -4,7 +4,6 @@
 
 #include "core/number_helpers.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
 
 namespace k26 {
 namespace {
@@ -20,17 +19,17 @@ std::uint8_t ChannelRefFromByte(std::uint8_t b) {
 }  // namespace
 
 void WriteKeyFunctionsArea(const KeyFunctions& keys, RadioImage& image) {
-    AreaWriter out(image, {kKeyFunctionsArea});
-    for (std::size_t i = 0; i < keys.size(); ++i) out.Put(kKeyFunctionsArea.Address + i, keys[i]);
+    AreaWriter out(image, AreaOwner::Keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) out.Put(mem::kKeyFunctions + i, keys[i]);
 }
 
 void ReadKeyFunctionsArea(const RadioImage& image, KeyFunctions& keys) {
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = image.bytes[kKeyFunctionsArea.Address + i];
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = image.bytes[mem::kKeyFunctions + i];
 }
 
 void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
-    AreaWriter out(image, {kScanArea});
-    const std::size_t a = kScanArea.Address;
+    AreaWriter out(image, AreaOwner::Scan);
+    const std::size_t a = mem::kScan;
     out.Put(a + 0x0, scan.ScanMode);
     out.Put(a + 0x1, scan.PriorityMode);
     out.Put(a + 0x2, scan.RevertChannel);
@@ -48,7 +47,7 @@ void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
 }
 
 void ReadScanArea(const RadioImage& image, ScanSettings& scan) {
-    const auto b = [&](std::size_t offset) { return image.bytes[kScanArea.Address + offset]; };
+    const auto b = [&](std::size_t offset) { return image.bytes[mem::kScan + offset]; };
     scan.ScanMode = b(0x0);
     scan.PriorityMode = b(0x1);
     scan.RevertChannel = b(0x2);
@@ -66,8 +65,8 @@ void ReadScanArea(const RadioImage& image, ScanSettings& scan) {
 }
 
 void WriteAlertArea(const AlertSettings& alert, RadioImage& image) {
-    AreaWriter out(image, {kAlertArea});
-    const std::size_t a = kAlertArea.Address;
+    AreaWriter out(image, AreaOwner::Alert);
+    const std::size_t a = mem::kAlert;
     out.Put(a + 0x0, alert.EmergencyAlarm);
     out.Put(a + 0x1, alert.IdCodeType);
     out.Put(a + 0x2, alert.IdCodeIndex);
@@ -84,7 +83,7 @@ void WriteAlertArea(const AlertSettings& alert, RadioImage& image) {
 }
 
 void ReadAlertArea(const RadioImage& image, AlertSettings& alert) {
-    const auto b = [&](std::size_t offset) { return image.bytes[kAlertArea.Address + offset]; };
+    const auto b = [&](std::size_t offset) { return image.bytes[mem::kAlert + offset]; };
     alert.EmergencyAlarm = b(0x0);
     alert.IdCodeType = b(0x1);
     alert.IdCodeIndex = b(0x2);

@@ -4,48 +4,48 @@
 
 #include "core/fixed_text.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kMessageWidth = 7;
-constexpr std::size_t kPasswordWidth = 6;
+constexpr std::size_t kMessageWidth = Area(AreaId::PowerOnMessage).Length;
+constexpr std::size_t kPasswordWidth = Area(AreaId::PowerOnPassword).Length;
 
 // The option bytes, by address.
-constexpr std::size_t kOpt1702 = 0x0220;
-constexpr std::size_t kOpt1703 = 0x0221;
-constexpr std::size_t kOpt1704 = 0x0222;
-constexpr std::size_t kOpt1705 = 0x0223;
-constexpr std::size_t kOpt1707 = 0x0225;
-constexpr std::size_t kOpt1702Sub = 0x0226;
-constexpr std::size_t kOpt1709 = 0x0227;
-constexpr std::size_t kOpt1710 = 0x0228;
-constexpr std::size_t kZero1 = 0x0229;
-constexpr std::size_t kZero2 = 0x022A;
-constexpr std::size_t kOpt1711 = 0x022B;
-constexpr std::size_t kOpt1712 = 0x022C;
-constexpr std::size_t kZero3 = 0x022D;
-constexpr std::size_t kOpt1713 = 0x022E;
-constexpr std::size_t kOpt1714 = 0x022F;
-constexpr std::size_t kBits1 = 0x0230;  // Opt1716, TailToneElimination, AniOn
-constexpr std::size_t kBusyLock = 0x0231;
-constexpr std::size_t kSendTime = 0x0232;
-constexpr std::size_t kBits2 = 0x0233;  // FunctionOperation, InternalFunctionOperation, -, InitialiseKeys
-constexpr std::size_t kOpt1718 = 0x0234;
-constexpr std::size_t kOpt1719 = 0x0235;
-constexpr std::size_t kPasswordOn = 0x0238;
+constexpr std::size_t kOpt1702 = mem::kOptions;
+constexpr std::size_t kOpt1703 = mem::kOptions + 0x01;
+constexpr std::size_t kOpt1704 = mem::kOptions + 0x02;
+constexpr std::size_t kOpt1705 = mem::kOptions + 0x03;
+constexpr std::size_t kOpt1707 = mem::kOptions + 0x05;
+constexpr std::size_t kOpt1702Sub = mem::kOptions + 0x06;
+constexpr std::size_t kOpt1709 = mem::kOptions + 0x07;
+constexpr std::size_t kOpt1710 = mem::kOptions + 0x08;
+constexpr std::size_t kZero1 = mem::kOptions + 0x09;
+constexpr std::size_t kZero2 = mem::kOptions + 0x0A;
+constexpr std::size_t kOpt1711 = mem::kOptions + 0x0B;
+constexpr std::size_t kOpt1712 = mem::kOptions + 0x0C;
+constexpr std::size_t kZero3 = mem::kOptions + 0x0D;
+constexpr std::size_t kOpt1713 = mem::kOptions + 0x0E;
+constexpr std::size_t kOpt1714 = mem::kOptions + 0x0F;
+constexpr std::size_t kBits1 = mem::kOptions + 0x10;  // Opt1716, TailToneElimination, AniOn
+constexpr std::size_t kBusyLock = mem::kOptions + 0x11;
+constexpr std::size_t kSendTime = mem::kOptions + 0x12;
+constexpr std::size_t kBits2 = mem::kOptions + 0x13;  // FunctionOperation, InternalFunctionOperation, -, InitialiseKeys
+constexpr std::size_t kOpt1718 = mem::kOptions + 0x14;
+constexpr std::size_t kOpt1719 = mem::kOptions + 0x15;
+constexpr std::size_t kPasswordOn = mem::kPowerOnPasswordOn;
 
 std::int16_t Bit(std::uint8_t b, int n) { return static_cast<std::int16_t>((b >> n) & 1); }
 
 void WriteOptions(const SettingsRecord& settings, RadioImage& image) {
     const OptionRecord& o = settings.Options;
     const DtmfSettings& d = settings.Dtmf;
-    AreaWriter out(image, {kPowerOnPasswordArea, kOptionArea, kPowerOnMessageArea});
+    AreaWriter out(image, AreaOwner::Option);
 
     // Shorter texts are followed by 0x00; password digits travel as their
     // characters.
-    PutText(out, kPowerOnPasswordArea.Address, kPasswordWidth, TrimAtNull(FieldView(o.PowerOnPassword)), 0x00);
+    PutText(out, mem::kPowerOnPassword, kPasswordWidth, TrimAtNull(FieldView(o.PowerOnPassword)), 0x00);
 
     out.Put(kOpt1702, FitByte(o.Opt1702));
     out.Put(kOpt1703, FitByte(o.Opt1703));
@@ -73,7 +73,7 @@ void WriteOptions(const SettingsRecord& settings, RadioImage& image) {
     out.Put(kOpt1719, FitByte(o.Opt1719));
     out.Put(kPasswordOn, FitByte(o.PowerOnPasswordOn));
 
-    PutText(out, kPowerOnMessageArea.Address, kMessageWidth, TrimAtNull(FieldView(o.PowerOnMessage)), 0x00);
+    PutText(out, mem::kPowerOnMessage, kMessageWidth, TrimAtNull(FieldView(o.PowerOnMessage)), 0x00);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void ReadOptionArea(const RadioImage& image, SettingsRecord& settings) {
     const auto b = [&](std::size_t address) { return image.bytes[address]; };
 
     o.PowerOnPassword = ToField<kPasswordWidth>(
-        ReadTextUntil(image, kPowerOnPasswordArea.Address, kPasswordWidth, kStopAtNulOrFF));
+        ReadTextUntil(image, mem::kPowerOnPassword, kPasswordWidth, kStopAtNulOrFF));
     o.Opt1702 = b(kOpt1702);
     o.Opt1703 = b(kOpt1703);
     o.Opt1704 = b(kOpt1704);
@@ -118,7 +118,7 @@ void ReadOptionArea(const RadioImage& image, SettingsRecord& settings) {
     o.Opt1719 = b(kOpt1719);
     o.PowerOnPasswordOn = b(kPasswordOn);
     o.PowerOnMessage = ToField<kMessageWidth>(
-        ReadTextUntil(image, kPowerOnMessageArea.Address, kMessageWidth, kStopAtNulOrFF));
+        ReadTextUntil(image, mem::kPowerOnMessage, kMessageWidth, kStopAtNulOrFF));
 }
 
 }  // namespace k26

@@ -4,35 +4,34 @@
 
 #include "core/fixed_text.h"
 #include "link/area_codec.h"
-#include "link/settings_area_map.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kDecodeFre1 = 0x0300;
-constexpr std::size_t kDecodeFre2 = 0x0302;
-constexpr std::size_t kDecodeCount1 = 0x0304;
-constexpr std::size_t kDecodeCount2 = 0x0306;
-constexpr std::size_t kDecodeResponse = 0x0308;
-constexpr std::size_t kTime0 = 0x0309;
-constexpr std::size_t kTime1 = 0x030A;
-constexpr std::size_t kTime2 = 0x030B;
-constexpr std::size_t kTime3 = 0x030C;
-constexpr std::size_t kTime4 = 0x030D;
-constexpr std::size_t kSideTone = 0x030E;
-constexpr std::size_t kDecodeFormat = 0x030F;
-constexpr std::size_t kToneFre = 0x0310;
+constexpr std::size_t kDecodeFre1 = mem::kTwoToneSettings;
+constexpr std::size_t kDecodeFre2 = mem::kTwoToneSettings + 0x02;
+constexpr std::size_t kDecodeCount1 = mem::kTwoToneSettings + 0x04;
+constexpr std::size_t kDecodeCount2 = mem::kTwoToneSettings + 0x06;
+constexpr std::size_t kDecodeResponse = mem::kTwoToneSettings + 0x08;
+constexpr std::size_t kTime0 = mem::kTwoToneSettings + 0x09;
+constexpr std::size_t kTime1 = mem::kTwoToneSettings + 0x0A;
+constexpr std::size_t kTime2 = mem::kTwoToneSettings + 0x0B;
+constexpr std::size_t kTime3 = mem::kTwoToneSettings + 0x0C;
+constexpr std::size_t kTime4 = mem::kTwoToneSettings + 0x0D;
+constexpr std::size_t kSideTone = mem::kTwoToneSettings + 0x0E;
+constexpr std::size_t kDecodeFormat = mem::kTwoToneSettings + 0x0F;
+constexpr std::size_t kToneFre = mem::kTwoToneSettings + 0x10;  // tones A to D, two bytes each
 constexpr std::uint8_t kLastDecodeFormat = 14;
 
-constexpr std::size_t kEntryStride = 16;
 constexpr std::size_t kEntryCount1 = 0;
 constexpr std::size_t kEntryCount2 = 2;
 constexpr std::size_t kEntryFre1 = 4;
 constexpr std::size_t kEntryFre2 = 6;
-constexpr std::size_t kEntryName = 8;
-constexpr std::size_t kNameWidth = 7;
+constexpr std::size_t kEntryName = mem::kTwoToneNameOffset;
+constexpr std::size_t kNameWidth = Area(AreaId::TwoToneEntryName).Length;
 
-std::size_t EntryAddress(std::size_t k) { return kTwoToneEntryArea.Address + kEntryStride * k; }
+std::size_t EntryAddress(std::size_t k) { return mem::kTwoToneEntries + mem::kTwoToneEntrySize * k; }
 
 // The image holds the record's second byte first.
 void PutSwapped(AreaWriter& out, std::size_t address, std::uint8_t first, std::uint8_t second) {
@@ -47,7 +46,7 @@ BytePair GetSwapped(const RadioImage& image, std::size_t address) {
 }
 
 void WriteTwoTone(const TwoToneSettings& t, RadioImage& image) {
-    AreaWriter out(image, {kTwoToneSettingsArea, kTwoToneBitmapArea, kTwoToneEntryArea});
+    AreaWriter out(image, AreaOwner::TwoTone);
     PutSwapped(out, kDecodeFre1, t.DecodeFre1);
     PutSwapped(out, kDecodeFre2, t.DecodeFre2);
     PutSwapped(out, kDecodeCount1, t.DecodeCount1);
@@ -69,7 +68,7 @@ void WriteTwoTone(const TwoToneSettings& t, RadioImage& image) {
         // A clear bit marks an entry that holds a code; the flag must be a
         // real 0/1 so that it can mark nothing but its own bit.
         if (FitBit(e.EmptyFlag) == 0) {
-            const std::size_t at = kTwoToneBitmapArea.Address + k / 8;
+            const std::size_t at = mem::kTwoToneBitmap + k / 8;
             out.Put(at, static_cast<std::uint8_t>(out.At(at) & ~(1u << (k % 8))));
         }
         // Every slot is written, also that of an empty entry.
@@ -115,7 +114,7 @@ void ReadTwoToneArea(const RadioImage& image, TwoToneSettings& twoTone) {
     }
     for (std::size_t k = 0; k < t.Entries.size(); ++k) {
         TwoToneEntry& e = t.Entries.Items[k];
-        e.EmptyFlag = static_cast<std::int16_t>((b(kTwoToneBitmapArea.Address + k / 8) >> (k % 8)) & 1);
+        e.EmptyFlag = static_cast<std::int16_t>((b(mem::kTwoToneBitmap + k / 8) >> (k % 8)) & 1);
         const std::size_t a = EntryAddress(k);
         e.Count1 = GetSwapped(image, a + kEntryCount1);
         e.Count2 = GetSwapped(image, a + kEntryCount2);

@@ -1,15 +1,14 @@
 #pragma once
 // The mirror of the radio's memory: 16384 bytes, index = radio address.
 #include <array>
-#include <cstddef>
 #include <cstdint>
+
+#include "link/memory_map.h"
 
 namespace k26 {
 
-constexpr std::size_t kRadioImageSize = 16384;
-
 struct RadioImage {
-    std::array<std::uint8_t, kRadioImageSize> bytes{};
+    std::array<std::uint8_t, kImageSize> bytes{};
 };
 
 // The one mirror of the run; all zero at start.
