@@ -14,12 +14,12 @@ void AreaWriter::Check(std::size_t address) const {
 
 void AreaWriter::Put(std::size_t address, std::uint8_t value) {
     Check(address);
-    image_.bytes[address] = value;
+    image_[address] = value;
 }
 
 std::uint8_t AreaWriter::At(std::size_t address) const {
     Check(address);
-    return image_.bytes[address];
+    return image_[address];
 }
 
 std::uint8_t FitByte(long value) {
@@ -75,7 +75,7 @@ std::string ReadTextUntil(const RadioImage& image, std::size_t address, std::siz
                           std::string_view stopBytes) {
     std::string s;
     for (std::size_t i = 0; i < width && address + i < kImageSize; ++i) {
-        const char c = static_cast<char>(image.bytes[address + i]);
+        const char c = static_cast<char>(image[address + i]);
         if (stopBytes.find(c) != std::string_view::npos) {
             s.push_back('\0');
             break;

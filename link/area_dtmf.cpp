@@ -68,11 +68,11 @@ void WriteCode(AreaWriter& out, const CodePlace& place, const FixedText<N>& code
 
 template <std::size_t N>
 void ReadCode(const RadioImage& image, const CodePlace& place, FixedText<N>& code, std::int16_t& length) {
-    int count = image.bytes[place.Count];
+    int count = image[place.Count];
     if (count > place.MaxDigits) count = 0;
     std::string s;
     for (int i = 0; i < (count + 1) / 2; ++i) {
-        s += ByteToHex2(image.bytes[place.Digits + static_cast<std::size_t>(i)]);
+        s += ByteToHex2(image[place.Digits + static_cast<std::size_t>(i)]);
     }
     s.resize(static_cast<std::size_t>(count));
     length = static_cast<std::int16_t>(count);
@@ -126,7 +126,7 @@ bool WriteDtmfArea(DtmfSettings& dtmf, RadioImage& image) {
 }
 
 void ReadDtmfArea(const RadioImage& image, DtmfSettings& d) {
-    const auto b = [&](std::size_t address) { return image.bytes[address]; };
+    const auto b = [&](std::size_t address) { return image[address]; };
 
     d.SeparatorChar = IsSeparatorOrGroupCode(b(kSeparatorChar)) ? b(kSeparatorChar) : kDefaultSeparator;
     // 0xFF is "off" and stays off; other unknown bytes give "A".

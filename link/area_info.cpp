@@ -16,8 +16,8 @@ void ReadDealerText(const RadioImage& image, AreaId id, FixedText<N>& field) {
     static_assert(N > 0);
     const std::size_t address = AreaStart(id);
     std::string s;
-    for (std::size_t i = 0; i < N && image.bytes[address + i] != 0x00; ++i) {
-        s.push_back(static_cast<char>(image.bytes[address + i]));
+    for (std::size_t i = 0; i < N && image[address + i] != 0x00; ++i) {
+        s.push_back(static_cast<char>(image[address + i]));
     }
     field = ToFieldWithNul<N>(TrimAtNull(s));
 }
@@ -25,7 +25,7 @@ void ReadDealerText(const RadioImage& image, AreaId id, FixedText<N>& field) {
 }  // namespace
 
 void ReadEmbeddedInfoArea(const RadioImage& image, EmbeddedInfo& info) {
-    info.InfoByte = image.bytes[mem::kInfoByte];
+    info.InfoByte = image[mem::kInfoByte];
 
     // The area code ends before the first 0x00 or 0xFF and is followed by a
     // NUL, so an unset area gives a single NUL.

@@ -24,7 +24,7 @@ void WriteKeyFunctionsArea(const KeyFunctions& keys, RadioImage& image) {
 }
 
 void ReadKeyFunctionsArea(const RadioImage& image, KeyFunctions& keys) {
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = image.bytes[mem::kKeyFunctions + i];
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = image[mem::kKeyFunctions + i];
 }
 
 void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
@@ -47,7 +47,7 @@ void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
 }
 
 void ReadScanArea(const RadioImage& image, ScanSettings& scan) {
-    const auto b = [&](std::size_t offset) { return image.bytes[mem::kScan + offset]; };
+    const auto b = [&](std::size_t offset) { return image[mem::kScan + offset]; };
     scan.ScanMode = b(0x0);
     scan.PriorityMode = b(0x1);
     scan.RevertChannel = b(0x2);
@@ -83,7 +83,7 @@ void WriteAlertArea(const AlertSettings& alert, RadioImage& image) {
 }
 
 void ReadAlertArea(const RadioImage& image, AlertSettings& alert) {
-    const auto b = [&](std::size_t offset) { return image.bytes[mem::kAlert + offset]; };
+    const auto b = [&](std::size_t offset) { return image[mem::kAlert + offset]; };
     alert.EmergencyAlarm = b(0x0);
     alert.IdCodeType = b(0x1);
     alert.IdCodeIndex = b(0x2);

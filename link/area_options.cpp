@@ -90,7 +90,7 @@ bool WriteOptionArea(const SettingsRecord& settings, RadioImage& image) {
 void ReadOptionArea(const RadioImage& image, SettingsRecord& settings) {
     OptionRecord& o = settings.Options;
     DtmfSettings& d = settings.Dtmf;
-    const auto b = [&](std::size_t address) { return image.bytes[address]; };
+    const auto b = [&](std::size_t address) { return image[address]; };
 
     o.PowerOnPassword = ToField<kPasswordWidth>(
         ReadTextUntil(image, mem::kPowerOnPassword, kPasswordWidth, kStopAtNulOrFF));

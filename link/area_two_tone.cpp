@@ -42,7 +42,7 @@ void PutSwapped(AreaWriter& out, std::size_t address, const BytePair& pair) {
     PutSwapped(out, address, pair[0], pair[1]);
 }
 BytePair GetSwapped(const RadioImage& image, std::size_t address) {
-    return {image.bytes[address + 1], image.bytes[address]};
+    return {image[address + 1], image[address]};
 }
 
 void WriteTwoTone(const TwoToneSettings& t, RadioImage& image) {
@@ -94,7 +94,7 @@ bool WriteTwoToneArea(const TwoToneSettings& twoTone, RadioImage& image) {
 
 void ReadTwoToneArea(const RadioImage& image, TwoToneSettings& twoTone) {
     TwoToneSettings t{};
-    const auto b = [&](std::size_t address) { return image.bytes[address]; };
+    const auto b = [&](std::size_t address) { return image[address]; };
     t.DecodeFre1 = GetSwapped(image, kDecodeFre1);
     t.DecodeFre2 = GetSwapped(image, kDecodeFre2);
     t.DecodeCount1 = GetSwapped(image, kDecodeCount1);

@@ -13,8 +13,8 @@ TEST(AreaWriter, WritesOnlyTheDataAreasOfItsOwner) {
     AreaWriter keys(image, AreaOwner::Keys);
     keys.Put(0x01F0, 7);
     keys.Put(0x01FE, 8);
-    EXPECT_EQ(image.bytes[0x01F0], 7);
-    EXPECT_EQ(image.bytes[0x01FE], 8);
+    EXPECT_EQ(image[0x01F0], 7);
+    EXPECT_EQ(image[0x01FE], 8);
     // The gap after the keys, a neighbour's area and addresses past the end.
     EXPECT_THROW(keys.Put(0x01FF, 1), ImageWriteError);
     EXPECT_THROW(keys.Put(0x0200, 1), ImageWriteError);
@@ -23,9 +23,9 @@ TEST(AreaWriter, WritesOnlyTheDataAreasOfItsOwner) {
     AreaWriter book(image, AreaOwner::CommBook);
     EXPECT_THROW(book.Put(0x1C07, 1), ImageWriteError);
     EXPECT_NO_THROW(book.Put(0x1C06, 1));
-    EXPECT_EQ(image.bytes[0x01FF], 0);
-    EXPECT_EQ(image.bytes[0x0200], 0);
-    EXPECT_EQ(image.bytes[0x1C07], 0);
+    EXPECT_EQ(image[0x01FF], 0);
+    EXPECT_EQ(image[0x0200], 0);
+    EXPECT_EQ(image[0x1C07], 0);
 }
 
 TEST(AreaCodec, ValuesMustFitTheirByteOrBit) {
@@ -65,7 +65,7 @@ TEST(AreaCodec, TwoByteCharactersFailOnlyInTheChineseCodePage) {
 TEST(AreaCodec, ReadTextUntilStopsWithOneNul) {
     RadioImage image;
     const std::uint8_t bytes[] = {'A', 'B', 0xFF, 'C'};
-    for (std::size_t i = 0; i < 4; ++i) image.bytes[0x100 + i] = bytes[i];
+    for (std::size_t i = 0; i < 4; ++i) image[0x100 + i] = bytes[i];
     EXPECT_EQ(ReadTextUntil(image, 0x100, 4, kStopAtFF), std::string("AB\0", 3));
     EXPECT_EQ(ReadTextUntil(image, 0x100, 2, kStopAtFF), "AB");
     EXPECT_EQ(ReadTextUntil(image, 0x104, 3, kStopAtFF), std::string("\0\0\0", 3));

@@ -15,9 +15,9 @@ TEST(KeysArea, CopiesFifteenBytesBothWays) {
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<std::uint8_t>(20 - i);
     RadioImage image = FilledImage(0xA5);
     WriteKeyFunctionsArea(keys, image);
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(image.bytes[0x01F0 + i], 20 - i);
-    EXPECT_EQ(image.bytes[0x01FF], 0xA5);
-    EXPECT_EQ(image.bytes[0x01EF], 0xA5);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(image[0x01F0 + i], 20 - i);
+    EXPECT_EQ(image[0x01FF], 0xA5);
+    EXPECT_EQ(image[0x01EF], 0xA5);
 
     KeyFunctions back{};
     ReadKeyFunctionsArea(image, back);
@@ -56,7 +56,7 @@ TEST(ScanArea, CopiesTheOtherBytesInOrder) {
     RadioImage image = FilledImage(0xA5);
     WriteScanArea(scan, image);
     EXPECT_EQ(Bytes(image, 0x03B0, 10), (std::vector<std::uint8_t>{1, 3, 7, 5, 50, 1, 50, 3, 1, 255}));
-    EXPECT_EQ(image.bytes[0x03BE], 0xA5);
+    EXPECT_EQ(image[0x03BE], 0xA5);
     ScanSettings back{};
     ReadScanArea(image, back);
     EXPECT_EQ(back, scan);
@@ -71,15 +71,15 @@ TEST(AlertArea, EmergencyChannelShiftsAndTheGapKeepsItsPreset) {
 
     RadioImage marked = FilledImage(0x5A);
     WriteAlertArea(alert, marked);
-    EXPECT_EQ(marked.bytes[0x03A7], 0x5A);
-    EXPECT_EQ(marked.bytes[0x03AD], 0x5A);
+    EXPECT_EQ(marked[0x03A7], 0x5A);
+    EXPECT_EQ(marked[0x03AD], 0x5A);
 
     AlertSettings back{};
     ReadAlertArea(image, back);
     EXPECT_EQ(back, alert);
 
     for (const RefCase& c : kRefCases) {
-        image.bytes[0x03A8] = c.byte;
+        image[0x03A8] = c.byte;
         ReadAlertArea(image, back);
         EXPECT_EQ(back.EmergencyChannel, c.stored);
     }

@@ -79,8 +79,8 @@ TEST_F(OptionArea, BitBytesPackAndUnpack) {
         settings.Options.InitialiseKeys = c.c;
         RadioImage image;
         ASSERT_TRUE(WriteOptionArea(settings, image));
-        EXPECT_EQ(image.bytes[0x0230], c.bits1);
-        EXPECT_EQ(image.bytes[0x0233], c.bits2);
+        EXPECT_EQ(image[0x0230], c.bits1);
+        EXPECT_EQ(image[0x0233], c.bits2);
 
         SettingsRecord back{};
         ReadOptionArea(image, back);
@@ -95,15 +95,15 @@ TEST_F(OptionArea, BitBytesPackAndUnpack) {
 
 TEST_F(OptionArea, ReaderNormalisesOnlyTheSubOption) {
     RadioImage image;
-    image.bytes[0x0226] = 2;
-    image.bytes[0x0230] = 0xF8;  // only the three low bits count
-    image.bytes[0x0220] = 0xEE;  // other bytes are taken as they are
+    image[0x0226] = 2;
+    image[0x0230] = 0xF8;  // only the three low bits count
+    image[0x0220] = 0xEE;  // other bytes are taken as they are
     ReadOptionArea(image, settings);
     EXPECT_EQ(settings.Options.Opt1702Sub, 0);
     EXPECT_EQ(settings.Options.Opt1716, 0);
     EXPECT_EQ(settings.Dtmf.AniOn, 0);
     EXPECT_EQ(settings.Options.Opt1702, 0xEE);
-    image.bytes[0x0226] = 1;
+    image[0x0226] = 1;
     ReadOptionArea(image, settings);
     EXPECT_EQ(settings.Options.Opt1702Sub, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(OptionArea, PowerOnMessageAndPasswordTexts) {
         RadioImage image = FilledImage(0xA5);
         ASSERT_TRUE(WriteOptionArea(settings, image));
         EXPECT_EQ(Bytes(image, 0x03E0, 7), c.bytes);
-        EXPECT_EQ(image.bytes[0x03E7], 0xA5);
+        EXPECT_EQ(image[0x03E7], 0xA5);
         SettingsRecord back{};
         ReadOptionArea(image, back);
         EXPECT_EQ(FieldString(back.Options.PowerOnMessage), c.back);
@@ -137,13 +137,13 @@ TEST_F(OptionArea, PowerOnMessageAndPasswordTexts) {
     RadioImage image = FilledImage(0xA5);
     ASSERT_TRUE(WriteOptionArea(settings, image));
     EXPECT_EQ(Bytes(image, 0x0210, 6), (Row{0x31, 0x32, 0x33, 0x34, 0, 0}));
-    EXPECT_EQ(image.bytes[0x0216], 0xA5);
+    EXPECT_EQ(image[0x0216], 0xA5);
     SettingsRecord back{};
     ReadOptionArea(image, back);
     EXPECT_EQ(FieldString(back.Options.PowerOnPassword), std::string("1234\0 ", 6));
 
     // A radio that never held a password.
-    for (std::size_t i = 0; i < 6; ++i) image.bytes[0x0210 + i] = 0xFF;
+    for (std::size_t i = 0; i < 6; ++i) image[0x0210 + i] = 0xFF;
     ReadOptionArea(image, back);
     EXPECT_EQ(FieldString(back.Options.PowerOnPassword), std::string("\0     ", 6));
 }
@@ -169,8 +169,8 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheWrite) {
         RadioImage image;
         EXPECT_FALSE(WriteOptionArea(s, image));
         // A bad bit never reaches its neighbours.
-        EXPECT_EQ(image.bytes[0x0230], 0);
-        EXPECT_EQ(image.bytes[0x0233], 0);
+        EXPECT_EQ(image[0x0230], 0);
+        EXPECT_EQ(image[0x0233], 0);
     }
 }
 

@@ -27,13 +27,13 @@ std::string FieldString(const FixedText<N>& f) {
 
 // `count` bytes of the image from `address`.
 inline std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t address, std::size_t count) {
-    return {image.bytes.begin() + static_cast<std::ptrdiff_t>(address),
-            image.bytes.begin() + static_cast<std::ptrdiff_t>(address + count)};
+    return {image.Bytes.begin() + static_cast<std::ptrdiff_t>(address),
+            image.Bytes.begin() + static_cast<std::ptrdiff_t>(address + count)};
 }
 
 inline RadioImage FilledImage(std::uint8_t value) {
     RadioImage image;
-    image.bytes.fill(value);
+    image.Bytes.fill(value);
     return image;
 }
 
