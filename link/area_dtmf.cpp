@@ -5,33 +5,34 @@
 #include "core/fixed_text.h"
 #include "core/number_helpers.h"
 #include "core/strict_number.h"
-#include "link/area_codec.h"
+#include "link/area_text.h"
 #include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kSeparatorChar = mem::kDtmfSettings;
-constexpr std::size_t kGroupChar = mem::kDtmfSettings + 1;
-constexpr std::size_t kDecodeResponse = mem::kDtmfSettings + 2;
-constexpr std::size_t kPreSendDelay = mem::kDtmfSettings + 3;
-constexpr std::size_t kFirstDigitDelay = mem::kDtmfSettings + 4;
-constexpr std::size_t kResetTime = mem::kDtmfSettings + 5;
-constexpr std::size_t kOwnId = mem::kDtmfOwnId;
-constexpr std::size_t kSideTone = AreaStart(AreaId::DtmfSettings2);
-constexpr std::size_t kPostSendDelay = AreaStart(AreaId::DtmfSettings2) + 1;
-constexpr std::size_t kPauseTime = AreaStart(AreaId::DtmfSettings2) + 2;
+constexpr std::uint16_t kSeparatorChar = mem::kDtmfSettings;
+constexpr std::uint16_t kGroupChar = mem::kDtmfSettings + 1;
+constexpr std::uint16_t kDecodeResponse = mem::kDtmfSettings + 2;
+constexpr std::uint16_t kPreSendDelay = mem::kDtmfSettings + 3;
+constexpr std::uint16_t kFirstDigitDelay = mem::kDtmfSettings + 4;
+constexpr std::uint16_t kResetTime = mem::kDtmfSettings + 5;
+constexpr std::uint16_t kSideTone = AreaStart(AreaId::DtmfSettings2);
+constexpr std::uint16_t kPostSendDelay = AreaStart(AreaId::DtmfSettings2) + 1;
+constexpr std::uint16_t kPauseTime = AreaStart(AreaId::DtmfSettings2) + 2;
 
 constexpr std::size_t kOwnIdDigits = Area(AreaId::DtmfOwnId).Length;
 constexpr std::int16_t kGroupOff = 255;
 constexpr std::int16_t kDefaultSeparator = 14;  // "*"
 constexpr std::int16_t kDefaultGroup = 10;      // "A"
+constexpr int kLastDecodeResponse = 2;
+constexpr int kLastFirstDigitDelay = 250;
 
 // Where one code lies: its digits (two per byte), its digit count, and the
 // most digits its window holds.
 struct CodePlace {
-    std::size_t Digits;
-    std::size_t Count;
+    std::uint16_t Digits;
+    std::uint16_t Count;
     int MaxDigits;
 };
 
@@ -42,27 +43,24 @@ constexpr CodePlace kKillCode = Place(AreaId::DtmfKillDigits, 0, AreaId::DtmfKil
 constexpr CodePlace kStunCode = Place(AreaId::DtmfStunDigits, 0, AreaId::DtmfStunLength);
 constexpr CodePlace kPttIdBot = Place(AreaId::DtmfPttIdBotDigits, 0, AreaId::DtmfPttIdBotLength);
 constexpr CodePlace kPttIdEot = Place(AreaId::DtmfPttIdEotDigits, 0, AreaId::DtmfPttIdEotLength);
-constexpr CodePlace CodeMemory(std::size_t k) {
-    return Place(AreaId::DtmfCodeDigits, k, AreaId::DtmfCodeLength);
-}
-static_assert(kKillCode.MaxDigits == 14 && kPttIdBot.MaxDigits == 24 && CodeMemory(0).MaxDigits == 24);
+constexpr CodePlace CodeMemory(std::size_t k) { return Place(AreaId::DtmfCodeDigits, k, AreaId::DtmfCodeLength); }
+static_assert(kKillCode.MaxDigits == 14 && kPttIdBot.MaxDigits == 24 && CodeMemory(15).MaxDigits == 24);
 
-bool IsSeparatorOrGroupCode(long v) { return v >= 10 && v <= 15; }
+bool IsKeyCharacter(long v) { return v >= 10 && v <= 15; }  // A, B, C, D, *, #
 
 // A code of L digits fills (L + 1) / 2 bytes, the first digit in the high
 // nibble; an odd length leaves 0 in the last low nibble. A length above the
-// window counts as 0, so nothing spills past the window.
+// window counts as 0, so nothing spills past it.
 template <std::size_t N>
 void WriteCode(AreaWriter& out, const CodePlace& place, const FixedText<N>& code, std::int16_t length) {
     const int count = length > place.MaxDigits ? 0 : length;
-    const std::uint8_t countByte = FitByte(count);
-    std::string s = TrimAtNull(FieldView(code));
+    out.Put(place.Count, count);
+    std::string s = TrimAtNull(code);
     while (static_cast<int>(s.size()) < count) s.push_back('0');
     if (s.size() % 2 != 0) s.push_back('0');
-    out.Put(place.Count, countByte);
     for (int j = 0; j < count; j += 2) {
-        out.Put(place.Digits + static_cast<std::size_t>(j / 2),
-                HexPairByte(s[static_cast<std::size_t>(j)], s[static_cast<std::size_t>(j + 1)]));
+        const auto at = static_cast<std::size_t>(j);
+        out.Put(place.Digits + static_cast<std::uint32_t>(j / 2), HexPairByte(s[at], s[at + 1]));
     }
 }
 
@@ -70,40 +68,39 @@ template <std::size_t N>
 void ReadCode(const RadioImage& image, const CodePlace& place, FixedText<N>& code, std::int16_t& length) {
     int count = image[place.Count];
     if (count > place.MaxDigits) count = 0;
-    std::string s;
-    for (int i = 0; i < (count + 1) / 2; ++i) {
-        s += ByteToHex2(image[place.Digits + static_cast<std::size_t>(i)]);
-    }
+    std::string s = HexTextOf(image, place.Digits, static_cast<std::size_t>((count + 1) / 2));
     s.resize(static_cast<std::size_t>(count));
     length = static_cast<std::int16_t>(count);
-    code = ToFieldWithNul<N>(s);
+    // A code that fills its field has no NUL.
+    StoreFixedText(code, s);
 }
 
-void WriteDtmf(DtmfSettings& d, RadioImage& image) {
-    AreaWriter out(image, AreaOwner::Dtmf);
+}  // namespace
 
-    // Out-of-range characters and times go to the radio as its defaults
-    // (group: off); the record keeps what it holds.
-    out.Put(kSeparatorChar,
-            static_cast<std::uint8_t>(IsSeparatorOrGroupCode(d.SeparatorChar) ? d.SeparatorChar : kDefaultSeparator));
-    out.Put(kGroupChar, static_cast<std::uint8_t>(IsSeparatorOrGroupCode(d.GroupChar) ? d.GroupChar : 0xFF));
-    out.Put(kDecodeResponse, d.DecodeResponse > 2 ? std::uint8_t{0} : FitByte(d.DecodeResponse));
-    out.Put(kPreSendDelay, FitByte(d.PreSendDelay));
-    out.Put(kFirstDigitDelay, d.FirstDigitDelay > 250 ? std::uint8_t{0} : FitByte(d.FirstDigitDelay));
-    out.Put(kResetTime, FitByte(d.ResetTime));
+void SetCommDataByDTMF(DataState& data, AreaWriter& out) {
+    DtmfSettings& d = data.Radio.Settings.Dtmf;
 
-    std::string id = TrimAtNull(FieldView(d.OwnId));
+    // Out-of-range characters and times go to the radio as the radio's
+    // defaults (group: off); the record keeps what it holds.
+    out.Put(kSeparatorChar, IsKeyCharacter(d.SeparatorChar) ? d.SeparatorChar : kDefaultSeparator);
+    out.Put(kGroupChar, IsKeyCharacter(d.GroupChar) ? d.GroupChar : 0xFF);
+    out.Put(kDecodeResponse, d.DecodeResponse > kLastDecodeResponse ? 0 : d.DecodeResponse);
+    out.Put(kPreSendDelay, d.PreSendDelay);
+    out.Put(kFirstDigitDelay, d.FirstDigitDelay > kLastFirstDigitDelay ? 0 : d.FirstDigitDelay);
+    out.Put(kResetTime, d.ResetTime);
+
+    std::string id = TrimAtNull(d.OwnId);
     if (IsNumeric(id)) {
         while (id.size() < kOwnIdDigits) id.push_back('0');
     } else {
-        id = "000";
+        id = std::string(kOwnIdDigits, '0');
     }
-    d.OwnId = ToField<kOwnIdDigits>(id);
-    for (std::size_t i = 0; i < kOwnIdDigits; ++i) out.Put(kOwnId + i, DecimalDigitByte(id[i]));
+    AssignFixedText(d.OwnId, id);
+    for (std::size_t i = 0; i < kOwnIdDigits; ++i) out.Put(mem::kDtmfOwnId + i, DecimalDigitByte(id[i]));
 
-    out.Put(kSideTone, FitByte(d.SideTone));
-    out.Put(kPostSendDelay, FitByte(d.PostSendDelay));
-    out.Put(kPauseTime, FitByte(d.PauseTime));
+    out.Put(kSideTone, d.SideTone);
+    out.Put(kPostSendDelay, d.PostSendDelay);
+    out.Put(kPauseTime, d.PauseTime);
 
     WriteCode(out, kKillCode, d.KillCode.Code, d.KillCode.Length);
     WriteCode(out, kStunCode, d.StunCode.Code, d.StunCode.Length);
@@ -114,45 +111,34 @@ void WriteDtmf(DtmfSettings& d, RadioImage& image) {
     }
 }
 
-}  // namespace
+void GetCommDataByDTMF(RadioImage& image, DataState& data) {
+    DtmfSettings& d = data.Radio.Settings.Dtmf;
 
-bool WriteDtmfArea(DtmfSettings& dtmf, RadioImage& image) {
-    try {
-        WriteDtmf(dtmf, image);
-        return true;
-    } catch (const ImageWriteError&) {
-        return false;
-    }
-}
-
-void ReadDtmfArea(const RadioImage& image, DtmfSettings& d) {
-    const auto b = [&](std::size_t address) { return image[address]; };
-
-    d.SeparatorChar = IsSeparatorOrGroupCode(b(kSeparatorChar)) ? b(kSeparatorChar) : kDefaultSeparator;
-    // 0xFF is "off" and stays off; other unknown bytes give "A".
-    if (IsSeparatorOrGroupCode(b(kGroupChar))) {
-        d.GroupChar = b(kGroupChar);
-    } else {
-        d.GroupChar = b(kGroupChar) == 0xFF ? kGroupOff : kDefaultGroup;
-    }
-    d.DecodeResponse = b(kDecodeResponse) > 2 ? 0 : b(kDecodeResponse);
-    d.PreSendDelay = b(kPreSendDelay);
-    d.FirstDigitDelay = b(kFirstDigitDelay) > 250 ? 0 : b(kFirstDigitDelay);
-    d.ResetTime = b(kResetTime);
+    d.SeparatorChar = IsKeyCharacter(image[kSeparatorChar]) ? image[kSeparatorChar] : kDefaultSeparator;
+    // 0xFF is "off" and stays off; any other unknown byte gives "A".
+    const std::uint8_t group = image[kGroupChar];
+    d.GroupChar = IsKeyCharacter(group) ? group : (group == 0xFF ? kGroupOff : kDefaultGroup);
+    if (image[kDecodeResponse] > kLastDecodeResponse) image[kDecodeResponse] = 0;
+    d.DecodeResponse = image[kDecodeResponse];
+    d.PreSendDelay = image[kPreSendDelay];
+    if (image[kFirstDigitDelay] > kLastFirstDigitDelay) image[kFirstDigitDelay] = 0;
+    d.FirstDigitDelay = image[kFirstDigitDelay];
+    d.ResetTime = image[kResetTime];
 
     std::string id;
     for (std::size_t i = 0; i < kOwnIdDigits; ++i) {
-        if (b(kOwnId + i) > 9) {
-            id = "000";
+        const std::uint8_t digit = image[mem::kDtmfOwnId + i];
+        if (digit > 9) {
+            id = std::string(kOwnIdDigits, '0');
             break;
         }
-        id.push_back(static_cast<char>('0' + b(kOwnId + i)));
+        id.push_back(static_cast<char>('0' + digit));
     }
-    d.OwnId = ToField<kOwnIdDigits>(id);
+    AssignFixedText(d.OwnId, id);
 
-    d.SideTone = b(kSideTone);
-    d.PostSendDelay = b(kPostSendDelay);
-    d.PauseTime = b(kPauseTime);
+    d.SideTone = image[kSideTone];
+    d.PostSendDelay = image[kPostSendDelay];
+    d.PauseTime = image[kPauseTime];
 
     ReadCode(image, kKillCode, d.KillCode.Code, d.KillCode.Length);
     ReadCode(image, kStunCode, d.StunCode.Code, d.StunCode.Length);

@@ -3,99 +3,107 @@
 #include <cstdint>
 
 #include "core/number_helpers.h"
-#include "link/area_codec.h"
+#include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-// A channel reference (an id, 0 = none) travels as id - 1, so none is 0xFF.
-std::uint8_t ChannelRefToByte(std::uint8_t id) {
-    return static_cast<std::uint8_t>(ClampByte(static_cast<std::int16_t>(id - 1)));
-}
-std::uint8_t ChannelRefFromByte(std::uint8_t b) {
-    return static_cast<std::uint8_t>(ClampByte(static_cast<std::int16_t>(b + 1)));
-}
+// A channel reference (an id, 0 = none) travels as id - 1, so that none is
+// 0xFF, and 0xFF + 1 reads back as none.
+std::uint8_t ChannelRefToByte(std::uint8_t id) { return ClampByte(id - 1); }
+std::uint8_t ChannelRefFromByte(std::uint8_t b) { return ClampByte(b + 1); }
+
+// Byte offsets in the scan area.
+constexpr std::uint16_t kScanPriorityGroup1 = 0xA;
+constexpr std::uint16_t kScanPriorityChannel1 = 0xB;
+constexpr std::uint16_t kScanPriorityGroup2 = 0xC;
+constexpr std::uint16_t kScanPriorityChannel2 = 0xD;
+
+// Byte offsets in the alert area; 0x7 is not used.
+constexpr std::uint16_t kAlertEmergencyChannel = 0x8;
 
 }  // namespace
 
-void WriteKeyFunctionsArea(const KeyFunctions& keys, RadioImage& image) {
-    AreaWriter out(image, AreaOwner::Keys);
+void SetCommDataByKeyFunctions(DataState& data, AreaWriter& out) {
+    const KeyFunctions& keys = data.Radio.Settings.KeyFunctions;
     for (std::size_t i = 0; i < keys.size(); ++i) out.Put(mem::kKeyFunctions + i, keys[i]);
 }
 
-void ReadKeyFunctionsArea(const RadioImage& image, KeyFunctions& keys) {
+void GetCommDataByKeyFunctions(RadioImage& image, DataState& data) {
+    KeyFunctions& keys = data.Radio.Settings.KeyFunctions;
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = image[mem::kKeyFunctions + i];
 }
 
-void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
-    AreaWriter out(image, AreaOwner::Scan);
-    const std::size_t a = mem::kScan;
-    out.Put(a + 0x0, scan.ScanMode);
-    out.Put(a + 0x1, scan.PriorityMode);
-    out.Put(a + 0x2, scan.RevertChannel);
-    out.Put(a + 0x3, scan.LookBackTimeA);
-    out.Put(a + 0x4, scan.LookBackTimeB);
-    out.Put(a + 0x5, scan.RxResumeDelay);
-    out.Put(a + 0x6, scan.TxResumeDelay);
-    out.Put(a + 0x7, scan.ScanType);
-    out.Put(a + 0x8, scan.ScanStartBeep);
-    out.Put(a + 0x9, scan.WaitTime);
-    out.Put(a + 0xA, ChannelRefToByte(scan.PriorityGroup1));
-    out.Put(a + 0xB, ChannelRefToByte(scan.PriorityChannel1));
-    out.Put(a + 0xC, ChannelRefToByte(scan.PriorityGroup2));
-    out.Put(a + 0xD, ChannelRefToByte(scan.PriorityChannel2));
+void SetCommDataByScan(DataState& data, AreaWriter& out) {
+    const ScanSettings& s = data.Radio.Settings.Scan;
+    const std::uint32_t a = mem::kScan;
+    out.Put(a + 0x0, s.ScanMode);
+    out.Put(a + 0x1, s.PriorityMode);
+    out.Put(a + 0x2, s.RevertChannel);
+    out.Put(a + 0x3, s.LookBackTimeA);
+    out.Put(a + 0x4, s.LookBackTimeB);
+    out.Put(a + 0x5, s.RxResumeDelay);
+    out.Put(a + 0x6, s.TxResumeDelay);
+    out.Put(a + 0x7, s.ScanType);
+    out.Put(a + 0x8, s.ScanStartBeep);
+    out.Put(a + 0x9, s.WaitTime);
+    out.Put(a + kScanPriorityGroup1, ChannelRefToByte(s.PriorityGroup1));
+    out.Put(a + kScanPriorityChannel1, ChannelRefToByte(s.PriorityChannel1));
+    out.Put(a + kScanPriorityGroup2, ChannelRefToByte(s.PriorityGroup2));
+    out.Put(a + kScanPriorityChannel2, ChannelRefToByte(s.PriorityChannel2));
 }
 
-void ReadScanArea(const RadioImage& image, ScanSettings& scan) {
-    const auto b = [&](std::size_t offset) { return image[mem::kScan + offset]; };
-    scan.ScanMode = b(0x0);
-    scan.PriorityMode = b(0x1);
-    scan.RevertChannel = b(0x2);
-    scan.LookBackTimeA = b(0x3);
-    scan.LookBackTimeB = b(0x4);
-    scan.RxResumeDelay = b(0x5);
-    scan.TxResumeDelay = b(0x6);
-    scan.ScanType = b(0x7);
-    scan.ScanStartBeep = b(0x8);
-    scan.WaitTime = b(0x9);
-    scan.PriorityGroup1 = ChannelRefFromByte(b(0xA));
-    scan.PriorityChannel1 = ChannelRefFromByte(b(0xB));
-    scan.PriorityGroup2 = ChannelRefFromByte(b(0xC));
-    scan.PriorityChannel2 = ChannelRefFromByte(b(0xD));
+void GetCommDataByScan(RadioImage& image, DataState& data) {
+    ScanSettings& s = data.Radio.Settings.Scan;
+    const auto b = [&](std::uint16_t offset) { return image[mem::kScan + offset]; };
+    s.ScanMode = b(0x0);
+    s.PriorityMode = b(0x1);
+    s.RevertChannel = b(0x2);
+    s.LookBackTimeA = b(0x3);
+    s.LookBackTimeB = b(0x4);
+    s.RxResumeDelay = b(0x5);
+    s.TxResumeDelay = b(0x6);
+    s.ScanType = b(0x7);
+    s.ScanStartBeep = b(0x8);
+    s.WaitTime = b(0x9);
+    s.PriorityGroup1 = ChannelRefFromByte(b(kScanPriorityGroup1));
+    s.PriorityChannel1 = ChannelRefFromByte(b(kScanPriorityChannel1));
+    s.PriorityGroup2 = ChannelRefFromByte(b(kScanPriorityGroup2));
+    s.PriorityChannel2 = ChannelRefFromByte(b(kScanPriorityChannel2));
 }
 
-void WriteAlertArea(const AlertSettings& alert, RadioImage& image) {
-    AreaWriter out(image, AreaOwner::Alert);
-    const std::size_t a = mem::kAlert;
-    out.Put(a + 0x0, alert.EmergencyAlarm);
-    out.Put(a + 0x1, alert.IdCodeType);
-    out.Put(a + 0x2, alert.IdCodeIndex);
-    out.Put(a + 0x3, alert.AlarmTime);
-    out.Put(a + 0x4, alert.TxTime);
-    out.Put(a + 0x5, alert.RxTime);
-    out.Put(a + 0x6, alert.ChannelSelect);
-    // a + 0x7 is not used: it keeps its preset.
-    out.Put(a + 0x8, ChannelRefToByte(alert.EmergencyChannel));
-    out.Put(a + 0x9, alert.Cycle);
-    out.Put(a + 0xA, alert.AutoDetect);
-    out.Put(a + 0xB, alert.PreAlertTime);
-    out.Put(a + 0xC, alert.LoneWorkerTime);
+void SetCommDataByAlert(DataState& data, AreaWriter& out) {
+    const AlertSettings& s = data.Radio.Settings.Alert;
+    const std::uint32_t a = mem::kAlert;
+    out.Put(a + 0x0, s.EmergencyAlarm);
+    out.Put(a + 0x1, s.IdCodeType);
+    out.Put(a + 0x2, s.IdCodeIndex);
+    out.Put(a + 0x3, s.AlarmTime);
+    out.Put(a + 0x4, s.TxTime);
+    out.Put(a + 0x5, s.RxTime);
+    out.Put(a + 0x6, s.ChannelSelect);
+    out.Put(a + kAlertEmergencyChannel, ChannelRefToByte(s.EmergencyChannel));
+    out.Put(a + 0x9, s.Cycle);
+    out.Put(a + 0xA, s.AutoDetect);
+    out.Put(a + 0xB, s.PreAlertTime);
+    out.Put(a + 0xC, s.LoneWorkerTime);
 }
 
-void ReadAlertArea(const RadioImage& image, AlertSettings& alert) {
-    const auto b = [&](std::size_t offset) { return image[mem::kAlert + offset]; };
-    alert.EmergencyAlarm = b(0x0);
-    alert.IdCodeType = b(0x1);
-    alert.IdCodeIndex = b(0x2);
-    alert.AlarmTime = b(0x3);
-    alert.TxTime = b(0x4);
-    alert.RxTime = b(0x5);
-    alert.ChannelSelect = b(0x6);
-    alert.EmergencyChannel = ChannelRefFromByte(b(0x8));
-    alert.Cycle = b(0x9);
-    alert.AutoDetect = b(0xA);
-    alert.PreAlertTime = b(0xB);
-    alert.LoneWorkerTime = b(0xC);
+void GetCommDataByAlert(RadioImage& image, DataState& data) {
+    AlertSettings& s = data.Radio.Settings.Alert;
+    const auto b = [&](std::uint16_t offset) { return image[mem::kAlert + offset]; };
+    s.EmergencyAlarm = b(0x0);
+    s.IdCodeType = b(0x1);
+    s.IdCodeIndex = b(0x2);
+    s.AlarmTime = b(0x3);
+    s.TxTime = b(0x4);
+    s.RxTime = b(0x5);
+    s.ChannelSelect = b(0x6);
+    s.EmergencyChannel = ChannelRefFromByte(b(kAlertEmergencyChannel));
+    s.Cycle = b(0x9);
+    s.AutoDetect = b(0xA);
+    s.PreAlertTime = b(0xB);
+    s.LoneWorkerTime = b(0xC);
 }
 
 }  // namespace k26

@@ -1,21 +1,25 @@
 #pragma once
 // The programmable keys, the scan settings and the emergency alarm settings
 // in the radio image. These areas only copy bytes and shift channel
-// references; their writers cannot fail.
-#include "core/alert_settings.h"
-#include "core/scan_settings.h"
-#include "core/settings_records.h"
+// references; with byte fields in the records their writers cannot fail.
+#include "core/data_state.h"
+#include "link/image_codec.h"
 #include "link/radio_image.h"
 
 namespace k26 {
 
-void WriteKeyFunctionsArea(const KeyFunctions& keys, RadioImage& image);
-void ReadKeyFunctionsArea(const RadioImage& image, KeyFunctions& keys);
+// KeyFunctions(i) at 0x01F0 + i, both ways unchanged.
+void SetCommDataByKeyFunctions(DataState& data, AreaWriter& out);
+void GetCommDataByKeyFunctions(RadioImage& image, DataState& data);
 
-void WriteScanArea(const ScanSettings& scan, RadioImage& image);
-void ReadScanArea(const RadioImage& image, ScanSettings& scan);
+// ScanSettings at 0x03B0; the priority channels and groups travel as id - 1
+// (none = 0xFF).
+void SetCommDataByScan(DataState& data, AreaWriter& out);
+void GetCommDataByScan(RadioImage& image, DataState& data);
 
-void WriteAlertArea(const AlertSettings& alert, RadioImage& image);
-void ReadAlertArea(const RadioImage& image, AlertSettings& alert);
+// AlertSettings at 0x03A0 (0x03A7 not used); the emergency channel travels
+// as id - 1 (none = 0xFF).
+void SetCommDataByAlert(DataState& data, AreaWriter& out);
+void GetCommDataByAlert(RadioImage& image, DataState& data);
 
 }  // namespace k26

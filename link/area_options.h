@@ -1,18 +1,21 @@
 #pragma once
-// The option bytes, the power-on password and the power-on message in the
-// radio image. Two DTMF fields (ANI on and the digit time) travel here too.
-// The power-on password is a secret: nothing here logs or reports it.
-#include "core/settings_records.h"
+// The option bytes (0x0220-0x0238), the power-on password (0x0210) and the
+// power-on message (0x03E0) in the radio image. Two DTMF fields, ANI on and
+// the digit time, travel here too. The power-on password is a secret:
+// nothing here logs it or puts it into a message.
+#include "core/data_state.h"
+#include "link/image_codec.h"
 #include "link/radio_image.h"
 
 namespace k26 {
 
-// False when an option does not fit its byte or bit, or a message or
-// password character has no one-byte code; what was written before stays.
-bool WriteOptionArea(const SettingsRecord& settings, RadioImage& image);
+// Fails (ImageWriteError) on an option outside 0 to 255, a 0/1 field of a
+// bit byte holding anything else, or a message or password character that
+// needs two bytes.
+void SetCommDataByOption(DataState& data, AreaWriter& out);
 // Sets the option fields the image carries and DtmfSettings.AniOn and
-// SendTime; Opt1706, Opt1708 and Opt1715 are not in the image and keep
-// their values.
-void ReadOptionArea(const RadioImage& image, SettingsRecord& settings);
+// SendTime; Opt1706, Opt1708 and Opt1715 are not in the image and keep their
+// values. Accepts any content.
+void GetCommDataByOption(RadioImage& image, DataState& data);
 
 }  // namespace k26

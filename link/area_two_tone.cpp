@@ -3,50 +3,52 @@
 #include <string>
 
 #include "core/fixed_text.h"
-#include "link/area_codec.h"
+#include "link/area_text.h"
 #include "link/memory_map.h"
 
 namespace k26 {
 namespace {
 
-constexpr std::size_t kDecodeFre1 = mem::kTwoToneSettings;
-constexpr std::size_t kDecodeFre2 = mem::kTwoToneSettings + 0x02;
-constexpr std::size_t kDecodeCount1 = mem::kTwoToneSettings + 0x04;
-constexpr std::size_t kDecodeCount2 = mem::kTwoToneSettings + 0x06;
-constexpr std::size_t kDecodeResponse = mem::kTwoToneSettings + 0x08;
-constexpr std::size_t kTime0 = mem::kTwoToneSettings + 0x09;
-constexpr std::size_t kTime1 = mem::kTwoToneSettings + 0x0A;
-constexpr std::size_t kTime2 = mem::kTwoToneSettings + 0x0B;
-constexpr std::size_t kTime3 = mem::kTwoToneSettings + 0x0C;
-constexpr std::size_t kTime4 = mem::kTwoToneSettings + 0x0D;
-constexpr std::size_t kSideTone = mem::kTwoToneSettings + 0x0E;
-constexpr std::size_t kDecodeFormat = mem::kTwoToneSettings + 0x0F;
-constexpr std::size_t kToneFre = mem::kTwoToneSettings + 0x10;  // tones A to D, two bytes each
-constexpr std::uint8_t kLastDecodeFormat = 14;
+constexpr std::uint16_t kDecodeFre1 = mem::kTwoToneSettings;
+constexpr std::uint16_t kDecodeFre2 = mem::kTwoToneSettings + 0x02;
+constexpr std::uint16_t kDecodeCount1 = mem::kTwoToneSettings + 0x04;
+constexpr std::uint16_t kDecodeCount2 = mem::kTwoToneSettings + 0x06;
+constexpr std::uint16_t kDecodeResponse = mem::kTwoToneSettings + 0x08;
+constexpr std::uint16_t kTime0 = mem::kTwoToneSettings + 0x09;
+constexpr std::uint16_t kTime1 = mem::kTwoToneSettings + 0x0A;
+constexpr std::uint16_t kTime2 = mem::kTwoToneSettings + 0x0B;
+constexpr std::uint16_t kTime3 = mem::kTwoToneSettings + 0x0C;
+constexpr std::uint16_t kTime4 = mem::kTwoToneSettings + 0x0D;
+constexpr std::uint16_t kSideTone = mem::kTwoToneSettings + 0x0E;
+constexpr std::uint16_t kDecodeFormat = mem::kTwoToneSettings + 0x0F;
+constexpr std::uint16_t kToneFre = mem::kTwoToneSettings + 0x10;  // tones A to D, two bytes each
+constexpr std::size_t kToneCount = 4;
+constexpr std::uint8_t kLastDecodeFormat = 14;  // "Long C"
 
-constexpr std::size_t kEntryCount1 = 0;
-constexpr std::size_t kEntryCount2 = 2;
-constexpr std::size_t kEntryFre1 = 4;
-constexpr std::size_t kEntryFre2 = 6;
-constexpr std::size_t kEntryName = mem::kTwoToneNameOffset;
+// Offsets inside an entry's slot.
+constexpr std::uint16_t kEntryCount1 = 0;
+constexpr std::uint16_t kEntryCount2 = 2;
+constexpr std::uint16_t kEntryFre1 = 4;
+constexpr std::uint16_t kEntryFre2 = 6;
+constexpr std::uint16_t kEntryName = mem::kTwoToneNameOffset;
 constexpr std::size_t kNameWidth = Area(AreaId::TwoToneEntryName).Length;
 
-std::size_t EntryAddress(std::size_t k) { return mem::kTwoToneEntries + mem::kTwoToneEntrySize * k; }
+std::uint16_t EntryAddress(std::size_t k) { return Area(AreaId::TwoToneEntryValues).BlockStart(k); }
 
 // The image holds the record's second byte first.
-void PutSwapped(AreaWriter& out, std::size_t address, std::uint8_t first, std::uint8_t second) {
+void PutSwapped(AreaWriter& out, std::uint32_t address, std::uint8_t first, std::uint8_t second) {
     out.Put(address, second);
     out.Put(address + 1, first);
 }
-void PutSwapped(AreaWriter& out, std::size_t address, const BytePair& pair) {
+void PutSwapped(AreaWriter& out, std::uint32_t address, const BytePair& pair) {
     PutSwapped(out, address, pair[0], pair[1]);
 }
-BytePair GetSwapped(const RadioImage& image, std::size_t address) {
-    return {image[address + 1], image[address]};
-}
+BytePair GetSwapped(const RadioImage& image, std::uint16_t address) { return {image[address + 1], image[address]}; }
 
-void WriteTwoTone(const TwoToneSettings& t, RadioImage& image) {
-    AreaWriter out(image, AreaOwner::TwoTone);
+}  // namespace
+
+void SetCommDataBy2Tone(DataState& data, AreaWriter& out) {
+    const TwoToneSettings& t = data.Radio.Settings.TwoTone;
     PutSwapped(out, kDecodeFre1, t.DecodeFre1);
     PutSwapped(out, kDecodeFre2, t.DecodeFre2);
     PutSwapped(out, kDecodeCount1, t.DecodeCount1);
@@ -59,70 +61,58 @@ void WriteTwoTone(const TwoToneSettings& t, RadioImage& image) {
     out.Put(kTime4, t.Time4);
     out.Put(kSideTone, t.SideTone);
     out.Put(kDecodeFormat, t.DecodeFormat);
-    for (std::size_t tone = 0; tone < 4; ++tone) {
+    for (std::size_t tone = 0; tone < kToneCount; ++tone) {
         PutSwapped(out, kToneFre + 2 * tone, t.ToneFre[2 * tone], t.ToneFre[2 * tone + 1]);
     }
 
     for (std::size_t k = 0; k < t.Entries.size(); ++k) {
         const TwoToneEntry& e = t.Entries.Items[k];
-        // A clear bit marks an entry that holds a code; the flag must be a
-        // real 0/1 so that it can mark nothing but its own bit.
-        if (FitBit(e.EmptyFlag) == 0) {
-            const std::size_t at = mem::kTwoToneBitmap + k / 8;
-            out.Put(at, static_cast<std::uint8_t>(out.At(at) & ~(1u << (k % 8))));
-        }
+        // A clear bit marks an entry that holds a code. The flag must be a
+        // real 0 or 1, so that it can mark no bit but its own.
+        if (PackBits({{e.EmptyFlag, 0, 1}}) == 0) out.ClearBitmapBit(mem::kTwoToneBitmap, static_cast<int>(k));
         // Every slot is written, also that of an empty entry.
-        const std::size_t a = EntryAddress(k);
+        const std::uint16_t a = EntryAddress(k);
         PutSwapped(out, a + kEntryCount1, e.Count1);
         PutSwapped(out, a + kEntryCount2, e.Count2);
         PutSwapped(out, a + kEntryFre1, e.Fre1);
         PutSwapped(out, a + kEntryFre2, e.Fre2);
-        PutText(out, a + kEntryName, kNameWidth, TrimAtNull(FieldView(e.Name)), 0x20, /*emptyAsZeros=*/true);
+        // Blank-padded; an empty name gives seven 0x00.
+        out.PutText(a + kEntryName, kNameWidth, TrimAtNull(e.Name), 0x20);
     }
 }
 
-}  // namespace
-
-bool WriteTwoToneArea(const TwoToneSettings& twoTone, RadioImage& image) {
-    try {
-        WriteTwoTone(twoTone, image);
-        return true;
-    } catch (const ImageWriteError&) {
-        return false;
-    }
-}
-
-void ReadTwoToneArea(const RadioImage& image, TwoToneSettings& twoTone) {
+void GetCommDataBy2Tone(RadioImage& image, DataState& data) {
+    // No field keeps what it held before.
     TwoToneSettings t{};
-    const auto b = [&](std::size_t address) { return image[address]; };
     t.DecodeFre1 = GetSwapped(image, kDecodeFre1);
     t.DecodeFre2 = GetSwapped(image, kDecodeFre2);
     t.DecodeCount1 = GetSwapped(image, kDecodeCount1);
     t.DecodeCount2 = GetSwapped(image, kDecodeCount2);
-    t.DecodeResponse = b(kDecodeResponse);
-    t.Time0 = b(kTime0);
-    t.Time1 = b(kTime1);
-    t.Time2 = b(kTime2);
-    t.Time3 = b(kTime3);
-    t.Time4 = b(kTime4);
-    t.SideTone = b(kSideTone);
-    t.DecodeFormat = b(kDecodeFormat) > kLastDecodeFormat ? 0 : b(kDecodeFormat);
-    for (std::size_t tone = 0; tone < 4; ++tone) {
-        const BytePair p = GetSwapped(image, kToneFre + 2 * tone);
+    t.DecodeResponse = image[kDecodeResponse];
+    t.Time0 = image[kTime0];
+    t.Time1 = image[kTime1];
+    t.Time2 = image[kTime2];
+    t.Time3 = image[kTime3];
+    t.Time4 = image[kTime4];
+    t.SideTone = image[kSideTone];
+    t.DecodeFormat = image[kDecodeFormat] > kLastDecodeFormat ? 0 : image[kDecodeFormat];
+    for (std::size_t tone = 0; tone < kToneCount; ++tone) {
+        const BytePair p = GetSwapped(image, static_cast<std::uint16_t>(kToneFre + 2 * tone));
         t.ToneFre[2 * tone] = p[0];
         t.ToneFre[2 * tone + 1] = p[1];
     }
     for (std::size_t k = 0; k < t.Entries.size(); ++k) {
         TwoToneEntry& e = t.Entries.Items[k];
-        e.EmptyFlag = static_cast<std::int16_t>((b(mem::kTwoToneBitmap + k / 8) >> (k % 8)) & 1);
-        const std::size_t a = EntryAddress(k);
+        e.EmptyFlag = BitmapBitSet(image, mem::kTwoToneBitmap, static_cast<int>(k)) ? 1 : 0;
+        const std::uint16_t a = EntryAddress(k);
         e.Count1 = GetSwapped(image, a + kEntryCount1);
         e.Count2 = GetSwapped(image, a + kEntryCount2);
         e.Fre1 = GetSwapped(image, a + kEntryFre1);
         e.Fre2 = GetSwapped(image, a + kEntryFre2);
-        e.Name = ToField<kNameWidth>(ReadTextUntil(image, a + kEntryName, kNameWidth, kStopAtNulOrFF));
+        // A 0x00 or 0xFF byte ends the name with one NUL.
+        AssignFixedText(e.Name, ImageTextStoppingAtEmpty(image, a + kEntryName, kNameWidth));
     }
-    twoTone = t;
+    data.Radio.Settings.TwoTone = t;
 }
 
 }  // namespace k26

@@ -14,6 +14,18 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
+bool WriteCommBookArea(const CommBook& book, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.CommBook = book;
+    return test::RunWrite(SetCommDataByDTMFCommuBook, AreaOwner::CommBook, *data, image);
+}
+void ReadCommBookArea(RadioImage image, CommBook& book) {
+    auto data = test::NewDataState();
+    data->Radio.CommBook = book;
+    GetCommDataByDTMFCommuBook(image, *data);
+    book = data->Radio.CommBook;
+}
+
 // The book a new data set holds: every call ID and name empty.
 CommBook EmptyBook() {
     CommBook book{};

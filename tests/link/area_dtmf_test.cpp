@@ -13,6 +13,22 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
+// The converters on DTMF settings alone; the write stores the normalised
+// own ID back into `d`.
+bool WriteDtmfArea(DtmfSettings& d, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.Dtmf = d;
+    const bool ok = test::RunWrite(SetCommDataByDTMF, AreaOwner::Dtmf, *data, image);
+    d = data->Radio.Settings.Dtmf;
+    return ok;
+}
+void ReadDtmfArea(RadioImage image, DtmfSettings& d) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.Dtmf = d;
+    GetCommDataByDTMF(image, *data);
+    d = data->Radio.Settings.Dtmf;
+}
+
 // DTMF settings as a new data set holds them: every code empty (blanks).
 DtmfSettings DefaultDtmf() {
     DtmfSettings d{};
@@ -77,13 +93,16 @@ TEST(DtmfArea, ReaderNormalisesRadioBytes) {
     image[0x02E2] = 3;
     image[0x02E4] = 251;
     image[0x02E3] = 0xFE;  // the others are taken as they are
-    DtmfSettings d{};
-    ReadDtmfArea(image, d);
+    auto data = test::NewDataState();
+    GetCommDataByDTMF(image, *data);
+    const DtmfSettings& d = data->Radio.Settings.Dtmf;
     EXPECT_EQ(d.SeparatorChar, 14);
     EXPECT_EQ(d.GroupChar, 10);
     EXPECT_EQ(d.DecodeResponse, 0);
     EXPECT_EQ(d.FirstDigitDelay, 0);
     EXPECT_EQ(d.PreSendDelay, 0xFE);
+    // The two times are set to 0 in the image as well; the characters are not.
+    EXPECT_EQ(Bytes(image, 0x02E0, 5), (Row{0x09, 0x05, 0, 0xFE, 0}));
 }
 
 TEST(DtmfArea, OtherSettingsBytesAndGaps) {

@@ -29,7 +29,7 @@ TEST(InfoArea, ReadsEveryDealerText) {
     PutString(image, 0x00A0, "Battery contact");
     EmbeddedInfo info;
     info.Version = "V1.00";
-    ReadEmbeddedInfoArea(image, info);
+    ReadEmbeddedInfo(image, info);
 
     EXPECT_EQ(info.InfoByte, 0x42);
     EXPECT_EQ(info.AreaCode, std::string("0595\0", 5));
@@ -45,14 +45,14 @@ TEST(InfoArea, ReadsEveryDealerText) {
 
 TEST(InfoArea, UnsetAreasOfZerosOrFF) {
     EmbeddedInfo info;
-    ReadEmbeddedInfoArea(FilledImage(0x00), info);
+    ReadEmbeddedInfo(FilledImage(0x00), info);
     EXPECT_EQ(info.AreaCode, std::string("\0", 1));
     EXPECT_EQ(FieldString(info.SerialNumber), std::string("\0               ", 16));
     EXPECT_EQ(FieldString(info.UserCode), std::string("\0   ", 4));
 
     // Only 0x00 ends a dealer text, so 0xFF bytes fill the whole field; the
     // area code ends at 0xFF too.
-    ReadEmbeddedInfoArea(FilledImage(0xFF), info);
+    ReadEmbeddedInfo(FilledImage(0xFF), info);
     EXPECT_EQ(info.InfoByte, 0xFF);
     EXPECT_EQ(info.AreaCode, std::string("\0", 1));
     EXPECT_EQ(FieldString(info.SerialNumber), std::string(16, '\xFF'));
@@ -64,7 +64,7 @@ TEST(InfoArea, AreaCodeStopsAtTheFirstEndByte) {
     RadioImage image;
     PutString(image, 0x0019, "05\xFF" "5");
     EmbeddedInfo info;
-    ReadEmbeddedInfoArea(image, info);
+    ReadEmbeddedInfo(image, info);
     EXPECT_EQ(info.AreaCode, std::string("05\0", 3));
 }
 

@@ -10,6 +10,37 @@ namespace {
 using test::Bytes;
 using test::FilledImage;
 
+void WriteKeyFunctionsArea(const KeyFunctions& keys, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.KeyFunctions = keys;
+    ASSERT_TRUE(test::RunWrite(SetCommDataByKeyFunctions, AreaOwner::Keys, *data, image));
+}
+void ReadKeyFunctionsArea(RadioImage image, KeyFunctions& keys) {
+    auto data = test::NewDataState();
+    GetCommDataByKeyFunctions(image, *data);
+    keys = data->Radio.Settings.KeyFunctions;
+}
+void WriteScanArea(const ScanSettings& scan, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.Scan = scan;
+    ASSERT_TRUE(test::RunWrite(SetCommDataByScan, AreaOwner::Scan, *data, image));
+}
+void ReadScanArea(RadioImage image, ScanSettings& scan) {
+    auto data = test::NewDataState();
+    GetCommDataByScan(image, *data);
+    scan = data->Radio.Settings.Scan;
+}
+void WriteAlertArea(const AlertSettings& alert, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.Alert = alert;
+    ASSERT_TRUE(test::RunWrite(SetCommDataByAlert, AreaOwner::Alert, *data, image));
+}
+void ReadAlertArea(RadioImage image, AlertSettings& alert) {
+    auto data = test::NewDataState();
+    GetCommDataByAlert(image, *data);
+    alert = data->Radio.Settings.Alert;
+}
+
 TEST(KeysArea, CopiesFifteenBytesBothWays) {
     KeyFunctions keys{};
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<std::uint8_t>(20 - i);

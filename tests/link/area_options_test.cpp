@@ -14,6 +14,18 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
+bool WriteOptionArea(const SettingsRecord& settings, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings = settings;
+    return test::RunWrite(SetCommDataByOption, AreaOwner::Option, *data, image);
+}
+void ReadOptionArea(RadioImage image, SettingsRecord& settings) {
+    auto data = test::NewDataState();
+    data->Radio.Settings = settings;
+    GetCommDataByOption(image, *data);
+    settings = data->Radio.Settings;
+}
+
 class OptionArea : public ::testing::Test {
 protected:
     void SetUp() override { ResetProgramState(); }

@@ -2,11 +2,15 @@
 // Small builders shared by the area tests of the radio image.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/data_state.h"
 #include "core/record_types.h"
+#include "link/image_codec.h"
+#include "link/image_converters.h"
 #include "link/radio_image.h"
 
 namespace k26::test {
@@ -35,6 +39,21 @@ inline RadioImage FilledImage(std::uint8_t value) {
     RadioImage image;
     image.Bytes.fill(value);
     return image;
+}
+
+// A data set on the heap (it holds two channel tables).
+inline std::unique_ptr<DataState> NewDataState() { return std::make_unique<DataState>(); }
+
+// Runs a write converter as the conversion control does, through a writer
+// bound to its owner's areas; false when it fails.
+inline bool RunWrite(ImageWriteFn write, AreaOwner owner, DataState& data, RadioImage& image) {
+    AreaWriter out(image, owner);
+    try {
+        write(data, out);
+        return true;
+    } catch (const ImageWriteError&) {
+        return false;
+    }
 }
 
 }  // namespace k26::test

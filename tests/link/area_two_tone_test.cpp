@@ -14,6 +14,18 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
+bool WriteTwoToneArea(const TwoToneSettings& t, RadioImage& image) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.TwoTone = t;
+    return test::RunWrite(SetCommDataBy2Tone, AreaOwner::TwoTone, *data, image);
+}
+void ReadTwoToneArea(RadioImage image, TwoToneSettings& t) {
+    auto data = test::NewDataState();
+    data->Radio.Settings.TwoTone = t;
+    GetCommDataBy2Tone(image, *data);
+    t = data->Radio.Settings.TwoTone;
+}
+
 // An image with the preset of the 2-tone bitmap (all entries empty).
 RadioImage PresetImage() {
     RadioImage image;
