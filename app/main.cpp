@@ -32,7 +32,7 @@ int main(int /*argc*/, char** argv) {
 
     const k26::ProgramState& p = k26::Program();
     std::printf("K-26: started (language %d, port \"%s\", %d channel(s), %s).\n", p.UiLanguage,
-                p.ComPort.c_str(), static_cast<int>(k26::Data().Radio.ChannelCount),
+                p.ComPortNumber.c_str(), static_cast<int>(k26::Data().Radio.ChannelCount),
                 p.BandInfoText.c_str());
     std::puts("K-26: the main window is not built yet.");
     return 0;
