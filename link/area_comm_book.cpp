@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/fixed_text_fill.h"
 #include "core/strict_number.h"
 #include "link/area_text.h"
 #include "link/memory_map.h"
@@ -44,7 +45,7 @@ void GetCommDataByDTMFCommuBook(RadioImage& image, DataState& data) {
         AssignFixedText(e.CallId, ImageTextStoppingAtFF(image, CallIdAddress(i), kCallIdWidth));
         // A name of 8 or more characters keeps its first 7; a shorter one is
         // followed by a NUL.
-        StoreFixedText(e.Name, TrimAtNull(ImageTextStoppingAtFF(image, NameAddress(i), kNameSlot)));
+        SetFixedText(e.Name, TrimAtNull(ImageTextStoppingAtFF(image, NameAddress(i), kNameSlot)));
     }
 }
 

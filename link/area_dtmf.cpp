@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/fixed_text_fill.h"
 #include "core/number_helpers.h"
 #include "core/strict_number.h"
 #include "link/area_text.h"
@@ -72,7 +73,7 @@ void ReadCode(const RadioImage& image, const CodePlace& place, FixedText<N>& cod
     s.resize(static_cast<std::size_t>(count));
     length = static_cast<std::int16_t>(count);
     // A code that fills its field has no NUL.
-    StoreFixedText(code, s);
+    SetFixedText(code, s);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/fixed_text_fill.h"
 #include "link/image_codec.h"
 #include "link/memory_map.h"
 
@@ -22,7 +23,7 @@ void ReadDealerText(const RadioImage& image, AreaId id, FixedText<N>& field) {
     for (std::size_t i = 0; i < width && image[address + i] != 0x00; ++i) {
         s.push_back(static_cast<char>(image[address + i]));
     }
-    StoreFixedText(field, TrimAtNull(s));
+    SetFixedText(field, TrimAtNull(s));
 }
 
 }  // namespace
