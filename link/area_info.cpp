@@ -52,6 +52,4 @@ void ReadEmbeddedInfo(const RadioImage& image, EmbeddedInfo& info) {
 
 void GetEmbeddedInfoInto(RadioImage& image, DataState& data) { ReadEmbeddedInfo(image, data.Embedded); }
 
-void GetEmbeddedInfo() { ReadEmbeddedInfo(WorkingImage(), Data().Embedded); }
-
 }  // namespace k26

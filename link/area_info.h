@@ -14,8 +14,4 @@ void ReadEmbeddedInfo(const RadioImage& image, EmbeddedInfo& info);
 // The read converter of the table: ReadEmbeddedInfo into data.Embedded.
 void GetEmbeddedInfoInto(RadioImage& image, DataState& data);
 
-// The end of an information read: the working image into the working
-// Data().Embedded.
-void GetEmbeddedInfo();
-
 }  // namespace k26

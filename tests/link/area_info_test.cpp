@@ -68,17 +68,5 @@ TEST(InfoArea, AreaCodeStopsAtTheFirstEndByte) {
     EXPECT_EQ(info.AreaCode, std::string("05\0", 3));
 }
 
-TEST(InfoArea, InformationReadFillsTheWorkingData) {
-    ResetWorkingImage();
-    ResetDataState();
-    PutString(WorkingImage(), 0x0060, "DEALER");
-    Data().Embedded.Version = "V1.00";
-    GetEmbeddedInfo();
-    EXPECT_EQ(FieldString(Data().Embedded.DealerCode), std::string("DEALER\0         ", 16));
-    EXPECT_EQ(Data().Embedded.Version, "V1.00");
-    ResetWorkingImage();
-    ResetDataState();
-}
-
 }  // namespace
 }  // namespace k26
