@@ -2,6 +2,7 @@
 // The program-wide state of the window-less code: one object reached through
 // one accessor, so that every test can start from a fresh state.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace k26 {
@@ -23,6 +24,17 @@ struct ProgramState {
     // 0 stays empty); filled by InitCommonCaptions.
     std::array<std::string, 3> CloseCaptions;
     std::array<std::string, 3> HelpCaptions;
+
+    // The configured serial device that a transfer opens, a device path such
+    // as "/dev/ttyUSB0"; "" for none. Stored as comPort in mysetup.ini.
+    std::string ComPortNumber;
+    // What the radio reported in its last identification reply; the start
+    // values are those of the one model this program serves.
+    std::string RadioModelName = "NV-3700";
+    std::string RadioVersion = "V100";
+    // -1 when the radio reports itself killed or stunned, else 0.
+    std::int16_t RadioKilled = 0;
+    std::int16_t RadioStunned = 0;
 };
 
 ProgramState& Program();
