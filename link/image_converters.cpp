@@ -1,5 +1,6 @@
 #include "link/image_converters.h"
 
+#include "link/area_five_tone.h"
 #include "link/image_frequency.h"
 
 namespace k26 {
@@ -15,7 +16,7 @@ const ImageConverter kConverters[] = {
     {"Frequency", AreaOwner::Frequency, SetCommDataByFrequency, GetCommDataByFrequency, 1},
     // {"EmbeddedInfo", AreaOwner::Info, nullptr, GetEmbeddedInfoInto, 5},
     // {"Option", AreaOwner::Option, SetCommDataByOption, GetCommDataByOption, 6},
-    // {"5Tone", AreaOwner::FiveTone, SetCommDataBy5Tone, GetCommDataBy5Tone, 7},
+    {"5Tone", AreaOwner::FiveTone, SetCommDataBy5Tone, GetCommDataBy5Tone, 7},
     // {"2Tone", AreaOwner::TwoTone, SetCommDataBy2Tone, GetCommDataBy2Tone, 8},
     // {"DTMF", AreaOwner::Dtmf, SetCommDataByDTMF, GetCommDataByDTMF, 9},
     // {"DTMFCommuBook", AreaOwner::CommBook, SetCommDataByDTMFCommuBook, GetCommDataByDTMFCommuBook, 10},
