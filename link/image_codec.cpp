@@ -104,13 +104,6 @@ bool IsDoubleByteCharAt(std::string_view text, std::size_t i) {
     return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
-void StoreFixedText(char* field, std::size_t width, std::string_view text) {
-    for (std::size_t i = 0; i < width; ++i) {
-        if (i < text.size()) field[i] = text[i];
-        else field[i] = (i == text.size()) ? '\0' : ' ';
-    }
-}
-
 std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count) {
     std::string s;
     for (std::size_t i = 0; i < count; ++i) {

@@ -78,14 +78,6 @@ char NinthDigitAfter(char eighth);
 // none).
 bool IsDoubleByteCharAt(std::string_view text, std::size_t i);
 
-// Stores `text` in a fixed-width field: cut to the width; a shorter text is
-// followed by one NUL and blanks.
-void StoreFixedText(char* field, std::size_t width, std::string_view text);
-template <std::size_t N>
-void StoreFixedText(FixedText<N>& field, std::string_view text) {
-    StoreFixedText(field.data(), N, text);
-}
-
 // `count` image bytes as characters; a 0x00 or 0xFF byte ends the text and
 // is given as one NUL (so a shorter text ends in a NUL).
 std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count);

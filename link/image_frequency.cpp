@@ -5,8 +5,8 @@
 
 #include "core/default_band_limit.h"
 #include "core/fixed_text.h"
-#include "core/frequency.h"
-#include "core/rounding.h"
+#include "core/fixed_text_fill.h"
+#include "core/new_data.h"
 #include "core/number_helpers.h"
 #include "core/strict_number.h"
 
@@ -110,14 +110,9 @@ void WritePttIdCode(AreaWriter& out, int id, const ChannelRecord& rec) {
 ChannelRecord CleanReadChannel() {
     ChannelRecord rec{};
     rec.ScanSkip = 1;  // the VFO has no scan-skip bit; it is not scanned
-    StoreFixedText(rec.PttIdCode, "00000");
-    StoreFixedText(rec.Name, "");
+    SetFixedText(rec.PttIdCode, "00000");
+    SetFixedText(rec.Name, "");
     return rec;
-}
-
-template <std::size_t N>
-void StoreDigits(FixedText<N>& field, const std::string& digits) {
-    StoreFixedText(field, digits);
 }
 
 void ReadSlot(const RadioImage& image, std::uint16_t a, const std::string& rx, ChannelRecord& rec) {
@@ -126,8 +121,8 @@ void ReadSlot(const RadioImage& image, std::uint16_t a, const std::string& rx, C
     if (!IsNumeric(tx)) tx = "00000000";
 
     rec.Step = at(kSlotStep);
-    StoreDigits(rec.RxFreq, rx + NinthDigitAfter(rx.back()));
-    StoreDigits(rec.TxOffset, tx + NinthDigitAfter(tx.back()));
+    SetFixedText(rec.RxFreq, rx + NinthDigitAfter(rx.back()));
+    SetFixedText(rec.TxOffset, tx + NinthDigitAfter(tx.back()));
 
     const std::uint8_t f1 = at(kSlotFlags1);
     rec.TxInhibit = static_cast<std::int16_t>(BitsOf(f1, 0, 1));
@@ -160,7 +155,7 @@ void ReadSlot(const RadioImage& image, std::uint16_t a, const std::string& rx, C
 
     std::string name;
     for (int i = 0; i < kSlotNameLength; ++i) name += static_cast<char>(at(kSlotName + i));
-    StoreFixedText(rec.Name, TrimAtNull(name));
+    SetFixedText(rec.Name, TrimAtNull(name));
 
     rec.BusyLock = at(kSlotBusyLock);
     rec.RadioSpare = at(kSlotRadioSpare);
@@ -178,27 +173,10 @@ void ReadPttIdCode(RadioImage& image, int id, ChannelRecord& rec) {
         if (b > 15) b = 0;
         digits += ByteToHex2(b).back();
     }
-    StoreFixedText(rec.PttIdCode, digits);
+    SetFixedText(rec.PttIdCode, digits);
 }
 
 }  // namespace
-
-ChannelRecord DefaultVfoForImage() {
-    // The default VFO of a new data set: mid receive band, CTCSS 127.3 Hz.
-    const BandLimits& band = WorkingBand();
-    const double centre = (RoundHalfEven(band.RxHigh) + band.RxLow) / 2;
-    ChannelRecord rec = CleanReadChannel();
-    rec.Id = kChannelIdVFO;
-    rec.Used = 1;
-    rec.ScanSkip = 1;
-    std::string rx = FreqTextToData(UnitsToMhzText(MhzToUnits(centre), 3));
-    if (rx.empty()) rx = "000000000";
-    StoreFixedText(rec.RxFreq, rx);
-    StoreFixedText(rec.TxOffset, "000000000");
-    rec.TxCtcss = 20;
-    rec.RxCtcss = 20;
-    return rec;
-}
 
 std::uint16_t ChannelSlotAddress(int id) {
     switch (id) {
@@ -239,7 +217,7 @@ void SetCommDataByFrequency(DataState& data, AreaWriter& out) {
     }
     // A radio always has a VFO: without one in the data, an empty slot would
     // come back as a VFO at 0 MHz.
-    if (!hasVfo) WriteSlot(out, mem::kSlotVFO, DefaultVfoForImage());
+    if (!hasVfo) WriteSlot(out, mem::kSlotVFO, DefaultVfoChannel());
 }
 
 void GetCommDataByFrequency(RadioImage& image, DataState& data) {

@@ -19,7 +19,7 @@ std::uint16_t ChannelSlotAddress(int id);
 // 203, a field that does not fit its bits or byte, a frequency, offset or
 // PTT-ID character that is not a hex digit, a name character of two bytes,
 // a band limit that does not fit eight digits. A data set without a VFO
-// gets the default VFO in the VFO slot.
+// gets the default VFO (DefaultVfoChannel) in the VFO slot.
 void SetCommDataByFrequency(DataState& data, AreaWriter& out);
 
 // Rebuilds the band limits and the channel table of `data` from the image:
@@ -27,8 +27,5 @@ void SetCommDataByFrequency(DataState& data, AreaWriter& out);
 // VFO), each from a clean record. Accepts any image content; a PTT-ID digit
 // byte above 15 reads as 0 and is set to 0 in the image.
 void GetCommDataByFrequency(RadioImage& image, DataState& data);
-
-// The channel written into the VFO slot when the data set holds no VFO.
-ChannelRecord DefaultVfoForImage();
 
 }  // namespace k26
