@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/fixed_text_fill.h"
 #include "link/memory_map.h"
 
 namespace k26 {
@@ -94,7 +95,7 @@ void ReadSettings(const RadioImage& image, FiveToneSettings& f, std::uint8_t& de
     std::string id;
     const std::size_t digits = std::min<std::size_t>(f.SelfIdLength, kSelfIdDigits);
     for (std::size_t i = 0; i < digits; ++i) id += std::to_string(image[mem::kFiveToneSelfId + i]);
-    StoreFixedText(f.SelfId, id);
+    SetFixedText(f.SelfId, id);
 }
 
 void WriteUserTones(const UserToneTable& tones, AreaWriter& out) {

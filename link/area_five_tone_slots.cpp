@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/fixed_text.h"
+#include "core/fixed_text_fill.h"
 #include "link/area_five_tone.h"
 #include "link/memory_map.h"
 
@@ -55,7 +56,7 @@ std::string HexOf(std::uint8_t b) {
 // slot) as a fixed-width field: the text, one NUL, blanks.
 template <std::size_t N>
 void StoreName(FixedText<N>& field, const std::string& read) {
-    StoreFixedText(field, std::string_view(read).substr(0, read.find('\0')));
+    SetFixedText(field, std::string_view(read).substr(0, read.find('\0')));
 }
 
 std::uint8_t FfAsZero(std::uint8_t b) { return b == 0xFF ? 0 : b; }
@@ -88,7 +89,7 @@ void GetFiveToneCodeBytes(FiveToneCode& code, std::uint16_t a, const RadioImage&
     std::string s;
     for (std::size_t i = 0; i < code.Length; ++i) s += HexOf(image[a + kCodeDigits + i]);
     s.resize(code.Length);
-    StoreFixedText(code.Code, s);
+    SetFixedText(code.Code, s);
     StoreName(code.Name, ImageTextStoppingAtEmpty(image, static_cast<std::uint16_t>(a + kCodeName), kNameWidth));
 }
 
@@ -113,7 +114,7 @@ void GetFiveToneEntryBytes(FiveToneEntry& entry, std::uint16_t a, bool withName,
     entry.ToneLength = ToneLengthFromCode(image[a + kEntryHeader + 2u]);
     std::string s = HexTextOf(image, static_cast<std::uint16_t>(a + kEntryDigits), (entry.Length + 1u) / 2);
     s.resize(entry.Length);
-    StoreFixedText(entry.Code, s);
+    SetFixedText(entry.Code, s);
     if (withName)
         StoreName(entry.Name, ImageTextStoppingAtEmpty(image, static_cast<std::uint16_t>(a + kEntryName), kNameWidth));
 }

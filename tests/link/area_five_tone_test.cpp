@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "core/fixed_text.h"
+#include "core/fixed_text_fill.h"
 #include "core/program_state.h"
+#include "core/record_defaults.h"
+#include "link/image_control.h"
+#include "link/link_state.h"
 #include "link/memory_map.h"
+#include "support/fake_ui.h"
 
 namespace k26 {
 namespace {
@@ -21,26 +26,21 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint16_t kInfo0 = 0x0500;
 constexpr std::uint16_t kEntry0 = 0x0D00;
 
-// The tone table of a new data set, digits 0 to F.
-constexpr UserToneTable kDefaultTones = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
-                                         20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
-
-template <std::size_t N>
-void SetText(FixedText<N>& field, std::string_view text) {
-    StoreFixedText(field, text);
+// A data set with the signalling defaults of a new data set, as a read
+// starts from.
+std::unique_ptr<DataState> DefaultData() {
+    auto data = std::make_unique<DataState>();
+    DefaultSignalling(data->Radio);
+    return data;
 }
+const UserToneTable kDefaultTones = DefaultData()->Radio.Settings.FiveTone.UserToneTable;
 
 class FiveToneArea : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
         image = RadioImage{};
-        data = std::make_unique<DataState>();
-        FiveToneSettings& f = five();
-        f.ToneLength = 70;
-        SetText(f.SelfId, "");
-        f.UserToneTable = kDefaultTones;
-        for (FiveToneEntry& e : f.Entries) e.EmptyFlag = 1;
+        data = DefaultData();
     }
     void TearDown() override { ResetProgramState(); }
 
@@ -61,8 +61,7 @@ protected:
     }
     // The image read into a data set that starts as this fixture's did.
     std::unique_ptr<DataState> ReadBack() {
-        auto fresh = std::make_unique<DataState>();
-        fresh->Radio.Settings.FiveTone.UserToneTable = kDefaultTones;
+        auto fresh = DefaultData();
         GetCommDataBy5Tone(image, *fresh);
         return fresh;
     }
@@ -156,7 +155,7 @@ TEST_F(FiveToneArea, SelfIdOneDecimalDigitPerByteUpToFive) {
     };
     for (const Case& c : cases) {
         SetUp();
-        SetText(five().SelfId, c.id);
+        SetFixedText(five().SelfId, c.id);
         five().SelfIdLength = c.length;
         const std::string error = WriteError();
         if (c.bytes.empty()) {
@@ -220,11 +219,11 @@ TEST_F(FiveToneArea, InformationCodeOneDigitPerBytePaddedWithE) {
     code.DecodeFunction = 3;
     code.DecodeResponse = 2;
     code.Length = 5;
-    SetText(code.Code, "123");
-    SetText(code.Name, "ALM");
+    SetFixedText(code.Code, "123");
+    SetFixedText(code.Name, "ALM");
     FiveToneCode& last = five().InfoCodes[8];
     last.Length = 12;
-    SetText(last.Code, "0123456789aF");  // lower case is a digit too
+    SetFixedText(last.Code, "0123456789aF");  // lower case is a digit too
     ASSERT_EQ(WriteError(), "");
 
     EXPECT_EQ(At(kInfo0, 8), (Bytes{3, 2, 5, 1, 2, 3, 0x0E, 0x0E}));
@@ -270,15 +269,15 @@ TEST_F(FiveToneArea, EntryTwoDigitsPerByteWithNameBlankPadded) {
     e.Standard = 6;
     e.Length = 5;
     e.ToneLength = 100;
-    SetText(e.Code, "12345");
-    SetText(e.Name, "AB");
+    SetFixedText(e.Code, "12345");
+    SetFixedText(e.Name, "AB");
     FiveToneEntry& shortCode = five().Entries[2];
     shortCode.Length = 5;
-    SetText(shortCode.Code, "12");
+    SetFixedText(shortCode.Code, "12");
     FiveToneEntry& last = five().Entries[100];
     last.Length = 40;
-    SetText(last.Code, std::string(40, 'F'));
-    SetText(last.Name, "1234567");
+    SetFixedText(last.Code, std::string(40, 'F'));
+    SetFixedText(last.Name, "1234567");
     ASSERT_EQ(WriteError(), "");
 
     EXPECT_EQ(At(kEntry0, 7), (Bytes{0, 6, 5, 10, 0x12, 0x34, 0x5E}));
@@ -304,11 +303,11 @@ TEST_F(FiveToneArea, CodeCharacterThatIsNoHexDigitFailsTheWrite) {
     for (const char* code : {"12G45", "12 45", "1.2", "+1", "1e5x"}) {
         SetUp();
         five().Entries[1].Length = 5;
-        SetText(five().Entries[1].Code, code);
+        SetFixedText(five().Entries[1].Code, code);
         EXPECT_NE(WriteError(), "") << "entry " << code;
         SetUp();
         five().InfoCodes[1].Length = 5;
-        SetText(five().InfoCodes[1].Code, code);
+        SetFixedText(five().InfoCodes[1].Code, code);
         EXPECT_NE(WriteError(), "") << "information code " << code;
     }
 }
@@ -316,7 +315,7 @@ TEST_F(FiveToneArea, CodeCharacterThatIsNoHexDigitFailsTheWrite) {
 TEST_F(FiveToneArea, EntryBitmapClearsTheBitOfEachEntryHoldingACode) {
     for (int k : {0, 9, 99}) five().Entries[k + 1].EmptyFlag = 0;
     five().Entries[50].Length = 3;  // an empty entry is still written in full
-    SetText(five().Entries[50].Code, "123");
+    SetFixedText(five().Entries[50].Code, "123");
     Poke(0x0390, Bytes(13, 0x00));  // whatever stood there before
     ASSERT_EQ(WriteError(), "");
 
@@ -347,12 +346,12 @@ TEST_F(FiveToneArea, PttIdEntriesFillTheirWindowsWithoutName) {
     bot.Standard = 2;
     bot.Length = 24;
     bot.ToneLength = 40;
-    SetText(bot.Code, "123456789ABCDEF012345678");
-    SetText(bot.Name, "NAME");
+    SetFixedText(bot.Code, "123456789ABCDEF012345678");
+    SetFixedText(bot.Name, "NAME");
     bot.EmptyFlag = 0;
     FiveToneEntry& eot = five().PttIdEot;
     eot.Length = 23;
-    SetText(eot.Code, std::string(23, '9'));
+    SetFixedText(eot.Code, std::string(23, '9'));
     ASSERT_EQ(WriteError(), "");
 
     EXPECT_EQ(At(0x0360, 16), (Bytes{0, 2, 24, 4, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x12, 0x34, 0x56,
@@ -361,7 +360,7 @@ TEST_F(FiveToneArea, PttIdEntriesFillTheirWindowsWithoutName) {
     EXPECT_EQ(image[0x037F], 0x9E);
 
     auto fresh = std::make_unique<DataState>();
-    SetText(fresh->Radio.Settings.FiveTone.PttIdBot.Name, "KEEP");
+    SetFixedText(fresh->Radio.Settings.FiveTone.PttIdBot.Name, "KEEP");
     fresh->Radio.Settings.FiveTone.PttIdBot.EmptyFlag = 1;
     fresh->Radio.Settings.FiveTone.PttIdBot.Spare = 9;
     GetCommDataBy5Tone(image, *fresh);
@@ -406,7 +405,7 @@ TEST_F(FiveToneArea, CodeLongerThanItsWindowFailsTheWriteAndReadsAsLengthZero) {
 
 TEST_F(FiveToneArea, NameCharacterOfTwoBytesFailsOnlyUnderTheChineseCodePage) {
     const std::string gbk = "\xD6\xD0";  // one GBK character
-    SetText(five().Entries[5].Name, gbk);
+    SetFixedText(five().Entries[5].Name, gbk);
     Program().UiLanguage = 1;
     ASSERT_EQ(WriteError(), "");
     EXPECT_EQ(At(kEntry0 + 4 * 32 + 24, 3), (Bytes{0xD6, 0xD0, 0x20}));
@@ -414,7 +413,7 @@ TEST_F(FiveToneArea, NameCharacterOfTwoBytesFailsOnlyUnderTheChineseCodePage) {
     EXPECT_NE(WriteError(), "");
 
     SetUp();
-    SetText(five().InfoCodes[2].Name, gbk);
+    SetFixedText(five().InfoCodes[2].Name, gbk);
     Program().UiLanguage = 2;
     EXPECT_NE(WriteError(), "");
 }
@@ -425,29 +424,29 @@ TEST_F(FiveToneArea, LargestValuesStayInsideTheFiveToneAreas) {
     FiveToneSettings& f = five();
     f.Reserved0 = f.DecodeResponse = f.Standard = f.Time60081 = f.Time60308 = f.Time60309 = f.Time60307 = 255;
     f.SelfIdLength = 255;
-    SetText(f.SelfId, "999999");
+    SetFixedText(f.SelfId, "999999");
     f.FirstDigitDelay = f.PauseTime = f.PauseCode = f.FirstCodeDelay = f.SideTone = f.FiveToneSeparator = 255;
     data->Radio.FiveToneDecodeTime = 255;
     f.UserToneTable.fill(32767);
     for (FiveToneEntry* p : {&f.PttIdBot, &f.PttIdEot}) {
         p->Standard = 255;
         p->Length = 24;
-        SetText(p->Code, std::string(40, 'F'));
-        SetText(p->Name, "ZZZZZZZ");
+        SetFixedText(p->Code, std::string(40, 'F'));
+        SetFixedText(p->Name, "ZZZZZZZ");
     }
     for (FiveToneCode& c : f.InfoCodes) {
         c.DecodeFunction = c.DecodeResponse = 255;
         c.Length = 12;
-        SetText(c.Code, std::string(12, 'F'));
-        SetText(c.Name, "ZZZZZZZ");
+        SetFixedText(c.Code, std::string(12, 'F'));
+        SetFixedText(c.Name, "ZZZZZZZ");
     }
     for (FiveToneEntry& e : f.Entries) {
         e.EmptyFlag = 0;
         e.Standard = 255;
         e.Length = 40;
         e.ToneLength = 100;
-        SetText(e.Code, std::string(40, 'F'));
-        SetText(e.Name, "ZZZZZZZ");
+        SetFixedText(e.Code, std::string(40, 'F'));
+        SetFixedText(e.Name, "ZZZZZZZ");
     }
     image.Bytes.fill(0xA5);
     ASSERT_EQ(WriteError(), "");
@@ -501,8 +500,8 @@ FiveToneSettings RandomSettings(std::mt19937& rng) {
         e.Standard = static_cast<std::uint8_t>(pick(0, 15));
         e.Length = static_cast<std::uint8_t>(pick(0, most));
         e.ToneLength = static_cast<std::uint8_t>(pick(3, 10) * 10);
-        SetText(e.Code, hex(e.Length));
-        SetText(e.Name, name());
+        SetFixedText(e.Code, hex(e.Length));
+        SetFixedText(e.Name, name());
     };
     FiveToneSettings f;
     f.Reserved0 = static_cast<std::uint8_t>(pick(0, 255));
@@ -511,7 +510,7 @@ FiveToneSettings RandomSettings(std::mt19937& rng) {
     f.SelfIdLength = static_cast<std::uint8_t>(pick(0, 5));
     std::string id;
     for (int i = 0; i < f.SelfIdLength; ++i) id += static_cast<char>('0' + pick(0, 9));
-    SetText(f.SelfId, id);
+    SetFixedText(f.SelfId, id);
     f.ToneLength = static_cast<std::uint8_t>(pick(3, 10) * 10);
     f.Time60307 = static_cast<std::uint8_t>(pick(0, 250));
     f.Time60081 = static_cast<std::uint8_t>(pick(1, 255));
@@ -527,8 +526,8 @@ FiveToneSettings RandomSettings(std::mt19937& rng) {
         c.DecodeFunction = static_cast<std::uint8_t>(pick(0, 6));
         c.DecodeResponse = static_cast<std::uint8_t>(pick(0, 2));
         c.Length = static_cast<std::uint8_t>(pick(0, 12));
-        SetText(c.Code, hex(c.Length));
-        SetText(c.Name, name());
+        SetFixedText(c.Code, hex(c.Length));
+        SetFixedText(c.Name, name());
     }
     entry(f.PttIdBot, kFiveTonePttIdMaxDigits);
     entry(f.PttIdEot, kFiveTonePttIdMaxDigits);
@@ -550,7 +549,7 @@ TEST_F(FiveToneArea, RoundTripGivesTheSameSettingsExceptWhatTheImageDoesNotCarry
 
         auto fresh = std::make_unique<DataState>();
         FiveToneSettings& begin = fresh->Radio.Settings.FiveTone;
-        SetText(begin.PttIdBot.Name, "BOT");
+        SetFixedText(begin.PttIdBot.Name, "BOT");
         begin.PttIdEot.Spare = 3;
         begin.Entries[1].Spare = 4;
         const FiveToneSettings start = begin;
@@ -570,11 +569,28 @@ TEST_F(FiveToneArea, RoundTripGivesTheSameSettingsExceptWhatTheImageDoesNotCarry
         // its blank-padded slot comes back blank-padded, without its NUL.
         FiveToneSettings actual = fresh->Radio.Settings.FiveTone;
         for (FiveToneSettings* f : {&expected, &actual})
-            for (FiveToneEntry& e : f->Entries) SetText(e.Name, TrimAtNull(e.Name));
+            for (FiveToneEntry& e : f->Entries) SetFixedText(e.Name, TrimAtNull(e.Name));
 
         EXPECT_EQ(actual, expected) << "round " << round;
         EXPECT_EQ(fresh->Radio.FiveToneDecodeTime, round * 10);
     }
+}
+
+// Through the conversion control: the converter's own message, once, and the
+// areas after the failing code keep their preset.
+TEST_F(FiveToneArea, FailureInTheControlShowsTheConverterMessageOnce) {
+    test::FakeUi ui;
+    ResetLinkState();
+    InitImage(image);
+    five().PttIdEot.Length = 25;
+    five().Entries[1].EmptyFlag = 0;
+    Link().SetCommDataOk = true;
+    EXPECT_FALSE(SetCommData(*data, image));
+    EXPECT_FALSE(Link().SetCommDataOk);
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"SetCommDataBy5ToneError"});
+    EXPECT_EQ(image[0x0390], 0xFF);
+    EXPECT_EQ(At(0x0500, 3), Bytes(3, 0));
+    ResetLinkState();
 }
 
 }  // namespace
