@@ -2,6 +2,7 @@
 
 #include "link/area_comm_book.h"
 #include "link/area_dtmf.h"
+#include "link/area_five_tone.h"
 #include "link/area_info.h"
 #include "link/area_keys_scan_alert.h"
 #include "link/area_options.h"
@@ -21,7 +22,7 @@ const ImageConverter kConverters[] = {
     {"Frequency", AreaOwner::Frequency, SetCommDataByFrequency, GetCommDataByFrequency, 1},
     {"EmbeddedInfo", AreaOwner::Info, nullptr, GetEmbeddedInfoInto, 5},
     {"Option", AreaOwner::Option, SetCommDataByOption, GetCommDataByOption, 6},
-    // {"5Tone", AreaOwner::FiveTone, SetCommDataBy5Tone, GetCommDataBy5Tone, 7},
+    {"5Tone", AreaOwner::FiveTone, SetCommDataBy5Tone, GetCommDataBy5Tone, 7},
     {"2Tone", AreaOwner::TwoTone, SetCommDataBy2Tone, GetCommDataBy2Tone, 8},
     {"DTMF", AreaOwner::Dtmf, SetCommDataByDTMF, GetCommDataByDTMF, 9},
     {"DTMFCommuBook", AreaOwner::CommBook, SetCommDataByDTMFCommuBook, GetCommDataByDTMFCommuBook, 10},
