@@ -58,6 +58,8 @@ void Dialog::setVisible(bool visible) {
     // chance away first, for buttons added after the constructor as well.
     if (visible) DisableAutoDefault(this);
     QDialog::setVisible(visible);
+    // A QDialogButtonBox makes its accept button the default while showing.
+    if (visible) DisableAutoDefault(this);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

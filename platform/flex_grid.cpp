@@ -24,8 +24,9 @@ namespace {
 
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-// What every view of the grid shares: no headers, no editing, no selection,
-// no eliding, rows and columns scrolled whole.
+// What every view of the grid shares: no header of its own to see (the
+// panes' are hidden, the scrolling view's only hold room), no editing, no
+// selection, no eliding, rows and columns scrolled whole.
 void SetUpView(QTableView* view, QAbstractItemDelegate* delegate, bool hideHeaders) {
     view->horizontalHeader()->setVisible(!hideHeaders);
     view->verticalHeader()->setVisible(!hideHeaders);

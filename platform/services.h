@@ -117,6 +117,16 @@ private:
     QString path_;
 };
 
+// The message part of the window-less code's screen services, through the
+// installed message-box service; the main window derives from it and adds the
+// refreshes.
+class PlatformUiServices : public UiServices {
+public:
+    MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) override {
+        return MsgBoxUtf8(text, buttons, icon);
+    }
+};
+
 // The window modal things open over: the active modal dialog, else the
 // active window (nullptr when there is none).
 QWidget* ModalParent();

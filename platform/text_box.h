@@ -11,7 +11,8 @@
 // - Enter moves the focus to the next control as Tab does, unless the box
 //   has its own Enter handler;
 // - optionally the focus moves on after every accepted typed character, and
-//   the whole text is selected when the box gets the focus.
+//   the whole text is selected when the box gets the focus (from the keyboard
+//   or code; a mouse click then places the cursor, as it always did).
 // Defaults: printable ASCII (32..126), no length limit, clipboard keys
 // refused, Enter moves on, no select-all.
 #include <QLineEdit>
@@ -58,17 +59,16 @@ public:
     void SetOnGotFocus(Handler handler);
     void SetOnLostFocus(Handler handler);
 
-    // The validator's work, open for tests: what `proposed` becomes when the
-    // text was `before`; nothing when the change is refused as a whole.
-    std::optional<QString> FilterChange(const QString& before, const QString& proposed,
-                                        int* cursor) const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class TextBoxValidator;
+    // What `proposed` becomes when the text was `before`: the inserted part
+    // filtered and cut to the room left; nothing when none of it is taken.
+    std::optional<QString> FilterChange(const QString& before, const QString& proposed,
+                                        int* cursor) const;
     void InstallFocusHandlers();
 
     CharFilter filter_ = CharFilter::PrintableAscii();

@@ -151,6 +151,22 @@ TEST_F(FlexGridTest, ClicksMoveOnlyToOrdinaryCells) {
     EXPECT_EQ(events, (Events{"leave 1,1", "enter 3,2", "click 3,2", "click 3,2"}));
 }
 
+TEST_F(FlexGridTest, ClickStillComesWhenEnterCellFocusesAnEditor) {
+    // The in-grid editors: entering a cell lays a box over it and focuses it;
+    // the click that entered the cell still reaches the grid.
+    QLineEdit editor(&window);
+    editor.hide();
+    grid->SetOnEnterCell([&] {
+        Log("enter " + Cell());
+        grid->PlaceOverCurrentCell(&editor);
+        editor.show();
+        editor.setFocus();
+    });
+    QTest::mouseClick(grid->ViewportOf(4, 1), Qt::LeftButton, {}, CenterOf(4, 1));
+    EXPECT_EQ(events, (Events{"leave 1,1", "enter 4,1", "click 4,1"}));
+    EXPECT_TRUE(editor.hasFocus());
+}
+
 TEST_F(FlexGridTest, EnterGivesOneKeyEventOfEachKind) {
     QTest::keyClick(grid->Table(), Qt::Key_Return);
     EXPECT_EQ(events, (Events{"keydown 13/0", "keypress 13"}));

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -61,6 +63,17 @@ TEST(ScriptedServices, SettingsLiveInMemoryAndTheRealOnesComeBack) {
     EXPECT_NE(dynamic_cast<QtSettingsStore*>(&UserSettings()), nullptr);
     EXPECT_NE(dynamic_cast<QtModalDialogs*>(&ModalDialogs()), nullptr);
     EXPECT_NE(dynamic_cast<QtFileDialogs*>(&FileDialogs()), nullptr);
+}
+
+TEST(ScriptedServices, WindowLessCodeReachesTheMessageBoxService) {
+    test::ScriptedServices services;
+    PlatformUiServices ui;
+    SetUi(&ui);
+    services.messages.answers.push_back(MsgResult::Cancel);
+    EXPECT_EQ(Ui().ShowMessage("Radio is killed,can't be written!", MsgButtons::OkCancel, MsgIcon::Critical),
+              MsgResult::Cancel);
+    SetUi(nullptr);
+    EXPECT_EQ(services.messages.texts(), QStringList{QStringLiteral("Radio is killed,can't be written!")});
 }
 
 TEST(QtSettings, TextValuesBySectionAndKey) {
@@ -156,6 +169,73 @@ TEST_F(RealMessageBox, EscapeAnswersCancelButCannotLeaveAYesNoBox) {
                          }),
               MsgResult::Yes);
     EXPECT_TRUE(stayedOpen);
+}
+
+// The real file dialogs, driven the same way.
+template <class Act>
+std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, Act act) {
+    int tries = 0;
+    std::function<void()> poll = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            act(*dialog);
+            return;
+        }
+        if (++tries > 200) {
+            ADD_FAILURE() << "no file dialog came up";
+            return;
+        }
+        QTimer::singleShot(10, poll);
+    };
+    QTimer::singleShot(0, poll);
+    QtFileDialogs files;
+    return save ? files.SaveFile(request) : files.OpenFile(request);
+}
+
+TEST(RealFileDialogs, SaveAsksBeforeOverwritingAndCancelGivesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const FileDialogRequest request{QStringLiteral("Save As"), QStringLiteral("Data files (*.dat);;All files (*)"),
+                                    dir.path(), QStringLiteral("new.dat"), QStringLiteral("dat")};
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool confirms = false;
+    QStringList filters;
+    QString folder, title, suffix;
+    const auto answer = RunFileDialog(true, request, [&](QFileDialog& d) {
+        mode = d.acceptMode();
+        confirms = !d.testOption(QFileDialog::DontConfirmOverwrite);
+        filters = d.nameFilters();
+        folder = d.directory().absolutePath();
+        title = d.windowTitle();
+        suffix = d.defaultSuffix();
+        d.reject();
+    });
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Data files (*.dat)"), QStringLiteral("All files (*)")}));
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(title, QStringLiteral("Save As"));
+    EXPECT_EQ(suffix, QStringLiteral("dat"));
+}
+
+TEST(RealFileDialogs, OpenTakesAnExistingFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("radio.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const FileDialogRequest request{QStringLiteral("Open"), QStringLiteral("Data files (*.dat)"), dir.path(),
+                                    QString(), QString()};
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    const auto answer = RunFileDialog(false, request, [&](QFileDialog& d) {
+        fileMode = d.fileMode();
+        d.selectFile(path);
+        static_cast<QDialog&>(d).accept();  // QFileDialog keeps accept() protected
+    });
+    EXPECT_EQ(fileMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(answer, std::optional<QString>(path));
 }
 
 }  // namespace
