@@ -11,6 +11,7 @@
 
 #include "core/startup.h"
 #include "platform/serial_port_list.h"
+#include "ui/channels/channel_editor_opener.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
     // The print texts join with printing.
     k26::Main(env);
+    k26::InstallChannelEditorOpener();
 
     k26::FrmMain window;
     window.show();

@@ -1,0 +1,130 @@
+#pragma once
+// The channel editor: the modal dialog in which the user edits one channel,
+// the one whose id stands in Program().EditedChannelId when it is built.
+//
+// Building the dialog is its load: it lays out the controls, sets every
+// caption from the language file, fills every list (whatever the feature
+// switches: printing reads the lists of a hidden editor) and shows the
+// channel. It never shows itself and asks nothing. OK stores the controls
+// into the channel table (or deletes the channel when the Rx box is empty),
+// redraws the channel's grid row, re-points the settings' channel references
+// and ends the dialog; Cancel ends it and changes nothing.
+//
+// The controls keep their designer names and indexes (Combo1(0..14) is
+// Combo1[0..14]): printing reads some of them by name and index. Controls
+// that are never shown still carry values from the display to the store.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/channel_record.h"
+#include "platform/dialog.h"
+#include "ui/channels/channel_store_rules.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace k26 {
+
+class CheckBox;
+class ListBox;
+class TextBox;
+
+class FrmCHEdit : public Dialog {
+    Q_OBJECT
+public:
+    enum class LoadMode {
+        Edit,    // opened by the user
+        Hidden,  // loaded for printing: a stored value that is not a number
+                 // is shown without its message
+    };
+
+    explicit FrmCHEdit(QWidget* parent = nullptr, LoadMode mode = LoadMode::Edit);
+    ~FrmCHEdit() override;
+
+    // The id the dialog was loaded for.
+    std::int16_t ChannelId() const { return channelId_; }
+    // The channel as it was when the dialog showed it (a blank record for an
+    // id without a channel; a stored power 3 reads 2).
+    const ChannelRecord& EditedChannel() const { return editedChannel_; }
+
+    // Rebuilds the stored channel with that id from the controls, in its
+    // slot; "No Find Data!" and no change when no slot holds the id.
+    void ModifyUFreData(std::int16_t id);
+    // Appends a channel with that id built from the controls on a record of
+    // zeros. The caller makes sure that no channel has the id yet.
+    void AddNewUFreData(std::int16_t id);
+
+    void CommandOK_Click();
+    void CommandCancel_Click();
+
+    // --- Controls (designer names and indexes) ---
+    std::array<QLabel*, 4> Label1{};    // Rx, offset (hidden), name, Tx
+    std::array<QLabel*, 15> Label2{};   // labels of Combo1(i)
+    QLabel* Label3 = nullptr;           // label of the PTT-ID code box (hidden)
+    // 0 Rx, 1 offset (hidden), 2..8 name characters, 9 unused (hidden), 10 Tx.
+    std::array<TextBox*, 11> Text1{};
+    TextBox* Text2 = nullptr;           // PTT-ID code (hidden)
+    // 0 step, 1 bandwidth, 2 power, 3 unused (hidden), 4 signalling kind,
+    // 5 Rx tone type, 6 scrambler, 7 DTMF PTT-ID, 8 5-tone PTT-ID, 9 squelch
+    // mode (the subset offered), 10 Tx tone type, 11 squelch mode (all five,
+    // hidden), 12 extra display (hidden), 13 busy lock, 14 unused (hidden).
+    std::array<ListBox*, 15> Combo1{};
+    ListBox* Combo2 = nullptr;           // shift direction (hidden)
+    std::array<ListBox*, 4> Combo3{};    // Rx CTCSS, Tx CTCSS, Rx DCS, Tx DCS
+    std::array<ListBox*, 3> Combo4{};    // DTMF code memory, 2-tone, 5-tone code
+    CheckBox* Check1 = nullptr;          // Tx inhibit
+    std::array<CheckBox*, 2> Check2{};   // Rx, Tx DCS inverted
+    CheckBox* Check3 = nullptr;          // PTT ID (hidden)
+    std::array<CheckBox*, 2> Check4{};   // reverse, talkaround
+    CheckBox* Check5 = nullptr;          // compander
+    CheckBox* Check6 = nullptr;          // scan skip
+    CheckBox* Check7 = nullptr;          // PTT-ID decode (hidden)
+    QGroupBox* Frame1 = nullptr;         // holds Check4(0) and Check4(1)
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+
+    // The squelch modes the visible squelch list offers, item by item.
+    const std::vector<int>& OfferedSquelchModes() const { return squelchOffered_; }
+
+private:
+    void BuildControls();
+    void PlaceControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    void Form_Load();
+    void Form_Unload();
+    void SetChannelEditCaptions();
+    void FillChannelEditLists();
+    void LoadEditedChannel();
+    void ShowChannelRecord();
+    void ShowName(const FixedText<7>& name);
+
+    void Combo1_Click(int index);
+    void Check4_Click(int index);
+    void Text1_Change(int index);
+    void RebuildSquelchModeList();
+    void EnableChannelFields();
+    void DisableChannelFields();
+    void SetChannelFieldsEnabled(bool enabled);
+
+    // The stored record built from the controls (both store methods).
+    void BuildRecord(ChannelRecord& record, bool newRecord);
+    ChannelEditValues ReadControls();
+    FixedText<7> NameFromControls() const;
+
+    LoadMode mode_;
+    std::int16_t channelId_ = 0;
+    ChannelRecord editedChannel_{};
+    std::vector<int> squelchOffered_;
+    // What each name box showed, and the stored byte behind it, so that a
+    // byte the code page cannot show goes back unchanged.
+    std::array<QString, 7> shownName_;
+    std::array<std::string, 7> shownNameBytes_;
+};
+
+}  // namespace k26

@@ -1,0 +1,150 @@
+// The channel editor's store: OK and Cancel, and building the stored record
+// from the controls.
+#include "core/channel_table.h"
+#include "core/data_file.h"
+#include "core/data_state.h"
+#include "core/lang_text.h"
+#include "core/ui_services.h"
+#include "platform/check_box.h"
+#include "platform/list_box.h"
+#include "platform/text_box.h"
+#include "ui/channels/frm_ch_edit.h"
+
+namespace k26 {
+namespace {
+
+constexpr int kTextFreqNotUsable = 2001;
+
+// The used slot holding `id`, or -1.
+int SlotOfId(int id) {
+    const DataState& d = Data();
+    const std::size_t n = UsedSlots(d.Radio.ChannelCount);
+    for (std::size_t s = 0; s < n; ++s) {
+        if (d.Channels[s].Id == id) return static_cast<int>(s);
+    }
+    return -1;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+void FrmCHEdit::CommandOK_Click() {
+    Text2->SetText(QString::fromLatin1(PadPttIdCode(Text2->Text().toLatin1().toStdString())));
+
+    const std::int16_t id = channelId_;
+    switch (ClassifyRxEntry(Utf8(Text1[0]->Text()))) {
+        case RxEntry::Empty:
+            if (id == kChannelIdVFO) {
+                Ui().ShowMessage("VFO can't be null!", MsgButtons::Ok, MsgIcon::None);
+                Text1[0]->setFocus();
+                return;
+            }
+            if (ChannelIdExists(id)) DeleteChannel(id);
+            break;
+        case RxEntry::NotANumber:
+            // A lone point or two points: refused rather than taken for an
+            // empty box, which would delete the channel.
+            Ui().ShowMessage(GetLangText(kTextFreqNotUsable), MsgButtons::Ok, MsgIcon::Exclamation);
+            Text1[0]->setFocus();
+            return;
+        case RxEntry::Number:
+            if (ChannelIdExists(id)) {
+                ModifyUFreData(id);
+            } else {
+                AddNewUFreData(id);
+            }
+            break;
+    }
+    Ui().ReShowGrid(id);
+    FixChannelRefs();
+    Unload(QDialog::Accepted);
+}
+
+void FrmCHEdit::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+void FrmCHEdit::ModifyUFreData(std::int16_t id) {
+    const int slot = SlotOfId(id);
+    if (slot < 0) {
+        Ui().ShowMessage("No Find Data!", MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    ChannelRecord record = Data().Channels[static_cast<std::size_t>(slot)];
+    BuildRecord(record, false);
+    Data().Channels[static_cast<std::size_t>(slot)] = record;
+}
+
+void FrmCHEdit::AddNewUFreData(std::int16_t id) {
+    DataState& d = Data();
+    const std::size_t n = UsedSlots(d.Radio.ChannelCount);
+    ChannelRecord record{};
+    record.Id = id;
+    BuildRecord(record, true);
+    // Ids are unique, so a free slot is always there; a damaged table that
+    // has none is not written past its end.
+    if (n >= d.Channels.size()) return;
+    d.Channels[n] = record;
+    d.Radio.ChannelCount = static_cast<std::int16_t>(n + 1);
+}
+
+void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
+    // The fits warn in this order: Rx, then Tx, then the offset.
+    const FrequencyStore f = FitChannelFrequencies(Utf8(Text1[0]->Text()), Utf8(Text1[10]->Text()));
+    Text1[0]->SetText(QString::fromStdString(f.RxBoxText));
+    Combo2->SetListIndex(f.ShiftDir);
+    Text1[1]->SetText(QString::fromStdString(f.OffsetBoxText));
+    StoreEditValues(ReadControls(), f, newRecord, record);
+}
+
+FixedText<7> FrmCHEdit::NameFromControls() const {
+    std::array<std::string, 7> boxes;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const QString text = Text1[2 + k]->Text();
+        // What was shown goes back as the bytes it came from; typed text is
+        // ASCII (the boxes take nothing else).
+        boxes[k] = text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
+    }
+    return NameFromBoxes(boxes);
+}
+
+ChannelEditValues FrmCHEdit::ReadControls() {
+    ChannelEditValues v;
+    v.Step = Combo1[0]->ListIndex();
+    v.Bandwidth = Combo1[1]->ListIndex();
+    v.TxPower = Combo1[2]->ListIndex();
+    v.SignalKindText = Utf8(Combo1[4]->Text());
+    v.RxToneType = Combo1[5]->ListIndex();
+    v.Scrambler = Combo1[6]->ListIndex();
+    v.DtmfPttIdMode = Combo1[7]->ListIndex();
+    v.FiveTonePttIdMode = Combo1[8]->ListIndex();
+    v.TxToneType = Combo1[10]->ListIndex();
+    // The full list is made to select the mode chosen in the visible one.
+    const int visible = Combo1[9]->ListIndex();
+    if (visible >= 0 && visible < static_cast<int>(squelchOffered_.size())) {
+        Combo1[11]->SetListIndex(squelchOffered_[static_cast<std::size_t>(visible)]);
+    }
+    v.SquelchMode = Combo1[11]->ListIndex();
+    v.ExtraDisplayItem = Combo1[12]->ListIndex();
+    v.BusyLock = Combo1[13]->ListIndex();
+    v.RxCtcss = Combo3[0]->ListIndex();
+    v.TxCtcss = Combo3[1]->ListIndex();
+    v.RxDcs = Combo3[2]->ListIndex();
+    v.TxDcs = Combo3[3]->ListIndex();
+    v.DtmfCode = Combo4[0]->ListIndex();
+    v.TwoToneText = Utf8(Combo4[1]->Text());
+    v.FiveToneText = Utf8(Combo4[2]->Text());
+    v.TxInhibit = Check1->Value();
+    v.RxDcsInvert = Check2[0]->Value();
+    v.TxDcsInvert = Check2[1]->Value();
+    v.Reverse = Check4[0]->Value();
+    v.Talkaround = Check4[1]->Value();
+    v.Compander = Check5->Value();
+    v.ScanSkip = Check6->Value();
+    v.PttIdDecode = Check7->Value();
+    v.PttId = Check3->Value();
+    v.Name = NameFromControls();
+    v.PttIdCode = Text2->Text().toLatin1().toStdString();
+    return v;
+}
+
+}  // namespace k26
