@@ -29,6 +29,13 @@ namespace {
 
 constexpr int kLabelGap = 100;
 
+// A label sized to its caption, on its control's row, its right edge the
+// gap to the left of the control.
+void PlaceLabel(QLabel* label, const QWidget* control) {
+    PlaceLabelLeftOf(label, control, kLabelGap);
+    label->move(label->x(), control->y() + (control->height() - label->height()) / 2);
+}
+
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void Fill(ListBox* list, const ListItems& items) {
@@ -104,10 +111,10 @@ void FrmCHEdit::SetChannelEditCaptions() {
     Label1[1]->setText(Q(GetLangText(1102)));
     Label1[2]->setText(Q(GetLangText(1103)));
     Label1[3]->setText(Q(GetLangText(1140)));
-    PlaceLabelLeftOf(Label1[0], Text1[0], kLabelGap);
-    PlaceLabelLeftOf(Label1[1], Combo2, kLabelGap);
-    PlaceLabelLeftOf(Label1[2], Text1[2], kLabelGap);
-    PlaceLabelLeftOf(Label1[3], Text1[10], kLabelGap);
+    PlaceLabel(Label1[0], Text1[0]);
+    PlaceLabel(Label1[1], Combo2);
+    PlaceLabel(Label1[2], Text1[2]);
+    PlaceLabel(Label1[3], Text1[10]);
 
     Label2[0]->setText(Q(GetLangText(1104)));
     Label2[1]->setText(Q(GetLangText(1106)));
@@ -128,7 +135,7 @@ void FrmCHEdit::SetChannelEditCaptions() {
     Check4[1]->setText(Q(GetLangText(1114)));
     Check5->setText(Q(GetLangText(1746)));
     Check6->setText(Q(GetLangText(1111)));
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) PlaceLabelLeftOf(Label2[i], Combo1[i], kLabelGap);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) PlaceLabel(Label2[i], Combo1[i]);
 
     Fill(Combo1[5], ToneTypeListItems());
     Fill(Combo1[10], ToneTypeListItems());

@@ -1,0 +1,76 @@
+// Opening the channel editor from the main window's channel grid.
+#include <filesystem>
+#include <random>
+
+#include "chedit_fixture.h"
+#include "core/band_text.h"
+#include "core/common_captions.h"
+#include "core/message_tables.h"
+#include "platform/flex_grid.h"
+#include "platform/text_box.h"
+#include "support/qt/scripted_services.h"
+#include "ui/channels/channel_editor_opener.h"
+#include "ui/main/dialog_openers.h"
+#include "ui/main/frm_main.h"
+
+namespace k26::test {
+namespace {
+
+class ChannelEditorOpener : public ChEditTest {
+protected:
+    ChannelEditorOpener() {
+        std::random_device rd;
+        configDir_ = std::filesystem::temp_directory_path() / ("k26_chedit_" + std::to_string(rd()));
+        std::filesystem::create_directories(configDir_);
+        Program().ConfigFolder = configDir_.string() + "/";
+        InitMessageTables();
+        InitCommonCaptions();
+        SetDefaultBand();
+        InstallChannelEditorOpener();
+    }
+    ~ChannelEditorOpener() override {
+        Openers().ChannelEditor = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(configDir_, ec);
+    }
+
+    std::filesystem::path configDir_;
+    ScriptedServices services_;
+};
+
+TEST_F(ChannelEditorOpener, GridDoubleClickEditsTheRowsChannelAndRedrawsIt) {
+    Put(StoredChannel(8, "014550000"));
+    FrmMain window;
+    window.MSFlexGrid1->SetRow(8);
+    window.MSFlexGrid1->SetCol(2);
+    services_.modal.actions.push_back([](QDialog& dialog) {
+        auto& editor = dynamic_cast<FrmCHEdit&>(dialog);
+        EXPECT_EQ(editor.ChannelId(), 8);
+        editor.Text1[0]->SetText("150");
+        editor.Text1[10]->SetText("150");
+        editor.CommandOK_Click();
+    });
+    window.MSFlexGrid1_DblClick();
+    EXPECT_EQ(services_.modal.shown, QStringList{"FrmCHEdit"});
+    EXPECT_EQ(services_.modal.leftOpen, 0);
+    EXPECT_EQ(Text(Data().Channels[0].RxFreq), "015000000");
+    EXPECT_EQ(window.MSFlexGrid1->TextMatrix(8, 1), "150.00000");
+}
+
+TEST_F(ChannelEditorOpener, CancelOnANewRowLeavesItEmpty) {
+    FrmMain window;
+    window.MSFlexGrid1->SetRow(203);
+    window.MSFlexGrid1->SetCol(1);
+    services_.modal.actions.push_back([](QDialog& dialog) {
+        auto& editor = dynamic_cast<FrmCHEdit&>(dialog);
+        editor.Text1[0]->SetText("150");
+        editor.CommandCancel_Click();
+    });
+    window.mnuEditCH->trigger();
+    EXPECT_EQ(services_.modal.shown, QStringList{"FrmCHEdit"});
+    EXPECT_EQ(Data().Radio.ChannelCount, 0);
+    EXPECT_EQ(window.MSFlexGrid1->TextMatrix(203, 1), "");
+}
+
+}  // namespace
+}  // namespace k26::test
