@@ -7,6 +7,7 @@
 #include "core/data_state.h"
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "platform/serial_port_list.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ std::string ProgramFolder(const char* argv0) {
 int main(int /*argc*/, char** argv) {
     k26::StartupEnvironment env;
     env.ProgramFolder = ProgramFolder(argv[0]);
-    // The serial port list and the print texts join with the serial layer
-    // and printing; until then the configured port is kept as it is.
+    env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
+    // The print texts join with printing.
     k26::Main(env);
 
     const k26::ProgramState& p = k26::Program();
