@@ -35,13 +35,6 @@ void GetCommData(std::span<const ImageConverter> converters) {
     Data() = std::move(*fresh);
 }
 
-void GetEmbeddedInfo() {
-    auto fresh = std::make_unique<DataState>(Data());
-    for (const ImageConverter& converter : ImageConverters())
-        if (converter.Owner == AreaOwner::Info && converter.Read != nullptr) converter.Read(WorkingImage(), *fresh);
-    Data().Embedded = fresh->Embedded;
-}
-
 void ApplyIdentModel() {
     Program().CurrentModelCode = Link().IdentModelCode;
     BuildBandText();
@@ -51,7 +44,12 @@ void RadioImageConversion::InitImage() { k26::InitImage(); }
 void RadioImageConversion::SetCommData() { k26::SetCommData(); }
 void RadioImageConversion::GetCommData() { k26::GetCommData(); }
 void RadioImageConversion::ApplyIdentModel() { k26::ApplyIdentModel(); }
-void RadioImageConversion::GetEmbeddedInfo() { k26::GetEmbeddedInfo(); }
+void RadioImageConversion::GetEmbeddedInfo() {
+    auto fresh = std::make_unique<DataState>(Data());
+    for (const ImageConverter& converter : ImageConverters())
+        if (converter.Owner == AreaOwner::Info && converter.Read != nullptr) converter.Read(WorkingImage(), *fresh);
+    Data().Embedded = fresh->Embedded;
+}
 
 RadioImageConversion& ImageConversions() {
     static RadioImageConversion conversions;

@@ -19,7 +19,7 @@ TEST_F(ImageTest, FreshRadioReadsAndWritesBack) {
         std::fill(WorkingImage().Bytes.begin() + 0x10, WorkingImage().Bytes.end(), 0xFF);
 
         ASSERT_NO_THROW(GetCommData());
-        ASSERT_NO_THROW(GetEmbeddedInfo());
+        ASSERT_NO_THROW(ImageConversions().GetEmbeddedInfo());
         EXPECT_EQ(Data().Radio.ChannelCount, 0);  // no frequency anywhere
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxLow, 100);
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxHigh, 500);
