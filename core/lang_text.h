@@ -28,4 +28,9 @@ std::string GetOptionText(int id);
 // Key `key` ("9001", "900C") of section "MSG" (questions); "" when missing.
 std::string GetMsgText(std::string_view key);
 
+// A caption without its access-key marker, for places that show a menu or
+// button text where no key can be pressed (tool tips, printed reports):
+// "&Open..." gives "Open...", "打开(&O)..." gives "打开...", "&&" gives "&".
+std::string StripAccessKey(std::string_view caption);
+
 }  // namespace k26

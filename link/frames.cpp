@@ -65,4 +65,12 @@ bool IsBlockReply(ByteView b, std::size_t s, int address, int length) {
     return BlockChecksumOk(b, s + 1);
 }
 
+bool IsReadReply(ByteView b, std::size_t s, int curAddress, int readBlockLen) {
+    return IsBlockReply(b, s, curAddress, readBlockLen);
+}
+
+bool IsPasswordBlock(ByteView b, std::size_t s, int readBlockLen) {
+    return IsBlockReply(b, s, kPasswordBlockAddress, readBlockLen);
+}
+
 }  // namespace k26

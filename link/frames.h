@@ -48,8 +48,13 @@ Frame WriteBlockFrame(const RadioImage& image, int address, int length);
 bool IsAckReply(ByteView b, std::size_t s);
 bool IsRepeatReply(ByteView b, std::size_t s);
 bool IsProgramAck(ByteView b, std::size_t s, const std::array<std::uint8_t, 2>& letters);
-// A read reply of `length` data bytes for `address`: 'W', hi, lo, length,
+// A block reply of `length` data bytes for `address`: 'W', hi, lo, length,
 // data, checksum, 0x06, nothing more.
 bool IsBlockReply(ByteView b, std::size_t s, int address, int length);
+// The reply to the read request of the current block.
+bool IsReadReply(ByteView b, std::size_t s, int curAddress, int readBlockLen);
+// The reply to the password-block request. Its length byte must be the
+// length asked for, as in every other block reply.
+bool IsPasswordBlock(ByteView b, std::size_t s, int readBlockLen);
 
 }  // namespace k26

@@ -50,7 +50,7 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
                     AdvanceLink();
                 else if (IsRepeatReply(received, s))
                     HandleRepeatRequest();
-            } else if (IsBlockReply(received, s, link.CurAddress, link.ReadBlockLen)) {
+            } else if (IsReadReply(received, s, link.CurAddress, link.ReadBlockLen)) {
                 StoreReadBlock(received);
                 AdvanceLink();
             }
@@ -67,22 +67,28 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
 
 void LinkEngine::HandleIdentReply(ByteView received) {
     static DataModelHooks noHooks;
-    LinkGlobals& link = Link();
+    const LinkGlobals& link = Link();
     if (!ParseIdentReply(received, static_cast<std::size_t>(link.SentLen), data_ ? *data_ : noHooks)) return;
+    if (CheckRadioIdent()) AdvanceLink();
+}
+
+bool LinkEngine::CheckRadioIdent() {
     timer_.Stop();
-    switch (JudgeRadioIdent(link.LinkMode)) {
-        case IdentVerdict::Good: AdvanceLink(); return;
-        case IdentVerdict::ModelWrong: PostMessage(LinkMessage::ModelWrong, AfterMessage::FailTransfer); return;
-        case IdentVerdict::VersionWrong: PostMessage(LinkMessage::VersionWrong, AfterMessage::FailTransfer); return;
-        case IdentVerdict::RadioKilled: PostMessage(LinkMessage::RadioKilled, AfterMessage::FailTransfer); return;
-        case IdentVerdict::RadioStunned: PostMessage(LinkMessage::RadioStunned, AfterMessage::FailTransfer); return;
+    // A refused identity states its fault, then the transfer ends.
+    switch (JudgeRadioIdent(Link().LinkMode)) {
+        case IdentVerdict::Good: return true;
+        case IdentVerdict::ModelWrong: PostMessage(LinkMessage::ModelWrong, AfterMessage::FailTransfer); break;
+        case IdentVerdict::VersionWrong: PostMessage(LinkMessage::VersionWrong, AfterMessage::FailTransfer); break;
+        case IdentVerdict::RadioKilled: PostMessage(LinkMessage::RadioKilled, AfterMessage::FailTransfer); break;
+        case IdentVerdict::RadioStunned: PostMessage(LinkMessage::RadioStunned, AfterMessage::FailTransfer); break;
     }
+    return false;
 }
 
 void LinkEngine::HandlePasswordBlock(ByteView received) {
     LinkGlobals& link = Link();
     const std::size_t s = static_cast<std::size_t>(link.SentLen);
-    if (!IsBlockReply(received, s, kPasswordBlockAddress, link.ReadBlockLen)) return;
+    if (!IsPasswordBlock(received, s, link.ReadBlockLen)) return;
     // The block is not stored: a read fetches it again as an ordinary block.
     const PasswordBytes radio = PasswordBytesOf(received, s);
     if (PasswordMatchesBytes(radio, link.EnteredPassword)) {

@@ -93,6 +93,7 @@ private:
     // protocol steps (link_engine.cpp)
     void AdvanceLink();
     void HandleIdentReply(ByteView received);
+    bool CheckRadioIdent();
     void HandlePasswordBlock(ByteView received);
     void HandleRepeatRequest();
     void StoreReadBlock(ByteView received);

@@ -76,5 +76,19 @@ TEST_F(LangText, CommonCaptionsFollowTheLanguage) {
     EXPECT_EQ(CloseCaption(), "");
 }
 
+TEST(StripAccessKey, DropsTheMarkerOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Open...", "Open..."},         {"E&xit", "Exit"},
+        {"打开(&O)...", "打开..."},      {"确定(&O)", "确定"},
+        {"Save && Exit", "Save & Exit"}, {"No marker", "No marker"},
+        {"Trailing &", "Trailing "},     {"(&", "("},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(StripAccessKey(in), out);
+    }
+}
+
 }  // namespace
 }  // namespace k26
