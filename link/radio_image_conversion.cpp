@@ -35,6 +35,13 @@ void GetCommData(std::span<const ImageConverter> converters) {
     Data() = std::move(*fresh);
 }
 
+void GetEmbeddedInfo() {
+    auto fresh = std::make_unique<DataState>(Data());
+    for (const ImageConverter& converter : ImageConverters())
+        if (converter.Owner == AreaOwner::Info && converter.Read != nullptr) converter.Read(WorkingImage(), *fresh);
+    Data().Embedded = fresh->Embedded;
+}
+
 void ApplyIdentModel() {
     Program().CurrentModelCode = Link().IdentModelCode;
     BuildBandText();
@@ -44,12 +51,7 @@ void RadioImageConversion::InitImage() { k26::InitImage(); }
 void RadioImageConversion::SetCommData() { k26::SetCommData(); }
 void RadioImageConversion::GetCommData() { k26::GetCommData(); }
 void RadioImageConversion::ApplyIdentModel() { k26::ApplyIdentModel(); }
-void RadioImageConversion::GetEmbeddedInfo() {
-    auto fresh = std::make_unique<DataState>(Data());
-    for (const ImageConverter& converter : ImageConverters())
-        if (converter.Owner == AreaOwner::Info && converter.Read != nullptr) converter.Read(WorkingImage(), *fresh);
-    Data().Embedded = fresh->Embedded;
-}
+void RadioImageConversion::GetEmbeddedInfo() { k26::GetEmbeddedInfo(); }
 
 RadioImageConversion& ImageConversions() {
     static RadioImageConversion conversions;

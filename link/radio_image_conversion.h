@@ -17,6 +17,10 @@ void GetCommData();
 // The same with the readers of `converters`.
 void GetCommData(std::span<const ImageConverter> converters);
 
+// Fills Data().Embedded from the information area of the working image,
+// through the information reader of the converter table.
+void GetEmbeddedInfo();
+
 // The model the radio reported becomes the current model
 // (Program().CurrentModelCode := Link().IdentModelCode); then the band text
 // and the working band are rebuilt from the band limits just read.
@@ -29,8 +33,6 @@ public:
     void SetCommData() override;
     void GetCommData() override;
     void ApplyIdentModel() override;
-    // Runs the information-area reader of the converter table on the
-    // working image into Data().Embedded.
     void GetEmbeddedInfo() override;
 };
 
