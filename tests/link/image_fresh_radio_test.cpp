@@ -1,7 +1,6 @@
 // A radio that was never programmed: every byte from 0x0010 on is 0xFF.
 #include <gtest/gtest.h>
 
-#include "core/fixed_text.h"
 #include "image_test_fixture.h"
 #include "link/image_control.h"
 #include "link/radio_image_conversion.h"
@@ -20,7 +19,7 @@ TEST_F(ImageTest, FreshRadioReadsAndWritesBack) {
         std::fill(WorkingImage().Bytes.begin() + 0x10, WorkingImage().Bytes.end(), 0xFF);
 
         ASSERT_NO_THROW(GetCommData());
-        ASSERT_NO_THROW(GetEmbeddedInfo());
+        ASSERT_NO_THROW(ImageConversions().GetEmbeddedInfo());
         EXPECT_EQ(Data().Radio.ChannelCount, 0);  // no frequency anywhere
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxLow, 100);
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxHigh, 500);
@@ -31,18 +30,15 @@ TEST_F(ImageTest, FreshRadioReadsAndWritesBack) {
         EXPECT_TRUE(Link().SetCommDataOk);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 
-        // Written back, the data reads again the same way.
-        const DataState first = Data();
+        // What was written reads and writes again into the same image: the
+        // normalisations of a fresh radio happen once.
+        const RadioImage written = WorkingImage();
         ASSERT_NO_THROW(GetCommData());
         InitImage();
         EXPECT_TRUE(SetCommData());
-        EXPECT_EQ(Data().Radio.Band, first.Radio.Band);
-        // An erased own ID reads as the decimal texts of its 0xFF bytes
-        // ("255255"), which the next read turns into other digits: the one
-        // field an erased radio does not give back the same way.
-        EXPECT_EQ(TrimAtNull(first.Radio.Settings.FiveTone.SelfId), "255255");
-        Data().Radio.Settings.FiveTone.SelfId = first.Radio.Settings.FiveTone.SelfId;
-        EXPECT_EQ(Data().Radio.Settings, first.Radio.Settings);
+        for (std::size_t a = 0; a < kImageSize; ++a) {
+            ASSERT_EQ(WorkingImage().Bytes[a], written.Bytes[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
+        }
     }
 }
 
