@@ -17,7 +17,8 @@ void GetCommData();
 // The same with the readers of `converters`.
 void GetCommData(std::span<const ImageConverter> converters);
 
-// Fills Data().Embedded from the information area of the working image.
+// Fills Data().Embedded from the information area of the working image,
+// through the information reader of the converter table.
 void GetEmbeddedInfo();
 
 // The model the radio reported becomes the current model

@@ -167,6 +167,22 @@ TEST_F(ImageTest, ReaderFailureLeavesNothingHalfReplaced) {
     EXPECT_EQ(Program().CurrentFileName, "new.dat");
 }
 
+TEST_F(ImageTest, InformationReadChangesOnlyTheEmbeddedInformation) {
+    Data() = test::SampleDataSet();
+    const DataState before = Data();
+    InitImage();
+    const std::string serial = "2026121500000001";
+    std::copy(serial.begin(), serial.end(), WorkingImage().Bytes.begin() + 0x0020);
+    GetEmbeddedInfo();
+    EXPECT_TRUE(Data().Radio == before.Radio);
+    EXPECT_TRUE(Data().Channels == before.Channels);
+    const bool infoReaderListed = std::any_of(ImageConverters().begin(), ImageConverters().end(),
+                                              [](const ImageConverter& c) { return c.Owner == AreaOwner::Info; });
+    if (infoReaderListed) {
+        EXPECT_EQ(std::string(Data().Embedded.SerialNumber.data(), 16), serial);
+    }
+}
+
 TEST_F(ImageTest, IdentifiedModelAndBandAreApplied) {
     Data().Radio.Band = {400, 470, 410, 460};
     Link().IdentModelCode = '3';

@@ -19,7 +19,7 @@ TEST_F(ImageTest, FreshRadioReadsAndWritesBack) {
         std::fill(WorkingImage().Bytes.begin() + 0x10, WorkingImage().Bytes.end(), 0xFF);
 
         ASSERT_NO_THROW(GetCommData());
-        ASSERT_NO_THROW(GetEmbeddedInfo());
+        ASSERT_NO_THROW(ImageConversions().GetEmbeddedInfo());
         EXPECT_EQ(Data().Radio.ChannelCount, 0);  // no frequency anywhere
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxLow, 100);
         EXPECT_DOUBLE_EQ(Data().Radio.Band.RxHigh, 500);
@@ -30,13 +30,15 @@ TEST_F(ImageTest, FreshRadioReadsAndWritesBack) {
         EXPECT_TRUE(Link().SetCommDataOk);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 
-        // Written back, the data reads again the same way.
-        const DataState first = Data();
+        // What was written reads and writes again into the same image: the
+        // normalisations of a fresh radio happen once.
+        const RadioImage written = WorkingImage();
         ASSERT_NO_THROW(GetCommData());
         InitImage();
         EXPECT_TRUE(SetCommData());
-        EXPECT_EQ(Data().Radio.Band, first.Radio.Band);
-        EXPECT_EQ(Data().Radio.Settings, first.Radio.Settings);
+        for (std::size_t a = 0; a < kImageSize; ++a) {
+            ASSERT_EQ(WorkingImage().Bytes[a], written.Bytes[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
+        }
     }
 }
 
