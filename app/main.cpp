@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/startup.h"
+#include "platform/serial_port_list.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
 
     k26::StartupEnvironment env;
     env.ProgramFolder = ProgramFolder(argv[0]);
-    // The serial port list and the print texts join with the serial layer
-    // and printing; until then the configured port is kept as it is.
+    env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
+    // The print texts join with printing.
     k26::Main(env);
 
     k26::FrmMain window;

@@ -1,0 +1,123 @@
+#pragma once
+// The serial programming protocol as a state machine. It holds no state of
+// its own (all of it is in Link()); it is fed with received bytes and reply
+// time-outs by the main window's two event handlers and acts through the
+// port, the reply timer and the posted interactions of link_interaction.h.
+//
+// A transfer, as the radio commands drive it:
+//   Link().LinkMode = kLinkRead / kLinkWrite / kLinkInfoRead;
+//   if (!engine.OpenLink()) return;           // text 2002 already posted
+//   (read and write: ask for confirmation; on Cancel engine.CancelTransferStart())
+//   engine.PrepareImage();
+//   (write: if (!engine.ConvertDataForWrite()) { engine.CancelTransferStart(); return; })
+//   engine.SendProgramCommand();              // read/write: from the progress window's load
+// and then the events run it to its end in EndLink.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "link/frames.h"
+#include "link/image_conversion.h"
+#include "link/link_interaction.h"
+#include "link/link_port.h"
+#include "link/link_state.h"
+#include "link/link_trace.h"
+
+namespace k26 {
+
+class LinkEngine {
+public:
+    // `conversion`, `data` and `trace` may be null (nothing done, nothing
+    // traced). None of the objects is owned.
+    LinkEngine(LinkPort& port, ReplyTimer& timer, LinkInteraction& ui, ImageConversion* conversion = nullptr,
+               DataModelHooks* data = nullptr, LinkTrace* trace = nullptr);
+
+    // ---- transfers ------------------------------------------------------
+    // Prepares a transfer of Link().LinkMode and opens Program().ComPortNumber.
+    // False when the mode is not 1, 2 or 3, or when the port fails (text 2002
+    // posted; LinkMode back to 0).
+    bool OpenLink();
+    // The transfer is not started after all (confirmation cancelled, failed
+    // conversion): the port is closed and LinkMode is 0.
+    void CancelTransferStart();
+    // Presets the image (InitImage).
+    void PrepareImage();
+    // SetCommDataOk := true, SetCommData; returns SetCommDataOk.
+    bool ConvertDataForWrite();
+    // Starts (or restarts) the conversation: opens the port when closed and
+    // sends PROGRAM. Does nothing but close the progress window when no
+    // transfer is prepared.
+    void SendProgramCommand();
+    // Ends the transfer and reports it (see transfers.cpp).
+    void EndLink(bool ok);
+    // Moves the progress window on (read and write).
+    void UpdateProgress();
+    // Refills every retry counter for the transfer's blocks.
+    void ResetRetries();
+
+    // ---- events of the main window ---------------------------------------
+    // The port's whole receive buffer, once it reached the threshold.
+    void MSComm1_OnComm(std::span<const std::uint8_t> received);
+    // The reply timer ran out.
+    void WaitTimer_Timer();
+    // The port became unusable (device gone, I/O error). Line errors such as
+    // framing errors are not reported here: checksums and time-outs handle
+    // them.
+    void MSComm1_OnPortError();
+
+    // ---- answers of the posted windows ------------------------------------
+    // A stale ticket (a window of an abandoned transfer) is ignored.
+    void MessageClosed(InteractionTicket ticket);
+    void RetryCancelAnswered(InteractionTicket ticket, bool retry);
+    // `ok` false: Cancel. `typed` is never stored unnormalised nor logged.
+    void PasswordAnswered(InteractionTicket ticket, bool ok, std::string_view typed);
+    void EmbeddedInfoClosed(InteractionTicket ticket);
+
+    // True while a window of the link waits for the user.
+    bool InteractionOpen() const;
+
+private:
+    // senders (link_senders.cpp)
+    bool SendFrame(const Frame& frame, int threshold);
+    void SendIdentifyRequest();
+    void RequestPasswordBlock();
+    void SendNextReadBlock();
+    void ResendReadBlock();
+    void SendNextWriteBlock();
+    void ResendWriteBlock();
+    void SendEndCommand();
+    void FinishLink();
+    void RestartLink();
+    void PortFailed();
+
+    // protocol steps (link_engine.cpp)
+    void AdvanceLink();
+    void HandleIdentReply(ByteView received);
+    bool CheckRadioIdent();
+    void HandlePasswordBlock(ByteView received);
+    void HandleRepeatRequest();
+    void StoreReadBlock(ByteView received);
+    void StepFailed();
+    int CurrentBlockIndex() const;
+    int BlockLen() const;
+
+    // posted windows
+    InteractionTicket Post(InteractionKind kind, AfterMessage then);
+    void PostMessage(LinkMessage message, AfterMessage then);
+    void AskRetryCancel();
+    bool Accept(InteractionTicket ticket, InteractionKind kind) const;
+    void CloseInteraction();
+    void FinishTransfer();
+
+    void TraceSent(ByteView frame);
+    void TraceReceived(ByteView received);
+
+    LinkPort& port_;
+    ReplyTimer& timer_;
+    LinkInteraction& ui_;
+    ImageConversion* conversion_;
+    DataModelHooks* data_;
+    LinkTrace* trace_;
+};
+
+}  // namespace k26

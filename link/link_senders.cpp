@@ -1,0 +1,106 @@
+// The senders of the protocol: each sets the echo length and the receive
+// threshold for its reply, empties both port buffers (dropping any late or
+// stray bytes of the previous exchange), sends its frame and arms the reply
+// timer. A port that fails to clear or to send ends the transfer.
+#include "link/link_engine.h"
+
+namespace k26 {
+
+bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
+    LinkGlobals& link = Link();
+    link.SentLen = static_cast<std::int32_t>(frame.size());
+    port_.SetReceiveThreshold(threshold);
+    if (frame.empty() || !port_.ClearBuffers() || !port_.Write(frame)) {
+        PortFailed();
+        return false;
+    }
+    TraceSent(frame);
+    timer_.Arm(kReplyTimeoutMs);
+    return true;
+}
+
+void LinkEngine::PortFailed() {
+    timer_.Stop();
+    if (port_.IsOpen()) port_.Close();
+    PostMessage(LinkMessage::PortFailed, AfterMessage::FailTransfer);
+}
+
+void LinkEngine::SendProgramCommand() {
+    LinkGlobals& link = Link();
+    if (link.LinkMode != kLinkRead && link.LinkMode != kLinkWrite && link.LinkMode != kLinkInfoRead) {
+        // Nothing prepared: never leave a progress window waiting.
+        ui_.CloseProgress();
+        return;
+    }
+    if (!port_.IsOpen() && !port_.Open(link.OpenedDevice, PortSettings{})) {
+        PortFailed();
+        return;
+    }
+    link.LastPercent = 0;
+    link.LinkState = kStateProgramSent;
+    SendFrame(ProgramFrame(), static_cast<int>(kProgramCommand.size()) + 3);
+}
+
+void LinkEngine::SendIdentifyRequest() { SendFrame(IdentifyFrame(), 1 + static_cast<int>(kIdentReplyLength)); }
+
+void LinkEngine::RequestPasswordBlock() {
+    const LinkGlobals& link = Link();
+    SendFrame(ReadRequestFrame(kPasswordBlockAddress, link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
+}
+
+void LinkEngine::SendNextReadBlock() {
+    LinkGlobals& link = Link();
+    link.CurAddress += link.ReadBlockLen;
+    if (link.CurAddress > link.EndAddress) {
+        FinishLink();
+        return;
+    }
+    if (link.LinkMode != kLinkInfoRead) UpdateProgress();
+    SendFrame(ReadRequestFrame(link.CurAddress, link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
+}
+
+void LinkEngine::ResendReadBlock() {
+    const LinkGlobals& link = Link();
+    if (link.CurAddress > kLastBlockAddress) {
+        FinishLink();
+        return;
+    }
+    SendFrame(ReadRequestFrame(link.CurAddress, link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
+}
+
+void LinkEngine::SendNextWriteBlock() {
+    LinkGlobals& link = Link();
+    link.CurAddress += link.WriteBlockLen;
+    link.RepeatRequestsLeft = kMaxRepeatRequests;
+    UpdateProgress();
+    if (link.CurAddress > kLastBlockAddress) {
+        FinishLink();
+        return;
+    }
+    const Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
+    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+}
+
+void LinkEngine::ResendWriteBlock() {
+    const LinkGlobals& link = Link();
+    if (link.CurAddress > kLastBlockAddress) {
+        FinishLink();
+        return;
+    }
+    const Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
+    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+}
+
+void LinkEngine::SendEndCommand() { SendFrame(EndFrame(), static_cast<int>(kEndCommand.size()) + 1); }
+
+void LinkEngine::FinishLink() {
+    Link().LinkState = kStateFinalEnd;
+    SendEndCommand();
+}
+
+void LinkEngine::RestartLink() {
+    Link().LinkState = kStateRestartEnd;
+    SendEndCommand();
+}
+
+}  // namespace k26

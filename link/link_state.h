@@ -1,0 +1,102 @@
+#pragma once
+// The state of the radio link: the protocol step, the transfer's address
+// range, the retry counters, the identification results that only the link
+// keeps, the password typed in this run and the window of the link that is
+// waiting for the user. One object, reached through Link(), so that every
+// test starts from a fresh link.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace k26 {
+
+// Transfer kinds (LinkMode).
+inline constexpr std::int32_t kLinkIdle = 0;
+inline constexpr std::int32_t kLinkRead = 1;
+inline constexpr std::int32_t kLinkWrite = 2;
+inline constexpr std::int32_t kLinkInfoRead = 3;
+
+// Protocol steps (LinkState).
+inline constexpr std::int16_t kStateIdle = 0;
+inline constexpr std::int16_t kStateProgramSent = 1;
+inline constexpr std::int16_t kStateIdentSent = 2;
+inline constexpr std::int16_t kStatePasswordBlock = 3;
+inline constexpr std::int16_t kStateBlocks = 4;
+inline constexpr std::int16_t kStateRestartEnd = 45;
+inline constexpr std::int16_t kStateFinalEnd = 69;
+
+// Sends of each frame before its step fails (the first send and two repeats).
+inline constexpr std::int16_t kSendsPerStep = 3;
+// How often the radio may ask for the same write frame again (0x0A) before
+// the block counts as failed.
+inline constexpr std::int16_t kMaxRepeatRequests = 10;
+
+// A window of the link that waits for the user; see link_interaction.h.
+enum class InteractionKind { None, Message, RetryCancel, Password, EmbeddedInfo };
+// What closing a message box leads to.
+enum class AfterMessage { Nothing, FailTransfer, FinishTransfer };
+
+using InteractionTicket = std::uint32_t;
+
+struct PendingInteraction {
+    InteractionKind Kind = InteractionKind::None;
+    InteractionTicket Ticket = 0;
+    AfterMessage Then = AfterMessage::Nothing;
+    // The password bytes of the radio's block at 0x0040 while the password
+    // dialog is open, to compare the new entry with; wiped when it closes.
+    std::array<std::uint8_t, 4> RadioPassword{};
+};
+
+struct LinkGlobals {
+    // Length of the frame last sent = echo bytes in front of its reply.
+    std::int32_t SentLen = 0;
+    // Address of the current block.
+    std::int32_t CurAddress = 0;
+    std::int32_t LinkMode = kLinkIdle;
+    std::int32_t StartAddress = 0;
+    std::int32_t EndAddress = 0;
+    std::int32_t ReadBlockLen = 16;
+    std::int32_t WriteBlockLen = 16;
+    std::int16_t LastPercent = 0;
+    std::int16_t LinkState = kStateIdle;
+
+    std::int16_t ProgramRetries = 0;
+    std::int16_t IdentRetries = 0;
+    std::int16_t PasswordRetries = 0;
+    // Sends left per block; element (CurAddress - StartAddress) / block length.
+    std::vector<std::int16_t> BlockRetries;
+    // Repeat requests (0x0A) the current write block may still get.
+    std::int16_t RepeatRequestsLeft = 0;
+
+    // The model code byte of the last identification reply, normalised to
+    // '0'..'7', and the band text taken when it was parsed.
+    std::int16_t IdentModelCode = 0;
+    std::string IdentBandText;
+
+    // The programming password typed in this run (trimmed); held in memory
+    // only: never written to a file, a log or a trace.
+    std::string EnteredPassword;
+    // 0 when the password dialog opens, -1 after its OK.
+    std::int16_t PasswordDialogOk = 0;
+
+    // Success flag of the conversion of the data into the image before a
+    // write: set by the write command, cleared by a converter that fails.
+    bool SetCommDataOk = false;
+
+    // The two capital letters with which the radio answers PROGRAM, in front
+    // of its 0x06: a constant of the radio's protocol, kept as a setting.
+    std::array<std::uint8_t, 2> ProgramAckLetters{'Q', 'X'};
+
+    // The device the running transfer opened.
+    std::string OpenedDevice;
+
+    PendingInteraction Pending;
+    InteractionTicket LastTicket = 0;
+};
+
+LinkGlobals& Link();
+// Puts every field back to its start value (the program's start).
+void ResetLinkState();
+
+}  // namespace k26

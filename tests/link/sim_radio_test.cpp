@@ -1,0 +1,74 @@
+// The simulated radio itself, checked against the protocol's own frame
+// tests: the link tests are only as good as the radio they talk to.
+#include <gtest/gtest.h>
+
+#include "link/frames.h"
+#include "support/fake_clock.h"
+#include "support/sim_radio.h"
+
+namespace k26 {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SimRadioTest : public ::testing::Test {
+protected:
+    Bytes Exchange(const Bytes& frame, std::int64_t waitMs = 10) {
+        radio.FromProgram(frame);
+        clock.now += waitMs;
+        return radio.TakeDue();
+    }
+    test::FakeClock clock;
+    sim::SimRadio radio{clock};
+};
+
+TEST_F(SimRadioTest, EchoesAndAnswersOnlyOnceProgrammingStarted) {
+    EXPECT_EQ(Exchange(ReadRequestFrame(0x0100, 16)), ReadRequestFrame(0x0100, 16));
+    const Bytes program = Exchange(ProgramFrame());
+    EXPECT_TRUE(IsProgramAck(program, 7, {'Q', 'X'}));
+    EXPECT_TRUE(radio.InProgramming());
+    const Bytes ident = Exchange(IdentifyFrame());
+    ASSERT_EQ(ident.size(), 17u);
+    EXPECT_EQ(ident[1], 'I');
+    EXPECT_EQ(ident.back(), 0x06);
+    EXPECT_TRUE(IsAckReply(Exchange(EndFrame()), 3));
+    EXPECT_FALSE(radio.InProgramming());
+    ASSERT_EQ(radio.Log().size(), 4u);
+    EXPECT_FALSE(radio.Log()[0].answered);
+}
+
+TEST_F(SimRadioTest, ReadsAndWritesBlocksWithTheirChecksums) {
+    Exchange(ProgramFrame());
+    for (int i = 0; i < 16; ++i) radio.Memory()[0x2000 + i] = static_cast<std::uint8_t>(0x80 + i);
+    EXPECT_TRUE(IsBlockReply(Exchange(ReadRequestFrame(0x2000, 16)), 4, 0x2000, 16));
+
+    RadioImage image;
+    for (int i = 0; i < 16; ++i) image[0x0300 + i] = static_cast<std::uint8_t>(i);
+    Frame frame = WriteBlockFrame(image, 0x0300, 16);
+    EXPECT_TRUE(IsAckReply(Exchange(frame), 22));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(radio.Memory()[0x0300 + i], i);
+    frame[20]++;  // a spoilt checksum asks for the frame again and stores nothing
+    frame[4] = 0x77;
+    EXPECT_TRUE(IsRepeatReply(Exchange(frame), 22));
+    EXPECT_EQ(radio.Memory()[0x0300], 0);
+}
+
+TEST_F(SimRadioTest, FindsItsWayBackAfterGarbageAndAnswersLateWhenTold) {
+    Exchange(ProgramFrame());
+    Exchange(Bytes{'R', 0x01});  // half a frame, then silence
+    clock.now += sim::kFrameGapMs + 1;
+    radio.AddFault(sim::FrameKind::Read, sim::Fault::Late, 1);
+    radio.FromProgram(ReadRequestFrame(0x0010, 16));
+    clock.now += 10;
+    EXPECT_EQ(radio.TakeDue(), ReadRequestFrame(0x0010, 16));  // the echo only
+    EXPECT_EQ(radio.NextDueMs(), clock.now - 10 + 2 + 400);
+    clock.now += 400;
+    const Bytes late = radio.TakeDue();
+    Bytes withEcho = ReadRequestFrame(0x0010, 16);
+    withEcho.insert(withEcho.end(), late.begin(), late.end());
+    EXPECT_TRUE(IsBlockReply(withEcho, 4, 0x0010, 16));
+    EXPECT_EQ(radio.GarbageBytes(), 2u);
+}
+
+}  // namespace
+}  // namespace k26

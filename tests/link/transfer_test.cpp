@@ -1,0 +1,278 @@
+// Whole transfers against the simulated radio: what each kind moves, its
+// progress, its end, and a port that fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/program_state.h"
+#include "link/link_state.h"
+#include "link/radio_image.h"
+#include "support/link_rig.h"
+
+namespace k26::test {
+namespace {
+
+using sim::FrameKind;
+
+std::vector<std::string> ExpectedReadFrames(int first, int last) {
+    std::vector<std::string> names{"PROGRAM", "02", "R 0040"};
+    char buf[16];
+    for (int a = first; a <= last; a += 16) {
+        std::snprintf(buf, sizeof buf, "R %04X", a);
+        names.push_back(buf);
+    }
+    names.push_back("END");
+    return names;
+}
+
+bool NeverBelow0010(const sim::SimRadio& radio) {
+    return std::none_of(radio.Log().begin(), radio.Log().end(), [](const sim::ReceivedFrame& f) {
+        return (f.kind == FrameKind::Read || f.kind == FrameKind::Write) && f.address < 0x0010;
+    });
+}
+
+TEST(Transfer, FullReadFetchesEveryBlockFrom0010AndReportsSuccess) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.StartRead());
+    ASSERT_TRUE(rig.Run());
+
+    EXPECT_EQ(rig.FrameNames(), ExpectedReadFrames(0x0010, 0x3FF0));
+    EXPECT_EQ(rig.FrameNames().size(), 3u + 1023u + 1u);
+    EXPECT_TRUE(NeverBelow0010(rig.radio));
+    // The image holds the radio's memory from 0x0010; below it the preset.
+    for (int a = 0; a < 0x10; ++a) EXPECT_EQ(WorkingImage()[a], FakeImageConversion::kPresetMark) << a;
+    for (int a = 0x10; a < 0x4000; ++a) ASSERT_EQ(WorkingImage()[a], rig.radio.Memory()[a]) << a;
+
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});
+    EXPECT_EQ(rig.conversion.getCommDataCalls, 1);
+    EXPECT_EQ(rig.conversion.applyIdentCalls, 1);
+    EXPECT_EQ(rig.hooks.adoptCalls, 1);
+    EXPECT_EQ(rig.screen.showListCalls, 1);
+    EXPECT_EQ(rig.ui.progressCloses, 1);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(Link().LinkState, kStateIdle);
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+
+    // Progress: 0 at the identification step, then rising to 100, never down.
+    ASSERT_FALSE(rig.ui.progress.empty());
+    EXPECT_EQ(rig.ui.progress.front(), 0);
+    EXPECT_EQ(rig.ui.progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(rig.ui.progress.begin(), rig.ui.progress.end()));
+}
+
+TEST(Transfer, FullWriteSendsEveryBlockFrom0100AndLeavesTheRadioBelowUntouched) {
+    LinkRig rig;
+    const auto before = rig.radio.Memory();
+    ASSERT_TRUE(rig.StartWrite());
+    ASSERT_TRUE(rig.Run());
+
+    const auto names = rig.FrameNames();
+    ASSERT_EQ(names.size(), 3u + 1008u + 1u);
+    EXPECT_EQ(names[0], "PROGRAM");
+    EXPECT_EQ(names[1], "02");
+    EXPECT_EQ(names[2], "R 0040");
+    EXPECT_EQ(names[3], "W 0100");
+    EXPECT_EQ(names[names.size() - 2], "W 3FF0");
+    EXPECT_EQ(names.back(), "END");
+    for (std::size_t i = 3; i + 1 < names.size(); ++i) ASSERT_EQ(names[i][0], 'W') << i;
+
+    for (int a = 0; a < 0x100; ++a) ASSERT_EQ(rig.radio.Memory()[a], before[a]) << a;
+    for (int a = 0x100; a < 0x4000; ++a) ASSERT_EQ(rig.radio.Memory()[a], FakeImageConversion::WritePattern(a)) << a;
+    EXPECT_TRUE(NeverBelow0010(rig.radio));
+
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+    EXPECT_EQ(rig.ui.progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(rig.ui.progress.begin(), rig.ui.progress.end()));
+    EXPECT_EQ(rig.conversion.getCommDataCalls, 0);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+}
+
+TEST(Transfer, InformationReadTakesFifteenBlocksAndShowsTheInformation) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.StartInfoRead());
+    // Stop while the information dialog is open: the link is still in mode 3.
+    rig.ui.answerDelayMs = 1000;
+    rig.RunFor(500);
+    ASSERT_EQ(rig.ui.Count(InteractionKind::EmbeddedInfo), 1);
+    EXPECT_EQ(Link().LinkMode, kLinkInfoRead);
+    EXPECT_EQ(rig.conversion.getEmbeddedInfoCalls, 1);
+    ASSERT_TRUE(rig.Run());
+
+    EXPECT_EQ(rig.FrameNames(), ExpectedReadFrames(0x0010, 0x00F0));
+    EXPECT_TRUE(rig.ui.progress.empty());
+    EXPECT_TRUE(rig.ui.Messages().empty());
+    for (int a = 0x10; a < 0x100; ++a) ASSERT_EQ(WorkingImage()[a], rig.radio.Memory()[a]) << a;
+    EXPECT_EQ(WorkingImage()[0x100], FakeImageConversion::kPresetMark);
+    EXPECT_EQ(rig.conversion.getCommDataCalls, 0);
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+}
+
+TEST(Transfer, OpenLinkSetsUpThePortForEachKind) {
+    struct Case {
+        std::int32_t mode;
+        int start, end, cur;
+        std::size_t blocks;
+    };
+    for (const Case c : {Case{kLinkRead, 0x10, 0x3FF0, 0x00, 1023}, Case{kLinkWrite, 0x100, 0x3FF0, 0xF0, 1008},
+                         Case{kLinkInfoRead, 0x10, 0xFF, 0x00, 15}}) {
+        LinkRig rig;
+        Link().LinkMode = c.mode;
+        ASSERT_TRUE(rig.engine.OpenLink());
+        EXPECT_EQ(Link().StartAddress, c.start);
+        EXPECT_EQ(Link().EndAddress, c.end);
+        EXPECT_EQ(Link().CurAddress, c.cur);
+        EXPECT_EQ(Link().BlockRetries.size(), c.blocks);
+        EXPECT_EQ(Link().LinkState, kStateIdle);
+        EXPECT_EQ(rig.port.openedDevices, std::vector<std::string>{kSimDevice});
+        EXPECT_EQ(rig.port.lastSettings.BaudRate, 9600);
+        EXPECT_EQ(rig.port.lastSettings.DataBits, 8);
+        EXPECT_EQ(rig.port.lastSettings.Parity, 'N');
+        EXPECT_EQ(rig.port.lastSettings.StopBits, 1);
+        EXPECT_EQ(rig.port.threshold, 1);
+    }
+}
+
+TEST(Transfer, OpenLinkRefusesAnUnknownModeSilently) {
+    LinkRig rig;
+    Link().LinkMode = 7;
+    EXPECT_FALSE(rig.engine.OpenLink());
+    EXPECT_TRUE(rig.port.openedDevices.empty());
+    EXPECT_TRUE(rig.ui.posted.empty());
+}
+
+TEST(Transfer, APortThatDoesNotOpenGivesText2002AndNoTransfer) {
+    for (const std::string& device : {std::string(), std::string("/dev/ttyMISSING")}) {
+        LinkRig rig;
+        rig.port.existingDevices = {kSimDevice};
+        Program().ComPortNumber = device;
+        EXPECT_FALSE(rig.StartRead());
+        ASSERT_TRUE(rig.Run());
+        EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::PortFailed});
+        EXPECT_TRUE(rig.radio.Log().empty());
+        EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        EXPECT_FALSE(rig.port.IsOpen());
+    }
+}
+
+TEST(Transfer, CancelledStartLeavesThePortClosedAndTheLinkIdle) {
+    LinkRig rig;
+    Link().LinkMode = kLinkWrite;
+    ASSERT_TRUE(rig.engine.OpenLink());
+    rig.engine.CancelTransferStart();
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+    EXPECT_TRUE(rig.Run());
+    EXPECT_TRUE(rig.radio.Log().empty());
+}
+
+TEST(Transfer, AFailedConversionSendsNothing) {
+    LinkRig rig;
+    rig.conversion.failSetCommData = true;
+    EXPECT_FALSE(rig.StartWrite());
+    EXPECT_TRUE(rig.Run());
+    EXPECT_TRUE(rig.radio.Log().empty());
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+}
+
+TEST(Transfer, SendProgramCommandWithoutAPreparedTransferClosesTheProgressWindow) {
+    LinkRig rig;
+    rig.engine.SendProgramCommand();
+    EXPECT_EQ(rig.ui.progressCloses, 1);
+    EXPECT_TRUE(rig.port.writes.empty());
+}
+
+// A port that stops working, in any of its operations, ends the transfer
+// with text 2002 and the transfer's failure text; nothing hangs.
+TEST(Transfer, APortThatFailsDuringATransferEndsItWithText2002) {
+    struct Case {
+        const char* what;
+        int clears;
+        int writes;
+    };
+    for (const Case c : {Case{"clear at PROGRAM", 0, -1}, Case{"write at PROGRAM", -1, 0},
+                         Case{"clear at a block", 40, -1}, Case{"write at a block", -1, 40}}) {
+        SCOPED_TRACE(c.what);
+        LinkRig rig;
+        rig.port.clearsBeforeFailure = c.clears;
+        rig.port.writesBeforeFailure = c.writes;
+        rig.StartRead();
+        ASSERT_TRUE(rig.Run());
+        EXPECT_EQ(rig.ui.Messages(), (std::vector<LinkMessage>{LinkMessage::PortFailed, LinkMessage::ReadFailed}));
+        EXPECT_EQ(rig.conversion.getCommDataCalls, 0);
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        EXPECT_EQ(rig.ui.Count(InteractionKind::RetryCancel), 0);
+    }
+}
+
+TEST(Transfer, APortErrorDuringATransferEndsIt) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.StartWrite());
+    rig.RunFor(200);
+    ASSERT_EQ(Link().LinkState, kStateBlocks);
+    rig.engine.MSComm1_OnPortError();
+    rig.engine.MSComm1_OnPortError();  // the layer may report it more than once
+    ASSERT_TRUE(rig.Run());
+    EXPECT_EQ(rig.ui.Messages(), (std::vector<LinkMessage>{LinkMessage::PortFailed, LinkMessage::WriteFailed}));
+    EXPECT_FALSE(rig.port.IsOpen());
+}
+
+TEST(Transfer, AnInformationReadIsAbandonedByAReadStartedMeanwhile) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.StartInfoRead());
+    rig.RunFor(12);
+    ASSERT_EQ(Link().LinkState, kStateBlocks);
+    const std::size_t before = rig.radio.Log().size();
+    ASSERT_TRUE(rig.StartRead());
+    ASSERT_TRUE(rig.Run());
+    // The information read's last reply may still be on its way and garble
+    // the answer to the first PROGRAM, which is then sent again.
+    auto names = rig.FrameNamesFrom(before);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "PROGRAM");
+    while (names.size() > 1 && names[1] == "PROGRAM") names.erase(names.begin());
+    EXPECT_EQ(names, ExpectedReadFrames(0x0010, 0x3FF0));
+    for (int a = 0x10; a < 0x4000; ++a) ASSERT_EQ(WorkingImage()[a], rig.radio.Memory()[a]) << a;
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});
+    EXPECT_EQ(rig.ui.Count(InteractionKind::EmbeddedInfo), 0);
+}
+
+TEST(Transfer, ProgressRoundsHalvesToEvenAndNeverRepeatsAValue) {
+    LinkRig rig;
+    Link().LinkMode = kLinkRead;
+    Link().StartAddress = 0x10;
+    Link().EndAddress = 0x3FF0;
+    struct Case {
+        int address;
+        int expected;
+    };
+    // span 16368: 0x10 + 8184 is exactly 50 %, 0x10 + 16352 is 99.9 %.
+    for (const Case c : {Case{0x10, 0}, Case{0x10 + 82, 1}, Case{0x10 + 8184, 50}, Case{0x3FF0, 100}}) {
+        Link().LastPercent = -1;
+        Link().CurAddress = c.address;
+        rig.ui.progress.clear();
+        rig.engine.UpdateProgress();
+        ASSERT_EQ(rig.ui.progress.size(), 1u) << c.address;
+        EXPECT_EQ(rig.ui.progress[0], c.expected) << c.address;
+    }
+    // span 32: 8 of 32 is 25 %; 0.5 % steps show halves to even.
+    Link().StartAddress = 0;
+    Link().EndAddress = 1600 - 16;  // span 1600
+    for (const Case c : {Case{8, 0}, Case{24, 2}, Case{40, 2}, Case{56, 4}}) {
+        Link().LastPercent = -1;
+        Link().CurAddress = c.address;
+        rig.ui.progress.clear();
+        rig.engine.UpdateProgress();
+        ASSERT_EQ(rig.ui.progress.size(), 1u) << c.address;
+        EXPECT_EQ(rig.ui.progress[0], c.expected) << c.address;
+    }
+    Link().LastPercent = 4;
+    rig.ui.progress.clear();
+    rig.engine.UpdateProgress();
+    EXPECT_TRUE(rig.ui.progress.empty());
+}
+
+}  // namespace
+}  // namespace k26::test

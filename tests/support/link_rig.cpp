@@ -1,0 +1,150 @@
+#include "link_rig.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/program_state.h"
+#include "link/link_state.h"
+#include "link/radio_image.h"
+
+namespace k26::test {
+
+void FakeImageConversion::InitImage() {
+    ++initImageCalls;
+    WorkingImage().Bytes.fill(kPresetMark);
+}
+
+void FakeImageConversion::SetCommData() {
+    ++setCommDataCalls;
+    if (failSetCommData) {
+        Link().SetCommDataOk = false;
+        return;
+    }
+    for (int a = 0x0100; a < static_cast<int>(kRadioImageSize); ++a) WorkingImage()[static_cast<std::size_t>(a)] = WritePattern(a);
+}
+
+std::uint8_t RadioPattern(int address) {
+    if (address >= 0x4C && address <= 0x4F) return 0xFF;
+    return static_cast<std::uint8_t>(address * 7 + (address >> 8) * 3 + 5);
+}
+
+LinkRig::LinkRig() {
+    ResetLinkState();
+    ResetProgramState();
+    ResetWorkingImage();
+    Program().ComPortNumber = kSimDevice;
+    for (int a = 0; a < static_cast<int>(sim::kMemorySize); ++a) radio.Memory()[static_cast<std::size_t>(a)] = RadioPattern(a);
+}
+
+LinkRig::~LinkRig() {
+    ResetLinkState();
+    ResetProgramState();
+    ResetWorkingImage();
+}
+
+bool LinkRig::StartRead() {
+    Link().LinkMode = kLinkRead;
+    if (!engine.OpenLink()) return false;
+    engine.PrepareImage();
+    engine.SendProgramCommand();  // the progress window's load
+    return true;
+}
+
+bool LinkRig::StartWrite() {
+    Link().LinkMode = kLinkWrite;
+    if (!engine.OpenLink()) return false;
+    engine.PrepareImage();
+    if (!engine.ConvertDataForWrite()) {
+        engine.CancelTransferStart();
+        return false;
+    }
+    engine.SendProgramCommand();
+    return true;
+}
+
+bool LinkRig::StartInfoRead() {
+    Link().LinkMode = kLinkInfoRead;
+    if (!engine.OpenLink()) return false;
+    engine.PrepareImage();
+    engine.SendProgramCommand();
+    return true;
+}
+
+bool LinkRig::Idle() const { return Link().LinkMode == kLinkIdle && !engine.InteractionOpen() && !ui.AnyOpen(); }
+
+// One event: data delivered, the timer fired, a window answered, or the
+// clock moved on. False when there is nothing more to do.
+bool LinkRig::Step(std::int64_t endMs, bool stopWhenIdle) {
+    port.Pull();
+    if (port.ReadyToDeliver()) {
+        const std::vector<std::uint8_t> data = port.TakeInput();
+        engine.MSComm1_OnComm(data);
+        return true;
+    }
+    if (timer.deadline && *timer.deadline <= clock.now) {
+        timer.deadline.reset();
+        engine.WaitTimer_Timer();
+        return true;
+    }
+    if (const auto at = ui.NextAnswerMs(); at && *at <= clock.now) {
+        ui.AnswerNext(engine);
+        return true;
+    }
+    if (stopWhenIdle && Idle()) return false;
+
+    std::optional<std::int64_t> next;
+    auto consider = [&](std::optional<std::int64_t> t) {
+        if (t && (!next || *t < *next)) next = t;
+    };
+    consider(radio.NextDueMs());
+    consider(timer.deadline);
+    consider(ui.NextAnswerMs());
+    if (!next || *next > endMs) {
+        if (!stopWhenIdle) clock.now = std::max(clock.now, endMs);
+        return false;
+    }
+    clock.now = std::max(clock.now, *next);
+    return true;
+}
+
+bool LinkRig::Run(std::int64_t limitMs) {
+    const std::int64_t end = clock.now + limitMs;
+    while (Step(end, true)) {
+    }
+    return Idle();
+}
+
+void LinkRig::RunFor(std::int64_t ms) {
+    const std::int64_t end = clock.now + ms;
+    while (Step(end, false)) {
+    }
+}
+
+std::string FrameName(const sim::ReceivedFrame& frame) {
+    char buf[16];
+    switch (frame.kind) {
+        case sim::FrameKind::Program: return "PROGRAM";
+        case sim::FrameKind::Identify: return "02";
+        case sim::FrameKind::End: return "END";
+        case sim::FrameKind::Read: std::snprintf(buf, sizeof buf, "R %04X", frame.address); return buf;
+        case sim::FrameKind::Write: std::snprintf(buf, sizeof buf, "W %04X", frame.address); return buf;
+    }
+    return "?";
+}
+
+std::vector<std::string> LinkRig::FrameNamesFrom(std::size_t first) const {
+    std::vector<std::string> names;
+    const auto& log = radio.Log();
+    for (std::size_t i = first; i < log.size(); ++i) names.push_back(FrameName(log[i]));
+    return names;
+}
+
+std::vector<std::string> LinkRig::FrameNames() const { return FrameNamesFrom(0); }
+
+std::vector<std::int64_t> LinkRig::FrameTimes() const {
+    std::vector<std::int64_t> times;
+    for (const auto& f : radio.Log()) times.push_back(f.atMs);
+    return times;
+}
+
+}  // namespace k26::test

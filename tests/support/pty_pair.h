@@ -1,0 +1,67 @@
+// A pseudo-terminal pair that stands in for a serial cable in tests and in
+// the simulated radio. The program opens the device at SlavePath() as it
+// would open a serial port; the test (or the simulated radio) talks on the
+// master side. Plain POSIX, no Qt, so any tool can use it.
+//
+// The line is in raw mode: no echo, no CR/LF translation, no flow-control
+// characters, every byte value passes unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace k26::test {
+
+class PtyPair {
+public:
+    // Opens a new pair. On failure Ok() is false and Error() says why.
+    PtyPair();
+    ~PtyPair();
+    PtyPair(const PtyPair&) = delete;
+    PtyPair& operator=(const PtyPair&) = delete;
+
+    bool Ok() const { return master_ >= 0; }
+    const std::string& Error() const { return error_; }
+
+    // The device path the program opens, e.g. /dev/pts/5.
+    const std::string& SlavePath() const { return slavePath_; }
+    // The master side's descriptor (non-blocking), -1 once closed.
+    int MasterFd() const { return master_; }
+
+    // Writes every byte, waiting up to timeoutMs for room in the line.
+    // False on an error or when the line stayed full.
+    bool Write(const std::uint8_t* data, std::size_t size, int timeoutMs = 5000);
+    bool Write(const std::vector<std::uint8_t>& data, int timeoutMs = 5000);
+    bool Write(std::string_view text, int timeoutMs = 5000);
+
+    // Returns what arrived, at most maxBytes, waiting up to timeoutMs for the
+    // first byte (0: only what is there now). Empty on time-out, on an error
+    // and while no one has the device open (the master then reads EIO).
+    std::vector<std::uint8_t> Read(std::size_t maxBytes = 4096, int timeoutMs = 0);
+    // Reads until exactly `count` bytes arrived or timeoutMs passed in all;
+    // returns what arrived.
+    std::vector<std::uint8_t> ReadExactly(std::size_t count, int timeoutMs);
+
+    // Keeps a descriptor of the device open on this side, so that the master
+    // does not see a hang-up between the program closing and reopening it.
+    // Bytes written while the program has the device closed stay queued.
+    bool HoldSlave();
+    void ReleaseSlave();
+
+    // Closes the master side: for the program this is the cable being pulled.
+    void CloseMaster();
+
+private:
+    int master_ = -1;
+    int heldSlave_ = -1;
+    std::string slavePath_;
+    std::string error_;
+};
+
+// Switches a terminal descriptor to raw 8-bit mode; false on failure.
+bool MakeRaw(int fd);
+
+}  // namespace k26::test

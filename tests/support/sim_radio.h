@@ -1,0 +1,157 @@
+#pragma once
+// A simulated NV-3700 on its programming cable, byte in and byte out.
+//
+// The cable echoes every byte the program sends. The radio parses the bytes
+// into frames and answers from its 16384-byte memory:
+//   "PROGRAM"                -> two fixed letters, 0x06 (enters programming)
+//   0x02                     -> 'I', name(7), model code, version(4), flags A, flags B, 0x06
+//   'R' hi lo L              -> 'W' hi lo L, L bytes, checksum, 0x06
+//   'W' hi lo L data cs 0x06 -> 0x06 (stored), or 0x0A (bad checksum or end byte: send again)
+//   "END"                    -> 0x06 (leaves programming)
+// (checksum: sum of hi, lo, L and the data, mod 256). Outside programming
+// only PROGRAM is answered. A partial frame older than kFrameGapMs is
+// dropped, so the radio finds its way back after garbage.
+//
+// It keeps a log of every frame it got and offers switches for faults. It
+// only needs a time source, so the same object can run in-process against a
+// fake port and a fake clock, or on a pseudo-terminal in real time: feed it
+// with FromProgram(), and send what TakeDue() returns once NextDueMs() is
+// reached.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "sim_clock.h"
+
+namespace k26::sim {
+
+inline constexpr std::size_t kMemorySize = 16384;
+inline constexpr int kAnyAddress = -1;
+inline constexpr int kForever = -1;
+inline constexpr std::int64_t kFrameGapMs = 100;
+
+enum class FrameKind { Program, Identify, Read, Write, End };
+
+// What a fault does to the radio's reply to one frame.
+enum class Fault {
+    Drop,           // no reply at all
+    ExtraByte,      // a byte too many (the last byte doubled)
+    MissingByte,    // a byte too few (the last byte missing)
+    FirstByte,      // the first reply byte wrong
+    Address,        // read reply: another address (checksum made to fit)
+    Length,         // read reply: another length byte (checksum made to fit)
+    Checksum,       // read reply: checksum off by one
+    FinalByte,      // the final 0x06 replaced by 0x15
+    Late,           // the right reply, LateDelayMs after the usual time
+    RepeatRequest,  // 0x0A instead of the reply (a write is then not stored)
+    BareAck,        // a lone 0x06 instead of the reply
+};
+
+struct ReceivedFrame {
+    FrameKind kind;
+    int address = kAnyAddress;  // read and write frames
+    int length = 0;             // read and write frames
+    std::vector<std::uint8_t> bytes;
+    std::int64_t atMs = 0;
+    bool answered = false;
+};
+
+struct Identity {
+    std::array<std::uint8_t, 7> name{'N', 'V', '-', '3', '7', '0', '0'};
+    std::uint8_t modelCode = '7';
+    std::array<std::uint8_t, 4> version{'V', '1', '0', '0'};
+    std::uint8_t flagsA = 0;
+    std::uint8_t flagsB = 0;  // bit 0 killed, bit 1 stunned
+};
+
+class SimRadio {
+public:
+    explicit SimRadio(const TimeSource& clock);
+
+    // ---- the cable -----------------------------------------------------------
+    // Bytes the program sent, at the clock's present time.
+    void FromProgram(std::span<const std::uint8_t> bytes);
+    // The bytes due on the program's side by now (echo and replies), in order.
+    std::vector<std::uint8_t> TakeDue();
+    // When the next byte is due; nothing when none is queued.
+    std::optional<std::int64_t> NextDueMs() const;
+    // Line noise: these bytes reach the program now.
+    void InjectNoise(std::span<const std::uint8_t> bytes);
+
+    // ---- the radio -----------------------------------------------------------
+    std::array<std::uint8_t, kMemorySize>& Memory() { return memory_; }
+    const std::array<std::uint8_t, kMemorySize>& Memory() const { return memory_; }
+    Identity& Ident() { return ident_; }
+    // The name padded with `pad` to 7 bytes (cut at 7).
+    void SetModelName(std::string_view name, std::uint8_t pad = 0xFF);
+    void SetVersion(std::string_view version, std::uint8_t pad = 0xFF);
+    void SetKilled(bool on);
+    void SetStunned(bool on);
+    // The programming password at 0x004C..0x004F, padded with `pad`; "" for none.
+    void SetPassword(std::string_view password, std::uint8_t pad = 0xFF);
+    void SetProgramAckLetters(std::uint8_t first, std::uint8_t second);
+    bool InProgramming() const { return programming_; }
+
+    // ---- faults -------------------------------------------------------------
+    // The next `times` replies (kForever: all) to frames of `kind` (of
+    // `address`, or any) get `fault`. Rules are tried in the order added; the
+    // first that matches applies.
+    void AddFault(FrameKind kind, Fault fault, int times = 1, int address = kAnyAddress);
+    void ClearFaults() { faults_.clear(); }
+    // Time from a frame to its reply (default 2 ms) and the extra delay of a
+    // Late reply (default 400 ms).
+    void SetReplyLatencyMs(int ms) { latencyMs_ = ms; }
+    void SetLateDelayMs(int ms) { lateDelayMs_ = ms; }
+    // The radio is absent or off: the cable only echoes.
+    void SetEchoOnly(bool on) { echoOnly_ = on; }
+    // These bytes come in front of the radio's first reply.
+    void SetGarbageBeforeFirstReply(std::vector<std::uint8_t> bytes) { garbage_ = std::move(bytes); }
+
+    // ---- log ------------------------------------------------------------------
+    const std::vector<ReceivedFrame>& Log() const { return log_; }
+    void ClearLog() { log_.clear(); }
+    // Bytes that belonged to no frame.
+    std::size_t GarbageBytes() const { return garbageBytes_; }
+
+private:
+    struct FaultRule {
+        FrameKind kind;
+        Fault fault;
+        int times;
+        int address;
+    };
+    struct Output {
+        std::int64_t dueMs;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void Parse();
+    void Handle(ReceivedFrame frame);
+    std::vector<std::uint8_t> Answer(const ReceivedFrame& frame, std::optional<Fault> fault);
+    std::optional<Fault> TakeFault(const ReceivedFrame& frame);
+    void Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes);
+
+    const TimeSource& clock_;
+    std::array<std::uint8_t, kMemorySize> memory_{};
+    Identity ident_;
+    std::array<std::uint8_t, 2> ackLetters_{'Q', 'X'};
+    bool programming_ = false;
+
+    std::vector<FaultRule> faults_;
+    int latencyMs_ = 2;
+    int lateDelayMs_ = 400;
+    bool echoOnly_ = false;
+    std::vector<std::uint8_t> garbage_;
+
+    std::vector<std::uint8_t> rx_;
+    std::int64_t lastByteMs_ = 0;
+    std::vector<Output> out_;
+    std::vector<ReceivedFrame> log_;
+    std::size_t garbageBytes_ = 0;
+};
+
+}  // namespace k26::sim
