@@ -1,6 +1,7 @@
 // K-26 programming software for the NV-3700 radio.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
@@ -29,17 +30,24 @@ std::string ProgramFolder(const char* argv0) {
 
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
-// program ends.
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
+        const int index = std::atoi(menu);
+        QTimer::singleShot(700, &window, [&window, index] {
+            const QList<QAction*> menus = window.menuBar()->actions();
+            if (index >= 0 && index < menus.size()) window.menuBar()->setActiveAction(menus[index]);
+        });
+    }
     QTimer::singleShot(1500, &window, [&window, file] {
         QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         if (shot.isNull()) shot = window.grab();
         shot.save(file, "PNG");
-        QApplication::quit();
+        window.close();  // the ordinary unload: position and switches are saved
     });
 }
 

@@ -19,6 +19,7 @@
 #include "core/lang_text.h"
 #include "core/number_helpers.h"
 #include "core/strict_number.h"
+#include "platform/focus_rules.h"
 
 namespace k26 {
 namespace {
@@ -202,6 +203,7 @@ void SetCloseHelpCaptions(QWidget* form) {
 
 int HookTextBox(QWidget* box) {
     if (!box || IsTextBoxHooked(box)) return 0;
+    SuppressContextMenu(box);
     box->installEventFilter(Filter());
     box->setProperty(kHookedProperty, true);
     return 0;
@@ -210,6 +212,7 @@ int HookTextBox(QWidget* box) {
 int UnhookTextBox(QWidget* box) {
     if (!box || !IsTextBoxHooked(box)) return 0;
     box->removeEventFilter(Filter());
+    RestoreContextMenu(box);
     box->setProperty(kHookedProperty, QVariant());
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -68,10 +69,6 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 FrmMain::~FrmMain() {
     if (g_mainWindow == this) g_mainWindow = nullptr;
     if (&Ui() == this) SetUi(previousUi_ == this ? nullptr : previousUi_);
-}
-
-MsgResult FrmMain::ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) {
-    return MsgBoxUtf8(text, buttons, icon);
 }
 
 void FrmMain::BuildControls() {
@@ -272,7 +269,10 @@ void FrmMain::ApplyPanes() {
     place(tvTreeView, panes_.Tree);
     place(MSFlexGrid1, panes_.Grid);
     place(imgSplitter, panes_.Splitter);
-    MSFlexGrid1->SetColWidth(kGridFillerCol, qRound(panes_.FillerColumnWidth));
+    // The filler column takes what the fixed columns leave; less the
+    // vertical scroll bar, so that no horizontal one appears for it.
+    const double scrollBar = ToTwipsX(MSFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    MSFlexGrid1->SetColWidth(kGridFillerCol, qMax(0, qRound(panes_.FillerColumnWidth - scrollBar)));
     imgSplitter->raise();
 }
 

@@ -13,7 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "core/ui_services.h"
+#include "platform/services.h"
 #include "ui/main/grid_cells.h"
 #include "ui/main/pane_layout.h"
 
@@ -32,14 +32,13 @@ class FlexGrid;
 class ListBox;
 class SplitterHandle;
 
-class FrmMain : public QMainWindow, public UiServices {
+class FrmMain : public QMainWindow, public PlatformUiServices {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    // --- UiServices ---
-    MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) override;
+    // --- UiServices (messages: through the message-box service) ---
     // The caption, then the whole grid from the working channel table.
     void ShowListByData() override;
     // The row of channel id `row` from the working table.

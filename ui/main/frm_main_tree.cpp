@@ -18,7 +18,9 @@ void FrmMain::BuildTree() {
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setColumnCount(1);
-    tvTreeView->setRootIsDecorated(true);
+    // The pane is narrow: a small indent leaves the node texts room.
+    tvTreeView->setRootIsDecorated(false);
+    tvTreeView->setIndentation(12);
     tvTreeView->setSortingEnabled(false);
     tvTreeView->installEventFilter(this);
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
