@@ -87,9 +87,6 @@ public:
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
 
-    // The squelch modes the visible squelch list offers, item by item.
-    const std::vector<int>& OfferedSquelchModes() const { return squelchOffered_; }
-
 private:
     void BuildControls();
     void PlaceControls();
@@ -120,6 +117,7 @@ private:
     LoadMode mode_;
     std::int16_t channelId_ = 0;
     ChannelRecord editedChannel_{};
+    // The squelch modes the visible squelch list offers, item by item.
     std::vector<int> squelchOffered_;
     // What each name box showed, and the stored byte behind it, so that a
     // byte the code page cannot show goes back unchanged.
