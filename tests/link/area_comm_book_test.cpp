@@ -4,6 +4,7 @@
 
 #include "area_test_support.h"
 #include "core/program_state.h"
+#include "core/record_defaults.h"
 
 namespace k26 {
 namespace {
@@ -21,11 +22,7 @@ const test::AreaUnderTest<CommBook> kCommBookArea{SetCommDataByDTMFCommuBook, Ge
 // The book a new data set holds: every call ID and name empty.
 CommBook EmptyBook() {
     CommBook book{};
-    for (std::size_t i = 0; i < book.size(); ++i) {
-        book[i].Index = static_cast<std::int16_t>(i);
-        book[i].CallId = Field<5>(std::string("\0    ", 5));
-        book[i].Name = Field<7>(std::string("\0      ", 7));
-    }
+    ClearCommBook(book);
     return book;
 }
 

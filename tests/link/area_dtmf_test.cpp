@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
+#include "core/record_defaults.h"
 
 namespace k26 {
 namespace {
@@ -23,20 +24,7 @@ bool WriteDtmfArea(DtmfSettings& d, RadioImage& image) { return kDtmfArea.Write(
 // DTMF settings as a new data set holds them: every code empty (blanks).
 DtmfSettings DefaultDtmf() {
     DtmfSettings d{};
-    for (auto& c : d.Codes) c.Code = Field<24>("");
-    d.PttIdBot.Code = Field<24>("");
-    d.PttIdEot.Code = Field<24>("");
-    d.KillCode.Code = Field<14>("");
-    d.StunCode.Code = Field<14>("");
-    d.SendTime = 1;
-    d.PttIdMode = 3;
-    d.OwnId = Field<3>("000");
-    d.SeparatorChar = 14;
-    d.GroupChar = 10;
-    d.FirstDigitDelay = 20;
-    d.PreSendDelay = 20;
-    d.PostSendDelay = 20;
-    d.PauseTime = 10;
+    DefaultDtmfSettings(d);
     return d;
 }
 
