@@ -1,13 +1,18 @@
 // K-26 programming software for the NV-3700 radio.
-#include <cstdio>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "core/data_state.h"
-#include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/serial_port_list.h"
+#include "ui/main/frm_main.h"
 
 namespace {
 
@@ -22,19 +27,45 @@ std::string ProgramFolder(const char* argv0) {
     return folder;
 }
 
+// For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
+// a PNG file; once the window has settled, the screen is saved there and the
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+void ScheduleScreenshot(k26::FrmMain& window) {
+    const char* path = std::getenv("K26_SCREENSHOT");
+    if (!path || !*path) return;
+    const QString file = QString::fromLocal8Bit(path);
+    if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
+        const int index = std::atoi(menu);
+        QTimer::singleShot(700, &window, [&window, index] {
+            const QList<QAction*> menus = window.menuBar()->actions();
+            if (index >= 0 && index < menus.size()) window.menuBar()->setActiveAction(menus[index]);
+        });
+    }
+    QTimer::singleShot(1500, &window, [&window, file] {
+        QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+        if (shot.isNull()) shot = window.grab();
+        shot.save(file, "PNG");
+        QApplication::quit();
+    });
+}
+
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // QApplication takes the user's locale; numbers are always read and
+    // written with ".".
+    std::setlocale(LC_NUMERIC, "C");
+
     k26::StartupEnvironment env;
     env.ProgramFolder = ProgramFolder(argv[0]);
     env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
     // The print texts join with printing.
     k26::Main(env);
 
-    const k26::ProgramState& p = k26::Program();
-    std::printf("K-26: started (language %d, port \"%s\", %d channel(s), %s).\n", p.UiLanguage,
-                p.ComPortNumber.c_str(), static_cast<int>(k26::Data().Radio.ChannelCount),
-                p.BandInfoText.c_str());
-    std::puts("K-26: the main window is not built yet.");
-    return 0;
+    k26::FrmMain window;
+    window.show();
+    ScheduleScreenshot(window);
+    return app.exec();
 }

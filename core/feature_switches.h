@@ -24,4 +24,9 @@ constexpr std::size_t kFeatureSwitchesPackedSize = 10;
 // ignored.
 FeatureSwitches ReadFeatureSwitchesFile(const std::string& path);
 
+// Writes the record over the first 10 bytes of the file, creating the file
+// (and its folder) when missing; bytes after the record stay as they are.
+// False when the file cannot be written; the caller reports nothing.
+bool WriteFeatureSwitchesFile(const std::string& path, const FeatureSwitches& switches);
+
 }  // namespace k26

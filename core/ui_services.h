@@ -19,9 +19,10 @@ public:
     virtual MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) = 0;
 
     // Main-window refreshes that data operations ask for. The whole grid and
-    // caption, one grid row (a slot of the channel table), the navigation tree.
+    // caption, the grid row of one channel id (rows are ids 1..203, not table
+    // slots), the navigation tree.
     virtual void ShowListByData() {}
-    virtual void ReShowGrid(int /*slot*/) {}
+    virtual void ReShowGrid(int /*channelId*/) {}
     virtual void LoadShowTree() {}
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// A fresh program state for the main-window tests: the real language files
+// of the source tree, English, the default band, an empty data set, the
+// scripted services, and a config folder of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/qt/scripted_services.h"
+
+namespace k26::test {
+
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // English (1) or Chinese (2), as the language dialog sets them.
+    static void UseLanguage(int language);
+
+    std::filesystem::path configDir_;
+    ScriptedServices services_;
+};
+
+}  // namespace k26::test

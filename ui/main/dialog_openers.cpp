@@ -1,0 +1,10 @@
+#include "ui/main/dialog_openers.h"
+
+namespace k26 {
+
+DialogOpeners& Openers() {
+    static DialogOpeners openers;
+    return openers;
+}
+
+}  // namespace k26

@@ -1,0 +1,58 @@
+#include "ui/main/frm_language.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/program_state.h"
+#include "platform/list_box.h"
+#include "platform/twips.h"
+#include "ui/main/form_language.h"
+
+namespace k26 {
+
+FrmLanguage::FrmLanguage(std::function<void()> relabel, QWidget* parent)
+    : Dialog(parent), relabel_(std::move(relabel)) {
+    setObjectName(QStringLiteral("FrmLanguage"));
+    SetClientSizeTwips(4200, 2040);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetGeometryTwips(Label1, 360, 300, 1200, 300);
+    Combo1 = new ListBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    SetGeometryTwips(Combo1, 1620, 240, 2220, 360);
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    SetGeometryTwips(CommandOK, 720, 1260, 1200, 420);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetGeometryTwips(CommandCancel, 2280, 1260, 1200, 420);
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    DisableAutoDefault(this);
+
+    // The load.
+    setWindowTitle(LangText(1503));
+    Label1->setText(LangText(1503));
+    SetOkCancelCaptions(this);
+    Combo1->Clear();
+    Combo1->AddItem(LangText(1501));
+    Combo1->AddItem(LangText(1502));
+    Combo1->SetListIndex(Program().UiLanguage - 1);
+}
+
+void FrmLanguage::CommandOK_Click() {
+    const int index = Combo1->ListIndex();
+    // Nothing picked (a language outside the list at load): keep the one in use.
+    if (index == 0 || index == 1) {
+        ProgramState& p = Program();
+        p.UiLanguage = index + 1;
+        p.LanguageFilePath = std::string("language/") + (p.UiLanguage == 2 ? "chinese.ini" : "english.ini");
+        if (relabel_) relabel_();
+    }
+    Unload(QDialog::Accepted);
+}
+
+void FrmLanguage::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+}  // namespace k26

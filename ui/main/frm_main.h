@@ -1,0 +1,223 @@
+#pragma once
+// The program's main window: menus, toolbar, status bar, the channel grid
+// in the left pane, the navigation tree in the right pane and the splitter
+// between them. It is the screen of the window-less code (UiServices) while
+// it exists.
+//
+// Building the window is its load: the constructor lays out the controls,
+// applies the feature switches, relabels everything in the current language,
+// restores the window position, fills the lookup lists, the tree and the
+// grid. It does not show itself. Closing it (File > Exit or the close box)
+// is its unload: the other windows close, the position and the feature
+// switches are saved.
+#include <QMainWindow>
+#include <QString>
+
+#include "platform/services.h"
+#include "ui/main/grid_cells.h"
+#include "ui/main/pane_layout.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace k26 {
+
+class FlexGrid;
+class ListBox;
+class SplitterHandle;
+
+class FrmMain : public QMainWindow, public PlatformUiServices {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // --- UiServices (messages: through the message-box service) ---
+    // The caption, then the whole grid from the working channel table.
+    void ShowListByData() override;
+    // The row of channel id `row` from the working table.
+    void ReShowGrid(int row) override;
+    // The file filter and every node of the tree.
+    void LoadShowTree() override;
+
+    // --- Shell ---
+    // Relabels menus, tool tips, tree, grid headers and caption after a
+    // language change.
+    void Form_ReLoad();
+    // Lays out grid, splitter and tree for splitter position x (twips from
+    // the window's left edge); windowResized keeps the tree's width.
+    void SizeControls(double x, bool windowResized);
+    // Key handling of the window itself: the Ctrl reveal.
+    void Form_KeyDown(int keyCode, int shift);
+    // Shows or hides the signalling items of the Edit menu by the switches
+    // and rebuilds the tree.
+    void ReShowFun();
+    // The splitter drag, x relative to the handle, in twips.
+    void imgSplitter_MouseDown();
+    void imgSplitter_MouseMove(double x);
+    void imgSplitter_MouseUp();
+    bool SplitterMoving() const { return splitterMoving_; }
+    // The panes as last laid out, in twips.
+    const PaneGeometry& Panes() const { return panes_; }
+    // The window's client area in twips (W and H of the layout).
+    PaneFrame Frame() const;
+
+    // --- Channel grid ---
+    void InitShowListContent();
+    void LoadShowList();
+    // Grid rIndex 0 only: row rRow from the channel with that id; rCol unused.
+    void ReShowGrid(int rIndex, int rRow, int rCol);
+    // Double-click, Enter and Edit > Channel: opens the channel of the
+    // current cell (not from row 0 or column 0).
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid1_KeyDown(int keyCode, int shift);
+    int SelectedGridCol() const { return selectedGridCol_; }
+    // The lookup lists the cell rules and the report read.
+    GridLookups Lookups() const;
+
+    // --- Navigation tree ---
+    // Opens the target of the node with `key` ("N1", "N4", ...).
+    void tvTreeView_NodeClick(const QString& key);
+    void tvTreeView_KeyDown(int keyCode, int shift);
+    // The filter of the Open and Save As dialogs, as the tree last set it:
+    // "Data File (*.dat)|*.dat".
+    QString DataFileFilter() const { return dlgFilter_; }
+
+    // --- Menu handlers ---
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void MnuModelInfo_Click();
+    void mnuEditCH_Click();
+    void MnuViewSetMode_Click();
+    void MnuViewDTMF_Click();
+    void MnuView2Tone_Click();
+    void MnuView5Tone_Click();
+    void MnuViewScan_Click();
+    void MnuViewAlert_Click();
+    void MnuViewKey_Click();
+    void MnuCommBook_Click();
+    void MnuEMg_Click();
+    void MnuSetCom_Click();
+    void MnuSetLanguage_Click();
+    void MnuSetInit_Click();
+    void mnuProRead_Click();
+    void MnuProWrite_Click();
+    void MnuProPassWord_Click();
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    void MnuHelpDTMF_Click();
+    void MnuHelp2Tone_Click();
+    void MnuHelp5Tone_Click();
+    void MnuHelpAbout_Click();
+    // Runs the handler of the toolbar button with that key.
+    void tbToolBar_ButtonClick(const QString& key);
+
+    // --- Controls (designer names) ---
+    QWidget* client = nullptr;  // the client area below the menu bar
+    QToolBar* tbToolBar = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+    QLabel* statusPanelText = nullptr;
+    QLabel* statusPanelDate = nullptr;
+    QLabel* statusPanelTime = nullptr;
+    QTreeWidget* tvTreeView = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;  // grid 0, the channel grid
+    SplitterHandle* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+    QTimer* WaitTimer = nullptr;
+    ListBox* ComboCTCSS = nullptr;
+    ListBox* ComboDCS = nullptr;
+    ListBox* Combo1 = nullptr;  // the step texts
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* MnuModel = nullptr;
+    QAction* MnuModelInfo = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCH = nullptr;
+    QAction* MnuViewSetMode = nullptr;
+    QAction* MnuViewDTMF = nullptr;
+    QAction* MnuView2Tone = nullptr;
+    QAction* MnuView5Tone = nullptr;
+    QAction* MnuViewScan = nullptr;
+    QAction* MnuViewAlert = nullptr;
+    QAction* MnuViewKey = nullptr;
+    QAction* MnuCommBook = nullptr;
+    QAction* MnuEMg = nullptr;
+    QMenu* MnuSet = nullptr;
+    QAction* MnuSetCom = nullptr;
+    QAction* MnuSetLanguage = nullptr;
+    QAction* MnuSetInit = nullptr;
+    QMenu* mnuPro = nullptr;
+    QAction* mnuProRead = nullptr;
+    QAction* MnuProWrite = nullptr;
+    QAction* MnuProPassWord = nullptr;
+    QMenu* MnuView = nullptr;
+    QAction* MnuViewToolBar = nullptr;
+    QAction* MnuViewStatusBar = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuHelpDTMF = nullptr;
+    QAction* MnuHelp2Tone = nullptr;
+    QAction* MnuHelp5Tone = nullptr;
+    QAction* MnuHelpAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The steps of the load, in their order.
+    void BuildControls();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void BuildGrid();
+    void BuildTree();
+    void ApplyFeatureSwitchesAtLoad();
+    void RestoreGeometry();
+    void FillLookupLists();
+    void FormatGrid();
+
+    void Form_Resize();
+    void Form_Unload();
+    void SaveGeometry();
+    void LayOutBars();
+    void ApplyPanes();
+    void RevealFeatureMenus();
+    void ToggleSwitch(QAction* item, std::int16_t& value);
+    void WriteRow(int row, const ChannelRecord& ch, GridRefresh refresh);
+    void ClearRow(int row);
+    void UpdateClock();
+
+    PaneGeometry panes_;
+    bool splitterMoving_ = false;
+    bool unloaded_ = false;
+    int selectedGridCol_ = 0;
+    // A node click is running: a tree rebuild asked for meanwhile waits until
+    // it has returned, as the clicked node must outlive its own handler.
+    bool inNodeClick_ = false;
+    bool treeRebuildPending_ = false;
+    QString dlgFilter_;
+    QTimer* clock_ = nullptr;
+    UiServices* previousUi_ = nullptr;
+};
+
+// The main window while it exists, else nullptr.
+FrmMain* MainWindow();
+
+}  // namespace k26
