@@ -46,7 +46,7 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         if (shot.isNull()) shot = window.grab();
         shot.save(file, "PNG");
-        QApplication::quit();
+        window.close();  // the ordinary unload: position and switches are saved
     });
 }
 

@@ -186,6 +186,19 @@ TEST_F(MainWindow, PasteBeforeAnyCopyChangesNothing) {
     EXPECT_EQ(Cell(6, 1), "");
 }
 
+TEST_F(MainWindow, APasteNeverWritesPastTheTable) {
+    // A damaged table: all 203 slots used, id 7 twice, so id 50 is missing.
+    for (int s = 0; s < 203; ++s) Data().Channels[static_cast<std::size_t>(s)] = MakeChannel(s == 49 ? 7 : s + 1, "014552500");
+    Data().Radio.ChannelCount = 203;
+    Data().ChannelClipboard = MakeChannel(3, "015000000");
+    Program().GridCopyFlags[0] = true;
+    Open();
+    GridKey(50, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Data().Radio.ChannelCount, 203);
+    EXPECT_FALSE(ChannelIdExists(50));
+    EXPECT_EQ(Cell(50, 1), "");
+}
+
 TEST_F(MainWindow, OnlyCtrlAloneCopies) {
     SetChannels({MakeChannel(5, "014552500")});
     Open();
