@@ -12,6 +12,8 @@
 
 #include "core/startup.h"
 #include "platform/serial_port_list.h"
+#include "ui/channels/frm_model.h"
+#include "ui/channels/frm_scan.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     // The print texts join with printing.
     k26::Main(env);
 
+    k26::InstallFrmModelOpener();
+    k26::InstallFrmScanOpener();
     k26::FrmMain window;
     window.show();
     ScheduleScreenshot(window);

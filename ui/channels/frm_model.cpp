@@ -46,7 +46,7 @@ FrmModel::FrmModel(QWidget* parent) : Dialog(parent) {
 
 void FrmModel::BuildControls() {
     setObjectName(QStringLiteral("FrmModel"));
-    SetClientSizeTwips(4800, 3960);
+    SetClientSizeTwips(4800, 4140);
 
     const auto name = [](QObject* o, const char* base, int index) {
         o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index));
@@ -91,18 +91,21 @@ void FrmModel::BuildControls() {
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    SetGeometryTwips(Text2, 240, 1860, 4320, 1320);
+    SetGeometryTwips(Text2, 240, 1860, 4320, 1560);
     Text2->setEnabled(false);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The Tx column starts past the widest Rx text.
+    Text2->setTabStopDistance(Text2->fontMetrics().horizontalAdvance(QString::fromUtf8("RX:000－000")) + 12);
     // The widget ends lines with LF alone.
     Text2->setPlainText(Qs(SupportedBandsText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 840, 3360, 1200, 400);
+    SetGeometryTwips(CommandOK, 840, 3600, 1200, 400);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2760, 3360, 1200, 400);
+    SetGeometryTwips(CommandCancel, 2760, 3600, 1200, 400);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     DisableAutoDefault(this);

@@ -70,7 +70,7 @@ FrmScan::FrmScan(QWidget* parent) : Dialog(parent) {
 
 void FrmScan::BuildControls() {
     setObjectName(QStringLiteral("FrmScan"));
-    SetClientSizeTwips(7920, 3720);
+    SetClientSizeTwips(7920, 3360);
 
     for (int i = 0; i < kListCount; ++i) {
         Label1[i] = new QLabel(this);
@@ -96,10 +96,10 @@ void FrmScan::BuildControls() {
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 2280, 3120, 1200, 400);
+    SetGeometryTwips(CommandOK, 2280, 2760, 1200, 400);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 4440, 3120, 1200, 400);
+    SetGeometryTwips(CommandCancel, 4440, 2760, 1200, 400);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     DisableAutoDefault(this);
