@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <ctime>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -14,10 +16,24 @@ namespace {
 // Room in the line kept free for one write; the program reads as it goes.
 constexpr std::size_t kReadChunk = 4096;
 constexpr int kWriteTimeoutMs = 5000;
+// The last byte of a burst completes the reply the program waits for: the
+// line wakes this much before its time and waits the rest on the CPU, as a
+// wake-up on a busy machine can come a millisecond late. The bytes before it
+// only need to be in by then.
+constexpr std::chrono::microseconds kFinalByteLead{1000};
 
 }  // namespace
 
-void TightenTimerSlack() { prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); }
+void TightenTimerSlack() {
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // A cable is hardware and never late: where the system allows it, the
+    // line's thread gets the lowest real-time priority so that a busy
+    // machine does not delay its bytes. It sleeps between bytes; without the
+    // permission it simply runs as before.
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
 
 PtyRadio::PtyRadio(SimRadio& radio, test::PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {
     // Without a device-side descriptor the master reads a hang-up whenever
@@ -29,7 +45,7 @@ bool PtyRadio::Pump(int maxWaitMs) {
     if (pty_.MasterFd() < 0) return false;
     const Clock::time_point now = Clock::now();
     Clock::time_point wake = now + std::chrono::milliseconds(std::max(0, maxWaitMs));
-    if (!queue_.empty()) wake = std::min(wake, paced_ ? NextByteDue() : now);
+    if (!queue_.empty()) wake = std::min(wake, paced_ ? NextByteDue() - (queue_.size() == 1 ? kFinalByteLead : Clock::duration::zero()) : now);
     if (const auto due = radio_.NextDueMs()) {
         // The radio's clock counts milliseconds of the steady clock.
         wake = std::min(wake, Clock::time_point(std::chrono::milliseconds(*due)));
@@ -68,7 +84,7 @@ bool PtyRadio::ReadFromProgram() {
 }
 
 bool PtyRadio::SendDue() {
-    const Clock::time_point now = Clock::now();
+    Clock::time_point now = Clock::now();
     const std::vector<std::uint8_t> fresh = radio_.TakeDue();
     if (!fresh.empty()) {
         // An idle line starts a new busy stretch now.
@@ -80,6 +96,10 @@ bool PtyRadio::SendDue() {
     }
     if (queue_.empty()) return true;
     std::size_t count = queue_.size();
+    if (paced_ && queue_.size() == 1 && NextByteDue() - now <= kFinalByteLead) {
+        const Clock::time_point due = NextByteDue();
+        while (now < due) now = Clock::now();
+    }
     if (paced_) {
         count = 0;
         while (count < queue_.size() && lineStart_ + LineTime(lineSent_ + count + 1) <= now) ++count;
