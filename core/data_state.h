@@ -3,6 +3,7 @@
 // one accessor, so that every test can start from a fresh state.
 #include "core/channel_record.h"
 #include "core/embedded_info.h"
+#include "core/feature_switches.h"
 #include "core/radio_data.h"
 
 namespace k26 {
@@ -20,6 +21,14 @@ struct DataState {
 
     // The radio's dealer and service information; memory only.
     EmbeddedInfo Embedded{};
+
+    // The one channel held by the grid's copy and cut; empty while its Used
+    // is not 1. Lives for the whole run: a new data set keeps it.
+    ChannelRecord ChannelClipboard{};
+
+    // Which signalling editors are offered (Setting.ini).
+    // Qualified: the field has the name of its type.
+    ::k26::FeatureSwitches FeatureSwitches{};
 };
 
 DataState& Data();

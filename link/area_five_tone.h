@@ -1,0 +1,57 @@
+#pragma once
+// The 5-tone signalling data in the radio image: the settings at 0x0320, the
+// two PTT-ID entries at 0x0360 and 0x0370, the entry bitmap at 0x0390, the
+// user tone table at 0x03C0, the eight information codes at 0x0500 and the
+// 100 code entries at 0x0D00 (addresses from link/memory_map.h).
+//
+// Writers fail with ImageWriteError on anything the image cannot hold where
+// it belongs: a value outside its byte, a digit that is not one, a code
+// longer than its window, a two-byte name character. Readers accept any
+// image content.
+#include <cstdint>
+
+#include "core/data_state.h"
+#include "core/five_tone_settings.h"
+#include "link/image_codec.h"
+#include "link/radio_image.h"
+
+namespace k26 {
+
+// The most digits each kind of code window holds.
+inline constexpr int kFiveToneInfoCodeMaxDigits = 12;
+inline constexpr int kFiveTonePttIdMaxDigits = 24;
+inline constexpr int kFiveToneEntryMaxDigits = 40;
+
+// Tone lengths travel in units of 10 ms: 30 to 100 ms give 3 to 10, any
+// other length is sent as 7; a code outside 3 to 10 reads as 70 ms.
+std::uint8_t ToneLengthCode(std::uint8_t milliseconds);
+std::uint8_t ToneLengthFromCode(std::uint8_t code);
+
+// One information code in its 32-byte slot at `a`: decode function,
+// decode response and length, one digit a byte from a+3 (at most 12), the
+// name NUL-padded at a+16. Digits missing up to the length are sent as "E".
+void SetFiveToneCodeBytes(const FiveToneCode& code, std::uint16_t a, AreaWriter& out);
+// Fills `code` from the slot at `a`; 0xFF in a header byte reads as 0, a
+// length above 12 reads as 0. Changes nothing but `code`.
+void GetFiveToneCodeBytes(FiveToneCode& code, std::uint16_t a, const RadioImage& image);
+
+// One entry at `a`: standard, length and tone length code at a+1 to a+3, two
+// digits a byte from a+4, the last low nibble "E" for an odd length. With
+// `withName` the 32-byte code-list slot (40 digits, the name blank-padded at
+// a+24); without it the 16-byte PTT-ID window (24 digits, no name).
+void SetFiveToneEntryBytes(const FiveToneEntry& entry, std::uint16_t a, bool withName, AreaWriter& out);
+// Fills standard, length, tone length, code and (with `withName`) the name of
+// `entry`; a length above its window's digits reads as 0. EmptyFlag and
+// Spare are left as they are.
+void GetFiveToneEntryBytes(FiveToneEntry& entry, std::uint16_t a, bool withName, const RadioImage& image);
+
+// The whole 5-tone area from RadioData.Settings.FiveTone and
+// RadioData.FiveToneDecodeTime of `data`.
+void SetCommDataBy5Tone(DataState& data, AreaWriter& out);
+// The 5-tone settings and the decode time of `data` from the image. Fields
+// the image does not carry (EmptyFlag, Spare and Name of the PTT-ID entries,
+// Spare of every entry) keep their values, and so does a user tone whose
+// word (0x8000 or more) the 16-bit field cannot hold.
+void GetCommDataBy5Tone(RadioImage& image, DataState& data);
+
+}  // namespace k26

@@ -1,0 +1,105 @@
+#include "platform/dialog.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/twips.h"
+
+namespace k26 {
+
+namespace {
+
+// Ends the local event loop of a modal show when the dialog is hidden.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QDialog& dialog, QEventLoop& loop) : dialog_(&dialog), loop_(loop) {
+        dialog.installEventFilter(this);
+    }
+    ~HideWatcher() override {
+        if (dialog_) dialog_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QDialog> dialog_;
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+Dialog::Dialog(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Dialog::SetClientSizeTwips(int width, int height) {
+    resize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+void Dialog::done(int result) {
+    unloaded_ = true;
+    QDialog::done(result);
+}
+
+void Dialog::reject() {
+    if (rejectIgnored_) return;
+    QDialog::reject();
+}
+
+void Dialog::setVisible(bool visible) {
+    // QDialog picks an auto-default button when it is shown; take that
+    // chance away first, for buttons added after the constructor as well.
+    if (visible) DisableAutoDefault(this);
+    QDialog::setVisible(visible);
+    // A QDialogButtonBox makes its accept button the default while showing.
+    if (visible) DisableAutoDefault(this);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        // Reached here from a control that does not use Enter itself.
+        focusNextPrevChild(true);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DisableAutoDefault(QWidget* root) {
+    if (!root) return;
+    const auto buttons = root->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+int RunModal(QDialog& dialog) {
+    if (auto* own = qobject_cast<Dialog*>(&dialog); own && own->IsUnloaded()) return dialog.result();
+    QPointer<QDialog> guard(&dialog);
+    const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.setResult(QDialog::Rejected);
+    {
+        QEventLoop loop;
+        HideWatcher watcher(dialog, loop);
+        QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+        dialog.show();
+        // Closed while being shown (a load or show handler that unloads):
+        // there is nothing to wait for.
+        if (guard && dialog.isVisible()) loop.exec(QEventLoop::DialogExec);
+    }
+    if (!guard) return QDialog::Rejected;
+    dialog.setAttribute(Qt::WA_ShowModal, wasModal);
+    return dialog.result();
+}
+
+}  // namespace k26

@@ -1,0 +1,88 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/dialog.h"
+
+namespace k26 {
+
+namespace {
+
+MessageBoxService* installedMessages = nullptr;
+FileDialogService* installedFiles = nullptr;
+ModalDialogService* installedModal = nullptr;
+SettingsStore* installedSettings = nullptr;
+
+}  // namespace
+
+MessageBoxService& MessageBoxes() {
+    static QtMessageBoxes real;
+    return installedMessages ? *installedMessages : real;
+}
+
+FileDialogService& FileDialogs() {
+    static QtFileDialogs real;
+    return installedFiles ? *installedFiles : real;
+}
+
+ModalDialogService& ModalDialogs() {
+    static QtModalDialogs real;
+    return installedModal ? *installedModal : real;
+}
+
+SettingsStore& UserSettings() {
+    static QtSettingsStore real;
+    return installedSettings ? *installedSettings : real;
+}
+
+void SetMessageBoxes(MessageBoxService* service) { installedMessages = service; }
+void SetFileDialogs(FileDialogService* service) { installedFiles = service; }
+void SetModalDialogs(ModalDialogService* service) { installedModal = service; }
+void SetUserSettings(SettingsStore* store) { installedSettings = store; }
+
+void ResetServices() {
+    installedMessages = nullptr;
+    installedFiles = nullptr;
+    installedModal = nullptr;
+    installedSettings = nullptr;
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon) {
+    return MessageBoxes().Show(text, buttons, icon);
+}
+
+MsgResult MsgBoxUtf8(std::string_view text, MsgButtons buttons, MsgIcon icon) {
+    return MsgBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), buttons, icon);
+}
+
+int ShowModal(QDialog& dialog) { return ModalDialogs().ShowModal(dialog); }
+
+int QtModalDialogs::ShowModal(QDialog& dialog) { return RunModal(dialog); }
+
+QWidget* ModalParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QString FileFilterFromPipes(const QString& pipes) {
+    const QStringList parts = pipes.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = p.trimmed();
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // Qt reads the patterns from the last parentheses of the entry.
+        if (description.endsWith(QLatin1Char(')')) &&
+            description.contains(QLatin1Char('(') + joined + QLatin1Char(')')))
+            filters.append(description);
+        else
+            filters.append(description + QStringLiteral(" (") + joined + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace k26

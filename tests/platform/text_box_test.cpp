@@ -1,0 +1,253 @@
+#include "platform/text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/focus_rules.h"
+
+namespace k26 {
+namespace {
+
+// Typed key by key; characters outside ASCII come as the text of a key press,
+// as an input method or a keyboard layout delivers them.
+void Type(QWidget& box, const QString& typed) {
+    for (QChar c : typed) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(&box, QString(c));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(&box, &press);
+        }
+    }
+}
+
+void Paste(TextBox& box, const QString& clip) {
+    QGuiApplication::clipboard()->setText(clip);
+    box.paste();
+}
+
+void Drop(TextBox& box, const QString& dropped) {
+    QMimeData mime;
+    mime.setText(dropped);
+    const QPoint at(box.width() - 2, box.height() / 2);  // after the last character
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &drop);
+}
+
+void Commit(TextBox& box, const QString& committed) {
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(&box, &event);
+}
+
+// Every way text comes in goes through the same filter.
+TEST(TextBoxFilter, RefusedCharactersAreRefusedOnEveryInputPath) {
+    TextBox box;
+    box.resize(200, 24);
+    box.SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
+    QTest::keyClicks(&box, "1a2");
+    EXPECT_EQ(box.Text(), QStringLiteral("12"));
+    Paste(box, QStringLiteral("3x4"));
+    EXPECT_EQ(box.Text(), QStringLiteral("1234"));
+    box.insert(QStringLiteral("5b"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+    Drop(box, QStringLiteral("6-"));
+    EXPECT_EQ(box.Text(), QStringLiteral("123456"));
+    Commit(box, QStringLiteral("\u4e2d7"));
+    EXPECT_EQ(box.Text(), QStringLiteral("1234567"));
+    Paste(box, QStringLiteral("abc"));  // nothing of it: no change at all
+    EXPECT_EQ(box.Text(), QStringLiteral("1234567"));
+}
+
+TEST(TextBoxFilter, CharacterClasses) {
+    struct Case {
+        CharFilter filter;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {CharFilter::Digits(), "0a9 .", "09"},
+        {CharFilter::HexDigits(), "09afAFgG", "09afAF"},
+        {CharFilter::HexDigits().UpperCase(), "aG1f", "A1F"},
+        {CharFilter::DtmfDigits().UpperCase(), "1*#abde", "1*#ABD"},
+        {CharFilter::Digits() | CharFilter::Letters().UpperCase(), "a1Z-", "A1Z"},
+        {CharFilter::PrintableAscii(), "a ~\u00e9", "a ~"},
+        {CharFilter::PrintableAscii().Except("\\~"), "a\\b~c", "abc"},
+        {CharFilter::AnyText(), "a\u00e9", "a\u00e9"},
+        {CharFilter(), "abc", ""},
+    };
+    for (const Case& c : cases) {
+        TextBox box;
+        box.SetFilter(c.filter);
+        Type(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.kept)) << c.typed;
+        TextBox pasted;
+        pasted.SetFilter(c.filter);
+        Paste(pasted, QString::fromUtf8(c.typed));
+        EXPECT_EQ(pasted.Text(), QString::fromUtf8(c.kept)) << "pasted " << c.typed;
+    }
+}
+
+TEST(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
+    TextBox box;
+    box.SetFilter(CharFilter::Digits());
+    box.SetMaxLength(3);
+    box.SetText(QStringLiteral("123456"));
+    EXPECT_EQ(box.Text(), QStringLiteral("123456"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "7");
+    EXPECT_EQ(box.Text(), QStringLiteral("123456"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+    box.selectAll();
+    QTest::keyClicks(&box, "9876");
+    EXPECT_EQ(box.Text(), QStringLiteral("987"));
+    box.SetText(QStringLiteral("1"));
+    Paste(box, QStringLiteral("2345"));  // only what fits
+    EXPECT_EQ(box.Text(), QStringLiteral("123"));
+}
+
+TEST(TextBoxFilter, TextFromCodeIsStoredAsItIs) {
+    TextBox box;
+    box.SetFilter(CharFilter::Digits());
+    int changes = 0;
+    box.SetOnChange([&] { ++changes; });
+    box.SetText(QStringLiteral("ab~"));
+    box.setText(QStringLiteral("ab~c"));  // the QLineEdit name as well
+    EXPECT_EQ(box.Text(), QStringLiteral("ab~c"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "x1");
+    EXPECT_EQ(box.Text(), QStringLiteral("ab~c1"));
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(TextBoxKeys, ClipboardKeysAreRefused) {
+    TextBox box;
+    box.SetText(QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("zz"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+
+    box.SetRefuseClipboardKeys(false);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("abczz"));
+}
+
+// Boxes in a shown, active window, for the focus rules.
+class TextBoxFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        for (auto*& b : boxes) {
+            b = new TextBox(&window);
+            layout->addWidget(b);
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        boxes[0]->setFocus(Qt::OtherFocusReason);
+    }
+
+    QWidget window;
+    TextBox* boxes[3] = {};
+};
+
+TEST_F(TextBoxFocus, EnterMovesToTheNextControl) {
+    QTest::keyClick(boxes[0], Qt::Key_Return);
+    EXPECT_TRUE(boxes[1]->hasFocus());
+    QTest::keyClick(boxes[1], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(boxes[2]->hasFocus());
+
+    int enters = 0;
+    boxes[2]->SetOnEnter([&] { ++enters; });
+    QTest::keyClick(boxes[2], Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(boxes[2]->hasFocus());
+    boxes[2]->SetOnEnter({});
+    boxes[2]->SetEnterMovesFocus(false);
+    QTest::keyClick(boxes[2], Qt::Key_Return);
+    EXPECT_TRUE(boxes[2]->hasFocus());
+}
+
+TEST_F(TextBoxFocus, TabAfterEveryAcceptedCharacter) {
+    for (TextBox* b : boxes) {
+        b->SetTabAfterChar(true);
+        b->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "a");
+    QTest::keyClicks(QApplication::focusWidget(), "~");  // refused: the focus stays
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    EXPECT_EQ(boxes[0]->Text(), QStringLiteral("a"));
+    EXPECT_EQ(boxes[1]->Text(), QStringLiteral("b"));
+    EXPECT_TRUE(boxes[2]->hasFocus());
+}
+
+TEST_F(TextBoxFocus, SelectAllWhenTheFocusComes) {
+    boxes[1]->SetText(QStringLiteral("145.50000"));
+    boxes[1]->SetSelectAllOnFocus(true);
+    boxes[1]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("145.50000"));
+    boxes[2]->SetText(QStringLiteral("abc"));
+    boxes[2]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(boxes[2]->selectedText(), QString());
+}
+
+TEST_F(TextBoxFocus, LostFocusOnlyForMovesInsideTheWindow) {
+    int got = 0;
+    int lost = 0;
+    boxes[1]->SetOnGotFocus([&] { ++got; });
+    boxes[1]->SetOnLostFocus([&] { ++lost; });
+    boxes[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(got, 1);
+
+    QWidget other;  // another window, as a message box would be
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(lost, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(boxes[1]->hasFocus());
+    EXPECT_EQ(got, 1);
+
+    boxes[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+}
+
+TEST(TextBoxMenu, SuppressedContextMenuShowsNoMenu) {
+    QWidget window;
+    TextBox box(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+
+    SuppressContextMenu(&box);
+    QCoreApplication::sendEvent(&box, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    RestoreContextMenu(&box);
+    QCoreApplication::sendEvent(&box, &event);
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_NE(menu, nullptr);
+    if (menu) menu->close();
+}
+
+}  // namespace
+}  // namespace k26

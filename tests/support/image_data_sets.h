@@ -1,0 +1,29 @@
+#pragma once
+// Data sets for the radio image tests, in the canonical forms a read gives
+// back (texts as TrimAtNull + one NUL + blanks, codes at their lengths).
+#include <string_view>
+
+#include "core/data_state.h"
+
+namespace k26::test {
+
+// A text stored as an editor stores it: the text, then one NUL and blanks.
+template <std::size_t N>
+FixedText<N> Text(std::string_view s) {
+    FixedText<N> field{};
+    for (std::size_t i = 0; i < N; ++i) field[i] = i < s.size() ? s[i] : (i == s.size() ? '\0' : ' ');
+    return field;
+}
+
+// A legal memory channel with a frequency and a few settings.
+ChannelRecord SampleChannel(int id, std::string_view rxFreq);
+
+// Every field at its largest legal value, every code at its window's
+// length, all 203 channels present and scanned.
+DataState MaxLegalDataSet();
+
+// A varied, legal data set: a few channels in no id order (among them PA,
+// PB and the VFO), codes of odd and even lengths, empty and full texts.
+DataState SampleDataSet();
+
+}  // namespace k26::test
