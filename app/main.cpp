@@ -13,6 +13,8 @@
 #include "core/startup.h"
 #include "platform/serial_port_list.h"
 #include "ui/channels/channel_editor_opener.h"
+#include "ui/channels/frm_model.h"
+#include "ui/channels/frm_scan.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     // The print texts join with printing.
     k26::Main(env);
     k26::InstallChannelEditorOpener();
+    k26::InstallFrmModelOpener();
+    k26::InstallFrmScanOpener();
 
     k26::FrmMain window;
     window.show();

@@ -1,5 +1,6 @@
 #include "link/area_keys_scan_alert.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/number_helpers.h"
@@ -13,14 +14,53 @@ namespace {
 std::uint8_t ChannelRefToByte(std::uint8_t id) { return ClampByte(id - 1); }
 std::uint8_t ChannelRefFromByte(std::uint8_t b) { return ClampByte(b + 1); }
 
-// Byte offsets in the scan area.
-constexpr std::uint16_t kScanPriorityGroup1 = 0xA;
-constexpr std::uint16_t kScanPriorityChannel1 = 0xB;
-constexpr std::uint16_t kScanPriorityGroup2 = 0xC;
-constexpr std::uint16_t kScanPriorityChannel2 = 0xD;
+// One byte of an area: its offset and its field. A channel reference
+// travels shifted by one (see above); every other field as it stands. The
+// writer and the reader share the table, so they cannot disagree.
+template <typename Record>
+struct ByteField {
+    std::uint16_t Offset;
+    std::uint8_t Record::*Field;
+    bool ChannelRef;
+};
 
-// Byte offsets in the alert area; 0x7 is not used.
-constexpr std::uint16_t kAlertEmergencyChannel = 0x8;
+template <typename Record, std::size_t N>
+void PutFields(AreaWriter& out, std::uint32_t start, const Record& r, const ByteField<Record> (&fields)[N]) {
+    for (const ByteField<Record>& f : fields) {
+        const std::uint8_t v = r.*f.Field;
+        out.Put(start + f.Offset, f.ChannelRef ? ChannelRefToByte(v) : v);
+    }
+}
+
+template <typename Record, std::size_t N>
+void GetFields(const RadioImage& image, std::uint32_t start, Record& r, const ByteField<Record> (&fields)[N]) {
+    for (const ByteField<Record>& f : fields) {
+        const std::uint8_t b = image[start + f.Offset];
+        r.*f.Field = f.ChannelRef ? ChannelRefFromByte(b) : b;
+    }
+}
+
+using Scan = ScanSettings;
+constexpr ByteField<Scan> kScanBytes[] = {
+    {0x0, &Scan::ScanMode, false},         {0x1, &Scan::PriorityMode, false},
+    {0x2, &Scan::RevertChannel, false},    {0x3, &Scan::LookBackTimeA, false},
+    {0x4, &Scan::LookBackTimeB, false},    {0x5, &Scan::RxResumeDelay, false},
+    {0x6, &Scan::TxResumeDelay, false},    {0x7, &Scan::ScanType, false},
+    {0x8, &Scan::ScanStartBeep, false},    {0x9, &Scan::WaitTime, false},
+    {0xA, &Scan::PriorityGroup1, true},    {0xB, &Scan::PriorityChannel1, true},
+    {0xC, &Scan::PriorityGroup2, true},    {0xD, &Scan::PriorityChannel2, true},
+};
+
+// 0x7 is not used.
+using Alert = AlertSettings;
+constexpr ByteField<Alert> kAlertBytes[] = {
+    {0x0, &Alert::EmergencyAlarm, false},  {0x1, &Alert::IdCodeType, false},
+    {0x2, &Alert::IdCodeIndex, false},     {0x3, &Alert::AlarmTime, false},
+    {0x4, &Alert::TxTime, false},          {0x5, &Alert::RxTime, false},
+    {0x6, &Alert::ChannelSelect, false},   {0x8, &Alert::EmergencyChannel, true},
+    {0x9, &Alert::Cycle, false},           {0xA, &Alert::AutoDetect, false},
+    {0xB, &Alert::PreAlertTime, false},    {0xC, &Alert::LoneWorkerTime, false},
+};
 
 }  // namespace
 
@@ -35,75 +75,19 @@ void GetCommDataByKeyFunctions(RadioImage& image, DataState& data) {
 }
 
 void SetCommDataByScan(DataState& data, AreaWriter& out) {
-    const ScanSettings& s = data.Radio.Settings.Scan;
-    const std::uint32_t a = mem::kScan;
-    out.Put(a + 0x0, s.ScanMode);
-    out.Put(a + 0x1, s.PriorityMode);
-    out.Put(a + 0x2, s.RevertChannel);
-    out.Put(a + 0x3, s.LookBackTimeA);
-    out.Put(a + 0x4, s.LookBackTimeB);
-    out.Put(a + 0x5, s.RxResumeDelay);
-    out.Put(a + 0x6, s.TxResumeDelay);
-    out.Put(a + 0x7, s.ScanType);
-    out.Put(a + 0x8, s.ScanStartBeep);
-    out.Put(a + 0x9, s.WaitTime);
-    out.Put(a + kScanPriorityGroup1, ChannelRefToByte(s.PriorityGroup1));
-    out.Put(a + kScanPriorityChannel1, ChannelRefToByte(s.PriorityChannel1));
-    out.Put(a + kScanPriorityGroup2, ChannelRefToByte(s.PriorityGroup2));
-    out.Put(a + kScanPriorityChannel2, ChannelRefToByte(s.PriorityChannel2));
+    PutFields(out, mem::kScan, data.Radio.Settings.Scan, kScanBytes);
 }
 
 void GetCommDataByScan(RadioImage& image, DataState& data) {
-    ScanSettings& s = data.Radio.Settings.Scan;
-    const auto b = [&](std::uint16_t offset) { return image[mem::kScan + offset]; };
-    s.ScanMode = b(0x0);
-    s.PriorityMode = b(0x1);
-    s.RevertChannel = b(0x2);
-    s.LookBackTimeA = b(0x3);
-    s.LookBackTimeB = b(0x4);
-    s.RxResumeDelay = b(0x5);
-    s.TxResumeDelay = b(0x6);
-    s.ScanType = b(0x7);
-    s.ScanStartBeep = b(0x8);
-    s.WaitTime = b(0x9);
-    s.PriorityGroup1 = ChannelRefFromByte(b(kScanPriorityGroup1));
-    s.PriorityChannel1 = ChannelRefFromByte(b(kScanPriorityChannel1));
-    s.PriorityGroup2 = ChannelRefFromByte(b(kScanPriorityGroup2));
-    s.PriorityChannel2 = ChannelRefFromByte(b(kScanPriorityChannel2));
+    GetFields(image, mem::kScan, data.Radio.Settings.Scan, kScanBytes);
 }
 
 void SetCommDataByAlert(DataState& data, AreaWriter& out) {
-    const AlertSettings& s = data.Radio.Settings.Alert;
-    const std::uint32_t a = mem::kAlert;
-    out.Put(a + 0x0, s.EmergencyAlarm);
-    out.Put(a + 0x1, s.IdCodeType);
-    out.Put(a + 0x2, s.IdCodeIndex);
-    out.Put(a + 0x3, s.AlarmTime);
-    out.Put(a + 0x4, s.TxTime);
-    out.Put(a + 0x5, s.RxTime);
-    out.Put(a + 0x6, s.ChannelSelect);
-    out.Put(a + kAlertEmergencyChannel, ChannelRefToByte(s.EmergencyChannel));
-    out.Put(a + 0x9, s.Cycle);
-    out.Put(a + 0xA, s.AutoDetect);
-    out.Put(a + 0xB, s.PreAlertTime);
-    out.Put(a + 0xC, s.LoneWorkerTime);
+    PutFields(out, mem::kAlert, data.Radio.Settings.Alert, kAlertBytes);
 }
 
 void GetCommDataByAlert(RadioImage& image, DataState& data) {
-    AlertSettings& s = data.Radio.Settings.Alert;
-    const auto b = [&](std::uint16_t offset) { return image[mem::kAlert + offset]; };
-    s.EmergencyAlarm = b(0x0);
-    s.IdCodeType = b(0x1);
-    s.IdCodeIndex = b(0x2);
-    s.AlarmTime = b(0x3);
-    s.TxTime = b(0x4);
-    s.RxTime = b(0x5);
-    s.ChannelSelect = b(0x6);
-    s.EmergencyChannel = ChannelRefFromByte(b(kAlertEmergencyChannel));
-    s.Cycle = b(0x9);
-    s.AutoDetect = b(0xA);
-    s.PreAlertTime = b(0xB);
-    s.LoneWorkerTime = b(0xC);
+    GetFields(image, mem::kAlert, data.Radio.Settings.Alert, kAlertBytes);
 }
 
 }  // namespace k26

@@ -104,17 +104,32 @@ bool IsDoubleByteCharAt(std::string_view text, std::size_t i) {
     return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }
 
-std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count) {
+namespace {
+
+// `count` image bytes as characters; the first byte that `ends` accepts ends
+// the text and is given as one NUL.
+template <typename EndsText>
+std::string ImageTextUntil(const RadioImage& image, std::uint16_t address, std::size_t count, EndsText ends) {
     std::string s;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t b = image.Bytes[(address + i) % kImageSize];
-        if (b == 0x00 || b == 0xFF) {
+        if (ends(b)) {
             s += '\0';
             break;
         }
         s += static_cast<char>(b);
     }
     return s;
+}
+
+}  // namespace
+
+std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count) {
+    return ImageTextUntil(image, address, count, [](std::uint8_t b) { return b == 0x00 || b == 0xFF; });
+}
+
+std::string ImageTextStoppingAtFF(const RadioImage& image, std::uint16_t address, std::size_t count) {
+    return ImageTextUntil(image, address, count, [](std::uint8_t b) { return b == 0xFF; });
 }
 
 bool BitmapBitSet(const RadioImage& image, std::uint16_t start, int entry) {

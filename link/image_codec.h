@@ -19,8 +19,6 @@
 
 namespace k26 {
 
-static_assert(kImageSize == kRadioImageSize, "the memory map covers the whole image");
-
 // A value that cannot be written into the image; ends the converter.
 class ImageWriteError : public std::runtime_error {
 public:
@@ -81,6 +79,8 @@ bool IsDoubleByteCharAt(std::string_view text, std::size_t i);
 // `count` image bytes as characters; a 0x00 or 0xFF byte ends the text and
 // is given as one NUL (so a shorter text ends in a NUL).
 std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count);
+// The same up to the first 0xFF only; 0x00 bytes are kept as characters.
+std::string ImageTextStoppingAtFF(const RadioImage& image, std::uint16_t address, std::size_t count);
 
 // ---- bitmaps ----------------------------------------------------------------
 

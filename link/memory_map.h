@@ -9,9 +9,11 @@
 #include <span>
 #include <string_view>
 
+#include "link/radio_image.h"
+
 namespace k26 {
 
-constexpr std::size_t kImageSize = 16384;
+constexpr std::size_t kImageSize = kRadioImageSize;
 
 // How the conversions use an area.
 enum class AreaUse : std::uint8_t {

@@ -4,6 +4,7 @@
 
 #include "area_test_support.h"
 #include "core/program_state.h"
+#include "core/record_defaults.h"
 
 namespace k26 {
 namespace {
@@ -14,26 +15,14 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
-bool WriteCommBookArea(const CommBook& book, RadioImage& image) {
-    auto data = test::NewDataState();
-    data->Radio.CommBook = book;
-    return test::RunWrite(SetCommDataByDTMFCommuBook, AreaOwner::CommBook, *data, image);
-}
-void ReadCommBookArea(RadioImage image, CommBook& book) {
-    auto data = test::NewDataState();
-    data->Radio.CommBook = book;
-    GetCommDataByDTMFCommuBook(image, *data);
-    book = data->Radio.CommBook;
-}
+const test::AreaUnderTest<CommBook> kCommBookArea{SetCommDataByDTMFCommuBook, GetCommDataByDTMFCommuBook,
+                                                  AreaOwner::CommBook,
+                                                  [](DataState& d) -> CommBook& { return d.Radio.CommBook; }};
 
 // The book a new data set holds: every call ID and name empty.
 CommBook EmptyBook() {
     CommBook book{};
-    for (std::size_t i = 0; i < book.size(); ++i) {
-        book[i].Index = static_cast<std::int16_t>(i);
-        book[i].CallId = Field<5>(std::string("\0    ", 5));
-        book[i].Name = Field<7>(std::string("\0      ", 7));
-    }
+    ClearCommBook(book);
     return book;
 }
 
@@ -60,14 +49,14 @@ TEST(CommBookArea, EntryBytesAndReadBack) {
         book[3].CallId = Field<5>(c.callId);
         book[3].Name = Field<7>(c.bookName);
         RadioImage image = FilledImage(0xA5);
-        ASSERT_TRUE(WriteCommBookArea(book, image));
+        ASSERT_TRUE(kCommBookArea.Write(book, image));
         EXPECT_EQ(Bytes(image, 0x1980 + 15, 5), c.idBytes);
         EXPECT_EQ(Bytes(image, 0x1C00 + 24, 7), c.nameBytes);
         EXPECT_EQ(image[0x1C00 + 24 + 7], 0xA5);  // the eighth byte is not written
 
         image[0x1C00 + 24 + 7] = 0x00;
         CommBook back{};
-        ReadCommBookArea(image, back);
+        kCommBookArea.Read(image, back);
         EXPECT_EQ(back[3].Index, 3);
         EXPECT_EQ(FieldString(back[3].CallId), c.idBack);
         EXPECT_EQ(FieldString(back[3].Name), c.nameBack);
@@ -76,7 +65,7 @@ TEST(CommBookArea, EntryBytesAndReadBack) {
 
 TEST(CommBookArea, UnsetSlotsOfFFReadAsEmpty) {
     CommBook book{};
-    ReadCommBookArea(FilledImage(0xFF), book);
+    kCommBookArea.Read(FilledImage(0xFF), book);
     for (std::size_t i = 0; i < book.size(); ++i) {
         EXPECT_EQ(book[i].Index, static_cast<std::int16_t>(i));
         EXPECT_EQ(FieldString(book[i].CallId), std::string("\0    ", 5));
@@ -89,7 +78,7 @@ TEST(CommBookArea, UnsetSlotsOfFFReadAsEmpty) {
     const std::uint8_t id[] = {'1', '2', 0xFF, '4', '5'};
     for (std::size_t i = 0; i < 5; ++i) image[0x1980 + i] = id[i];
     for (std::size_t i = 0; i < 8; ++i) image[0x1C00 + i] = static_cast<std::uint8_t>('A' + i);
-    ReadCommBookArea(image, book);
+    kCommBookArea.Read(image, book);
     EXPECT_EQ(FieldString(book[0].CallId), std::string("12\0  ", 5));
     EXPECT_EQ(FieldString(book[0].Name), "ABCDEFG");
 }
@@ -99,9 +88,9 @@ TEST(CommBookArea, TwoByteNameFailsInTheChineseCodePage) {
     CommBook book = EmptyBook();
     book[127].Name = Field<7>("\xD5\xC5\xC8\xFD");
     RadioImage image;
-    EXPECT_TRUE(WriteCommBookArea(book, image));
+    EXPECT_TRUE(kCommBookArea.Write(book, image));
     Program().UiLanguage = 2;
-    EXPECT_FALSE(WriteCommBookArea(book, image));
+    EXPECT_FALSE(kCommBookArea.Write(book, image));
     ResetProgramState();
 }
 

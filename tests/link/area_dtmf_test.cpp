@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
+#include "core/record_defaults.h"
 
 namespace k26 {
 namespace {
@@ -13,39 +14,17 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
-// The converters on DTMF settings alone; the write stores the normalised
-// own ID back into `d`.
-bool WriteDtmfArea(DtmfSettings& d, RadioImage& image) {
-    auto data = test::NewDataState();
-    data->Radio.Settings.Dtmf = d;
-    const bool ok = test::RunWrite(SetCommDataByDTMF, AreaOwner::Dtmf, *data, image);
-    d = data->Radio.Settings.Dtmf;
-    return ok;
-}
-void ReadDtmfArea(RadioImage image, DtmfSettings& d) {
-    auto data = test::NewDataState();
-    data->Radio.Settings.Dtmf = d;
-    GetCommDataByDTMF(image, *data);
-    d = data->Radio.Settings.Dtmf;
-}
+const test::AreaUnderTest<DtmfSettings> kDtmfArea{
+    SetCommDataByDTMF, GetCommDataByDTMF, AreaOwner::Dtmf,
+    [](DataState& d) -> DtmfSettings& { return d.Radio.Settings.Dtmf; }};
+
+// The write stores the normalised own ID back into `d`.
+bool WriteDtmfArea(DtmfSettings& d, RadioImage& image) { return kDtmfArea.Write(d, image, &d); }
 
 // DTMF settings as a new data set holds them: every code empty (blanks).
 DtmfSettings DefaultDtmf() {
     DtmfSettings d{};
-    for (auto& c : d.Codes) c.Code = Field<24>("");
-    d.PttIdBot.Code = Field<24>("");
-    d.PttIdEot.Code = Field<24>("");
-    d.KillCode.Code = Field<14>("");
-    d.StunCode.Code = Field<14>("");
-    d.SendTime = 1;
-    d.PttIdMode = 3;
-    d.OwnId = Field<3>("000");
-    d.SeparatorChar = 14;
-    d.GroupChar = 10;
-    d.FirstDigitDelay = 20;
-    d.PreSendDelay = 20;
-    d.PostSendDelay = 20;
-    d.PauseTime = 10;
+    DefaultDtmfSettings(d);
     return d;
 }
 
@@ -78,7 +57,7 @@ TEST(DtmfArea, SettingsBytesAndTheirNormalisation) {
         EXPECT_EQ(d.DecodeResponse, c.response);
 
         DtmfSettings back{};
-        ReadDtmfArea(image, back);
+        kDtmfArea.Read(image, back);
         EXPECT_EQ(back.SeparatorChar, c.separatorBack);
         EXPECT_EQ(back.GroupChar, c.groupBack);
         EXPECT_EQ(back.DecodeResponse, c.responseBack);
@@ -142,7 +121,7 @@ TEST(DtmfArea, OwnId) {
         EXPECT_EQ(FieldString(d.OwnId), c.storedBack);
         EXPECT_EQ(Bytes(image, 0x02E7, 3), c.bytes);
         DtmfSettings back{};
-        ReadDtmfArea(image, back);
+        kDtmfArea.Read(image, back);
         EXPECT_EQ(FieldString(back.OwnId), c.storedBack);
     }
 
@@ -153,7 +132,7 @@ TEST(DtmfArea, OwnId) {
     EXPECT_FALSE(WriteDtmfArea(d, image));
 
     image[0x02E8] = 0x0A;
-    ReadDtmfArea(image, d);
+    kDtmfArea.Read(image, d);
     EXPECT_EQ(FieldString(d.OwnId), "000");
 }
 
@@ -195,7 +174,7 @@ TEST(DtmfArea, CodesTwoDigitsPerByteWithTheirCount) {
         EXPECT_EQ(image[0x02FF], c.count);
 
         DtmfSettings back{};
-        ReadDtmfArea(image, back);
+        kDtmfArea.Read(image, back);
         const std::string code24 = c.back + std::string("\0", 1) + std::string(23 - c.back.size(), ' ');
         EXPECT_EQ(back.Codes[0].Length, c.count);
         EXPECT_EQ(FieldString(back.Codes[0].Code), code24);
@@ -217,7 +196,7 @@ TEST(DtmfArea, FullWindowsAndLengthsAboveThem) {
               (Row{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x12, 0x34, 0x56, 0x78, 24}));
     EXPECT_EQ(Bytes(image, 0x02F0, 8), (Row{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 14}));
     DtmfSettings back{};
-    ReadDtmfArea(image, back);
+    kDtmfArea.Read(image, back);
     EXPECT_EQ(FieldString(back.PttIdBot.Code), "123456789ABCDEF012345678");  // fills it: no NUL
     EXPECT_EQ(FieldString(back.KillCode.Code), "0123456789ABCD");
 
@@ -235,7 +214,7 @@ TEST(DtmfArea, FullWindowsAndLengthsAboveThem) {
     image[0x034C] = 30;
     image[0x02F7] = 15;
     image[0x040C] = 25;
-    ReadDtmfArea(image, back);
+    kDtmfArea.Read(image, back);
     EXPECT_EQ(back.PttIdBot.Length, 0);
     EXPECT_EQ(FieldString(back.PttIdBot.Code), std::string("\0", 1) + std::string(23, ' '));
     EXPECT_EQ(back.KillCode.Length, 0);
@@ -272,7 +251,7 @@ TEST(DtmfArea, FieldsOutsideTheImageKeepTheirValues) {
     d.AniOn = 1;
     d.SendTime = 4;
     d.PttIdMode = 2;
-    ReadDtmfArea(FilledImage(0xFF), d);
+    kDtmfArea.Read(FilledImage(0xFF), d);
     EXPECT_EQ(d.AniOn, 1);
     EXPECT_EQ(d.SendTime, 4);
     EXPECT_EQ(d.PttIdMode, 2);

@@ -14,17 +14,10 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
-bool WriteOptionArea(const SettingsRecord& settings, RadioImage& image) {
-    auto data = test::NewDataState();
-    data->Radio.Settings = settings;
-    return test::RunWrite(SetCommDataByOption, AreaOwner::Option, *data, image);
-}
-void ReadOptionArea(RadioImage image, SettingsRecord& settings) {
-    auto data = test::NewDataState();
-    data->Radio.Settings = settings;
-    GetCommDataByOption(image, *data);
-    settings = data->Radio.Settings;
-}
+// The whole settings record: the option area also carries two DTMF fields.
+const test::AreaUnderTest<SettingsRecord> kOptionArea{
+    SetCommDataByOption, GetCommDataByOption, AreaOwner::Option,
+    [](DataState& d) -> SettingsRecord& { return d.Radio.Settings; }};
 
 class OptionArea : public ::testing::Test {
 protected:
@@ -56,13 +49,13 @@ TEST_F(OptionArea, OptionBytesGoToTheirAddresses) {
     settings.Dtmf.SendTime = 5;
 
     RadioImage image = FilledImage(0xFF);
-    ASSERT_TRUE(WriteOptionArea(settings, image));
+    ASSERT_TRUE(kOptionArea.Write(settings, image));
     EXPECT_EQ(Bytes(image, 0x0220, 0x19),
               (Row{2, 1, 201, 20, 0xFF, 2, 1, 4, 31, 0, 0, 3, 30, 0, 3, 1, 0, 2, 5, 0, 2, 1, 0xFF, 0xFF, 1}));
 
     SettingsRecord back{};
     back.Options.Opt1706 = 7;
-    ReadOptionArea(image, back);
+    kOptionArea.Read(image, back);
     EXPECT_EQ(back.Options.Opt1706, 7);  // kept: the radio does not hold it
     back.Options.Opt1706 = o.Opt1706;
     back.Options.PowerOnMessage = o.PowerOnMessage;
@@ -90,12 +83,12 @@ TEST_F(OptionArea, BitBytesPackAndUnpack) {
         settings.Options.InternalFunctionOperation = c.b;
         settings.Options.InitialiseKeys = c.c;
         RadioImage image;
-        ASSERT_TRUE(WriteOptionArea(settings, image));
+        ASSERT_TRUE(kOptionArea.Write(settings, image));
         EXPECT_EQ(image[0x0230], c.bits1);
         EXPECT_EQ(image[0x0233], c.bits2);
 
         SettingsRecord back{};
-        ReadOptionArea(image, back);
+        kOptionArea.Read(image, back);
         EXPECT_EQ(back.Options.Opt1716, c.a);
         EXPECT_EQ(back.Options.TailToneElimination, c.b);
         EXPECT_EQ(back.Dtmf.AniOn, c.c);
@@ -110,13 +103,13 @@ TEST_F(OptionArea, ReaderNormalisesOnlyTheSubOption) {
     image[0x0226] = 2;
     image[0x0230] = 0xF8;  // only the three low bits count
     image[0x0220] = 0xEE;  // other bytes are taken as they are
-    ReadOptionArea(image, settings);
+    kOptionArea.Read(image, settings);
     EXPECT_EQ(settings.Options.Opt1702Sub, 0);
     EXPECT_EQ(settings.Options.Opt1716, 0);
     EXPECT_EQ(settings.Dtmf.AniOn, 0);
     EXPECT_EQ(settings.Options.Opt1702, 0xEE);
     image[0x0226] = 1;
-    ReadOptionArea(image, settings);
+    kOptionArea.Read(image, settings);
     EXPECT_EQ(settings.Options.Opt1702Sub, 1);
 }
 
@@ -137,26 +130,26 @@ TEST_F(OptionArea, PowerOnMessageAndPasswordTexts) {
         SCOPED_TRACE(c.name);
         settings.Options.PowerOnMessage = Field<7>(c.field);
         RadioImage image = FilledImage(0xA5);
-        ASSERT_TRUE(WriteOptionArea(settings, image));
+        ASSERT_TRUE(kOptionArea.Write(settings, image));
         EXPECT_EQ(Bytes(image, 0x03E0, 7), c.bytes);
         EXPECT_EQ(image[0x03E7], 0xA5);
         SettingsRecord back{};
-        ReadOptionArea(image, back);
+        kOptionArea.Read(image, back);
         EXPECT_EQ(FieldString(back.Options.PowerOnMessage), c.back);
     }
 
     settings.Options.PowerOnPassword = Field<6>(std::string("1234\0 ", 6));
     RadioImage image = FilledImage(0xA5);
-    ASSERT_TRUE(WriteOptionArea(settings, image));
+    ASSERT_TRUE(kOptionArea.Write(settings, image));
     EXPECT_EQ(Bytes(image, 0x0210, 6), (Row{0x31, 0x32, 0x33, 0x34, 0, 0}));
     EXPECT_EQ(image[0x0216], 0xA5);
     SettingsRecord back{};
-    ReadOptionArea(image, back);
+    kOptionArea.Read(image, back);
     EXPECT_EQ(FieldString(back.Options.PowerOnPassword), std::string("1234\0 ", 6));
 
     // A radio that never held a password.
     for (std::size_t i = 0; i < 6; ++i) image[0x0210 + i] = 0xFF;
-    ReadOptionArea(image, back);
+    kOptionArea.Read(image, back);
     EXPECT_EQ(FieldString(back.Options.PowerOnPassword), std::string("\0     ", 6));
 }
 
@@ -179,7 +172,7 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheWrite) {
         SettingsRecord s{};
         c.spoil(s);
         RadioImage image;
-        EXPECT_FALSE(WriteOptionArea(s, image));
+        EXPECT_FALSE(kOptionArea.Write(s, image));
         // A bad bit never reaches its neighbours.
         EXPECT_EQ(image[0x0230], 0);
         EXPECT_EQ(image[0x0233], 0);
@@ -189,12 +182,12 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheWrite) {
 TEST_F(OptionArea, TwoByteCharactersFailInTheChineseCodePage) {
     settings.Options.PowerOnMessage = Field<7>("\xC4\xE3\xBA\xC3");
     RadioImage image;
-    EXPECT_TRUE(WriteOptionArea(settings, image));
+    EXPECT_TRUE(kOptionArea.Write(settings, image));
     Program().UiLanguage = 2;
-    EXPECT_FALSE(WriteOptionArea(settings, image));
+    EXPECT_FALSE(kOptionArea.Write(settings, image));
     settings.Options.PowerOnMessage = Field<7>("Welcome");
     settings.Options.PowerOnPassword = Field<6>("12\xB0\xA1");
-    EXPECT_FALSE(WriteOptionArea(settings, image));
+    EXPECT_FALSE(kOptionArea.Write(settings, image));
 }
 
 }  // namespace

@@ -56,4 +56,35 @@ inline bool RunWrite(ImageWriteFn write, AreaOwner owner, DataState& data, Radio
     }
 }
 
+// One settings area under test: its two converters, their owner and the
+// part of the data set they convert. Each call starts from a new data set,
+// so nothing from an earlier call carries over.
+template <typename Part>
+struct AreaUnderTest {
+    ImageWriteFn write;
+    ImageReadFn read;
+    AreaOwner owner;
+    Part& (*part)(DataState&);
+
+    // Writes `value` through a writer bound to the owner's areas; false when
+    // the write fails. `record`, when given, gets the part as the write left
+    // it (a writer may normalise what it writes).
+    bool Write(const Part& value, RadioImage& image, Part* record = nullptr) const {
+        auto data = NewDataState();
+        part(*data) = value;
+        const bool ok = RunWrite(write, owner, *data, image);
+        if (record != nullptr) *record = part(*data);
+        return ok;
+    }
+    // Reads a copy of `image` into a data set whose part holds `value`
+    // beforehand, so that a field the reader leaves alone shows; `value`
+    // gets the result.
+    void Read(RadioImage image, Part& value) const {
+        auto data = NewDataState();
+        part(*data) = value;
+        read(image, *data);
+        value = part(*data);
+    }
+};
+
 }  // namespace k26::test

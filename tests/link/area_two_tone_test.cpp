@@ -14,17 +14,9 @@ using test::FieldString;
 using test::FilledImage;
 using Row = std::vector<std::uint8_t>;
 
-bool WriteTwoToneArea(const TwoToneSettings& t, RadioImage& image) {
-    auto data = test::NewDataState();
-    data->Radio.Settings.TwoTone = t;
-    return test::RunWrite(SetCommDataBy2Tone, AreaOwner::TwoTone, *data, image);
-}
-void ReadTwoToneArea(RadioImage image, TwoToneSettings& t) {
-    auto data = test::NewDataState();
-    data->Radio.Settings.TwoTone = t;
-    GetCommDataBy2Tone(image, *data);
-    t = data->Radio.Settings.TwoTone;
-}
+const test::AreaUnderTest<TwoToneSettings> kTwoToneArea{
+    SetCommDataBy2Tone, GetCommDataBy2Tone, AreaOwner::TwoTone,
+    [](DataState& d) -> TwoToneSettings& { return d.Radio.Settings.TwoTone; }};
 
 // An image with the preset of the 2-tone bitmap (all entries empty).
 RadioImage PresetImage() {
@@ -66,14 +58,14 @@ TEST(TwoToneArea, HeaderBytesSwapped) {
     SetToneFreValue(t, 3, 20438);
     RadioImage image = PresetImage();
     image[0x0318] = 0xA5;
-    ASSERT_TRUE(WriteTwoToneArea(t, image));
+    ASSERT_TRUE(kTwoToneArea.Write(t, image));
     EXPECT_EQ(Bytes(image, 0x0300, 24),
               (Row{0x91, 0x0C, 0x41, 0x24, 0x48, 0x3A, 0x34, 0x14, 2, 5, 100, 10, 20, 250, 1, 14,
                    0x0C, 0x91, 0x24, 0x41, 0x18, 0x79, 0x4F, 0xD6}));
     EXPECT_EQ(image[0x0318], 0xA5);
 
     TwoToneSettings back{};
-    ReadTwoToneArea(image, back);
+    kTwoToneArea.Read(image, back);
     EXPECT_EQ(back, t);
 }
 
@@ -93,7 +85,7 @@ TEST(TwoToneArea, EntriesSlotsAndBitmap) {
     t.Entries[2].Name = Field<7>("FULLSEV");
 
     RadioImage image = PresetImage();
-    ASSERT_TRUE(WriteTwoToneArea(t, image));
+    ASSERT_TRUE(kTwoToneArea.Write(t, image));
     EXPECT_EQ(Bytes(image, 0x0380, 4), (Row{0xFE, 0xFE, 0xFF, 0x7F}));
     EXPECT_EQ(Bytes(image, 0x0B00, 16),
               (Row{0x48, 0x3A, 0x34, 0x14, 0x91, 0x0C, 0x41, 0x24, 'A', 'B', 0x20, 0x20, 0x20, 0x20, 0x20, 0x00}));
@@ -103,7 +95,7 @@ TEST(TwoToneArea, EntriesSlotsAndBitmap) {
     EXPECT_EQ(Bytes(image, 0x0B28, 7), Row(7, 0x00));
 
     TwoToneSettings back{};
-    ReadTwoToneArea(image, back);
+    kTwoToneArea.Read(image, back);
     EXPECT_EQ(back.Entries[1].EmptyFlag, 0);
     EXPECT_EQ(back.Entries[2].EmptyFlag, 1);
     EXPECT_EQ(back.Entries[9].EmptyFlag, 0);
@@ -123,7 +115,7 @@ TEST(TwoToneArea, ReaderBuildsTheRecordAnew) {
     TwoToneSettings t{};
     t.Entries[5].Name = Field<7>("OLDNAME");
     t.Entries[5].EmptyFlag = 0;
-    ReadTwoToneArea(image, t);
+    kTwoToneArea.Read(image, t);
     EXPECT_EQ(t.DecodeFormat, 0);
     EXPECT_EQ(t.DecodeFre1, (BytePair{0xFF, 0xFF}));
     for (const TwoToneEntry& e : t.Entries) {
@@ -131,10 +123,10 @@ TEST(TwoToneArea, ReaderBuildsTheRecordAnew) {
         EXPECT_EQ(FieldString(e.Name), std::string("\0      ", 7));  // 0xFF ends a name
     }
     image[0x030F] = 15;
-    ReadTwoToneArea(image, t);
+    kTwoToneArea.Read(image, t);
     EXPECT_EQ(t.DecodeFormat, 0);
     image[0x030F] = 14;
-    ReadTwoToneArea(image, t);
+    kTwoToneArea.Read(image, t);
     EXPECT_EQ(t.DecodeFormat, 14);
 }
 
@@ -145,7 +137,7 @@ TEST(TwoToneArea, WriteFailures) {
         TwoToneSettings t = AllEmpty();
         t.Entries[4].EmptyFlag = flag;
         RadioImage image = PresetImage();
-        EXPECT_FALSE(WriteTwoToneArea(t, image));
+        EXPECT_FALSE(kTwoToneArea.Write(t, image));
         EXPECT_EQ(Bytes(image, 0x0380, 4), Row(4, 0xFF));
     }
 
@@ -153,9 +145,9 @@ TEST(TwoToneArea, WriteFailures) {
     TwoToneSettings t = AllEmpty();
     t.Entries[32].Name = Field<7>("\xB0\xA1");
     RadioImage image = PresetImage();
-    EXPECT_TRUE(WriteTwoToneArea(t, image));
+    EXPECT_TRUE(kTwoToneArea.Write(t, image));
     Program().UiLanguage = 2;
-    EXPECT_FALSE(WriteTwoToneArea(t, image));
+    EXPECT_FALSE(kTwoToneArea.Write(t, image));
     ResetProgramState();
 }
 

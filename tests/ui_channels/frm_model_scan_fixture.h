@@ -1,0 +1,69 @@
+#pragma once
+// A fresh program for the band and scan dialog tests: the language files of
+// the source tree in English, the default band, an empty data set, scripted
+// services (no modal window ever waits) and a config folder of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/band_text.h"
+#include "core/channel_table.h"
+#include "core/common_captions.h"
+#include "core/data_state.h"
+#include "core/fixed_text_fill.h"
+#include "core/message_tables.h"
+#include "core/program_state.h"
+#include "core/ui_language.h"
+#include "core/working_band.h"
+#include "support/qt/scripted_services.h"
+#include "ui/main/dialog_openers.h"
+
+namespace k26::test {
+
+class BandScanFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ResetDataState();
+        ResetWorkingBand();
+        std::random_device rd;
+        configDir_ = std::filesystem::temp_directory_path() /
+                     ("k26_ui_channels_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(configDir_);
+        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
+        Program().ConfigFolder = configDir_.string() + "/";
+        SetUiLanguage(1);
+        InitMessageTables();
+        InitCommonCaptions();
+        SetDefaultBand();
+    }
+    void TearDown() override {
+        Openers() = DialogOpeners{};
+        std::error_code ec;
+        std::filesystem::remove_all(configDir_, ec);
+        ResetProgramState();
+        ResetDataState();
+        ResetWorkingBand();
+    }
+
+    // Puts channels into the working table, in this order.
+    static void SetChannels(std::initializer_list<ChannelRecord> channels) {
+        std::size_t n = 0;
+        for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
+        Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
+    }
+    // A used channel with a stored receive frequency ("016000000").
+    static ChannelRecord Channel(int id, std::string_view rx = "016000000") {
+        ChannelRecord ch = EmptyChannelRecord(id);
+        ch.Used = 1;
+        SetExactText(ch.RxFreq, rx);
+        return ch;
+    }
+
+    std::filesystem::path configDir_;
+    ScriptedServices services_;
+};
+
+}  // namespace k26::test

@@ -1,0 +1,263 @@
+// The progress window: its texts, its bar, when it starts the transfer, how
+// the link closes it, and whole transfers run under it.
+#include "ui/main/frm_progress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/lang_text.h"
+#include "core/message_tables.h"
+#include "frm_dialog_fixture.h"
+#include "frm_progress_harness.h"
+#include "link/link_state.h"
+#include "link/radio_image.h"
+#include "platform/twips.h"
+
+namespace k26::test {
+namespace {
+
+class FrmProgressTest : public FrmDialogFixture {};
+
+// Fails and closes the window should a real modal show wait longer than a
+// test ever needs.
+void Watchdog(QDialog& dialog) {
+    QTimer::singleShot(5000, &dialog, [&dialog] {
+        ADD_FAILURE() << "modal show still waiting";
+        dialog.hide();
+    });
+}
+
+TEST_F(FrmProgressTest, LoadShowsTheTransferKindInTheUiLanguage) {
+    for (int language : {1, 2}) {
+        for (int mode : {kLinkRead, kLinkWrite}) {
+            UseLanguage(language);
+            FrmProgress window(mode);
+            SCOPED_TRACE(testing::Message() << "language " << language << " mode " << mode);
+            EXPECT_EQ(window.windowTitle().toStdString(), MessageTable().MsgProgressTitle[mode][language]);
+            EXPECT_EQ(window.Label1->text().toStdString(), MessageTable().MsgCompletion[language]);
+            EXPECT_EQ(window.Label2->text(), QStringLiteral("0%"));
+            EXPECT_EQ(window.ProgressBar1->minimum(), 0);
+            EXPECT_EQ(window.ProgressBar1->maximum(), 100);
+            EXPECT_EQ(window.ProgressBar1->value(), 0);
+            // The caption ends just in front of the percentage.
+            const int gap = window.Label2->x() - (window.Label1->x() + window.Label1->width());
+            EXPECT_EQ(gap, TwipsToPixelsX(10));
+            EXPECT_FALSE(window.TransferStarted());
+            EXPECT_TRUE(window.isHidden());
+        }
+    }
+}
+
+TEST_F(FrmProgressTest, ShowsTheValueAsBarAndPercentage) {
+    const struct {
+        int value;
+        int bar;
+        const char* text;
+    } cases[] = {{0, 0, "0%"}, {1, 1, "1%"}, {57, 57, "57%"}, {100, 100, "100%"}, {-4, 0, "0%"}, {250, 100, "100%"}};
+    FrmProgress window(kLinkRead);
+    for (const auto& c : cases) {
+        window.SetProgressValue(c.value);
+        EXPECT_EQ(window.ProgressBar1->value(), c.bar) << c.value;
+        EXPECT_EQ(window.Label2->text(), QString::fromLatin1(c.text)) << c.value;
+    }
+}
+
+TEST_F(FrmProgressTest, LinkReachesEveryLoadedWindowAndNoneOnceDestroyed) {
+    EXPECT_EQ(FrmProgress::LoadedCount(), 0);
+    {
+        FrmProgress window(kLinkWrite);
+        EXPECT_EQ(FrmProgress::LoadedCount(), 1);
+        FrmProgress::SetLoadedProgressValue(42);
+        EXPECT_EQ(window.Label2->text(), QStringLiteral("42%"));
+        FrmProgress::CloseLoadedProgress();
+        EXPECT_TRUE(window.IsUnloaded());
+    }
+    EXPECT_EQ(FrmProgress::LoadedCount(), 0);
+    FrmProgress::SetLoadedProgressValue(10);  // nothing loaded: nothing to crash on
+    FrmProgress::CloseLoadedProgress();
+}
+
+TEST_F(FrmProgressTest, StartsTheTransferOnceAfterTheShowNotDuringIt) {
+    int starts = 0;
+    bool startedDuringShow = true;
+    services_.modal.actions.push_back([&](QDialog& d) {
+        auto& window = dynamic_cast<FrmProgress&>(d);
+        // The show has happened, the start is only queued.
+        startedDuringShow = window.TransferStarted();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(starts, 1);
+        window.CloseProgress();
+    });
+    ShowProgressWindow(kLinkRead, [&] { ++starts; });
+    EXPECT_FALSE(startedDuringShow);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(services_.modal.shown, QStringList{QStringLiteral("FrmProgress")});
+}
+
+TEST_F(FrmProgressTest, RealModalShowReturnsWhenTheStartClosesItAtOnce) {
+    // A transfer that ends inside its own start (its first send failed and
+    // nothing else is pending) closes the window before anything else
+    // happens: the modal loop must be running by then.
+    FrmProgress window(kLinkRead, [] { FrmProgress::CloseLoadedProgress(); });
+    Watchdog(window);
+    RunModal(window);
+    EXPECT_TRUE(window.TransferStarted());
+    EXPECT_TRUE(window.IsUnloaded());
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(FrmProgressTest, ClosedBeforeItsShowNeverStartsAndDoesNotWait) {
+    int starts = 0;
+    FrmProgress window(kLinkWrite, [&] { ++starts; });
+    window.CloseProgress();
+    Watchdog(window);
+    RunModal(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(FrmProgressTest, WithoutATransferItClosesAsSoonAsItShows) {
+    FrmProgress window(kLinkRead);
+    Watchdog(window);
+    RunModal(window);
+    EXPECT_TRUE(window.IsUnloaded());
+}
+
+TEST_F(FrmProgressTest, NoCloseBoxAndEscOrCloseDoNothingWhileTheTransferRuns) {
+    FrmProgress window(kLinkRead, [] {});
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowSystemMenuHint);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(WaitFor([&] { return window.TransferStarted(); }));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.IsUnloaded());
+    FrmProgress::CloseLoadedProgress();
+    EXPECT_TRUE(window.isHidden());
+}
+
+// ---- whole transfers under the window -------------------------------------
+
+class ProgressTransferTest : public FrmDialogFixture {
+protected:
+    void SetUp() override {
+        FrmDialogFixture::SetUp();
+        for (int a = 0; a < static_cast<int>(sim::kMemorySize); ++a)
+            rig.radio.Memory()[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a * 7 + 3);
+        rig.radio.SetPassword("");
+    }
+    // The user waits for the progress window to close; the command returns
+    // once the transfer has ended.
+    void ExpectProgressWindow() {
+        services_.modal.actions.push_back([](QDialog& d) { WaitUntilClosed(d); });
+    }
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& m : rig.messages) texts.append(m.text);
+        return texts;
+    }
+
+    ProgressLinkHarness rig;
+};
+
+TEST_F(ProgressTransferTest, ReadAndWriteRunUnderTheWindowAndCloseIt) {
+    const struct {
+        int mode;
+        int doneText;
+        const char* firstBlock;
+        std::size_t blocks;
+    } cases[] = {
+        {kLinkRead, 2004, "R 0010", 1023 + 1},  // with the password block's request
+        {kLinkWrite, 2005, "W 0100", 1008},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        rig.radio.ClearLog();
+        rig.messages.clear();
+        rig.progress.clear();
+        rig.startsWhileShown = 0;
+        if (c.mode == kLinkWrite)
+            for (std::size_t a = 0; a < kRadioImageSize; ++a) WorkingImage()[a] = static_cast<std::uint8_t>(a % 251);
+        ExpectProgressWindow();
+        if (c.mode == kLinkRead) {
+            rig.ReadWithProgress();
+        } else {
+            rig.WriteWithProgress();
+        }
+        EXPECT_EQ(rig.startsWhileShown, 1);
+        const auto frames = rig.FrameNames();
+        ASSERT_GE(frames.size(), 4u);
+        EXPECT_EQ(frames.front(), "PROGRAM");
+        EXPECT_EQ(std::count(frames.begin(), frames.end(), c.firstBlock), 1);
+        EXPECT_EQ(frames.back(), "END");
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(frames.begin(), frames.end(),
+                                                         [&](const std::string& f) { return f[0] == c.firstBlock[0]; })),
+                  c.blocks);
+        // The bar went up to 100 and never back.
+        ASSERT_FALSE(rig.progress.empty());
+        EXPECT_TRUE(std::is_sorted(rig.progress.begin(), rig.progress.end()));
+        EXPECT_EQ(rig.progress.back(), 100);
+        // The window had closed before the result came up.
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].text, QString::fromStdString(GetLangText(c.doneText)));
+        EXPECT_FALSE(rig.messages[0].progressOpen);
+        EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        EXPECT_FALSE(rig.port.IsOpen());
+    }
+    // What was written is in the radio; what was read is in the image.
+    for (std::size_t a = 0x100; a < kRadioImageSize; a += 97) EXPECT_EQ(rig.radio.Memory()[a], a % 251);
+}
+
+TEST_F(ProgressTransferTest, FirstSendFailingEndsWithTheFailureTextAndClosesTheWindow) {
+    const struct {
+        int mode;
+        int failureText;
+    } cases[] = {{kLinkRead, 2006}, {kLinkWrite, 2007}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        rig.messages.clear();
+        rig.port.writesBeforeFailure = 0;  // PROGRAM cannot be sent
+        ExpectProgressWindow();
+        if (c.mode == kLinkRead) {
+            rig.ReadWithProgress();
+        } else {
+            rig.WriteWithProgress();
+        }
+        EXPECT_EQ(MessageTexts(), (QStringList{QString::fromStdString(GetLangText(2002)),
+                                               QString::fromStdString(GetLangText(c.failureText))}));
+        // The port failure is told over the open window, the failure after it.
+        ASSERT_EQ(rig.messages.size(), 2u);
+        EXPECT_TRUE(rig.messages[0].progressOpen);
+        EXPECT_FALSE(rig.messages[1].progressOpen);
+        EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(services_.modal.leftOpen, 0);
+        rig.port.writesBeforeFailure = -1;
+    }
+}
+
+TEST_F(ProgressTransferTest, SilentRadioCancelledAtTheRetryQuestionClosesTheWindow) {
+    rig.radio.SetEchoOnly(true);
+    services_.messages.answers = {MsgResult::Cancel};
+    ExpectProgressWindow();
+    rig.ReadWithProgress();
+    EXPECT_EQ(MessageTexts(), (QStringList{QString::fromStdString(GetLangText(2003)),
+                                           QString::fromStdString(GetLangText(2006))}));
+    EXPECT_TRUE(rig.messages[0].progressOpen);
+    EXPECT_FALSE(rig.messages[1].progressOpen);
+    const auto frames = rig.FrameNames();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "PROGRAM"), 3);
+}
+
+}  // namespace
+}  // namespace k26::test

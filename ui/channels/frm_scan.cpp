@@ -1,0 +1,288 @@
+#include "ui/channels/frm_scan.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+#include "core/data_state.h"
+#include "core/lang_text.h"
+#include "core/scan_lists.h"
+#include "platform/check_box.h"
+#include "platform/list_box.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "ui/main/dialog_openers.h"
+#include "ui/main/form_language.h"
+
+namespace k26 {
+namespace {
+
+QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QStringList ToQt(const ListItems& items) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& s : items) out.push_back(Qs(s));
+    return out;
+}
+
+// Where each list sits (twips): left, top, width. Lists 3 and 5 stand beside
+// the priority-channel lists and are never shown, nor are 11 and 12.
+struct Place {
+    int Left;
+    int Top;
+    int Width;
+};
+constexpr Place kListPlaces[FrmScan::kListCount] = {
+    {2280, 240, 2160},  {2280, 720, 2160},  {2280, 1200, 1080}, {3480, 1200, 960},  {2280, 1680, 1080},
+    {3480, 1680, 960},  {2280, 2160, 2160}, {6720, 240, 960},   {6720, 720, 960},   {6720, 1200, 960},
+    {6720, 1680, 960},  {6720, 2160, 960},  {6720, 2640, 960},
+};
+constexpr int kListHeight = 330;
+constexpr int kLabelGap = 100;  // between a label's right edge and its list
+
+bool IsHiddenList(int index) {
+    return index == FrmScan::kPriorityGroup1 || index == FrmScan::kPriorityGroup2 ||
+           index == FrmScan::kScanType || index == FrmScan::kWaitTime;
+}
+
+// Selects item `value`, item 0 when the list has no such item: the index
+// form of "the item at the stored value, else the first", which stays right
+// even when two items read alike (a language file without these texts).
+void SelectValueOrFirst(ListBox* list, int value) {
+    if (list->ListCount() == 0) return;
+    list->SetListIndex(value >= 0 && value < list->ListCount() ? value : 0);
+}
+
+// A stored byte from a list: the selected index plus the list's offset;
+// with nothing selected, the value of item 0.
+std::uint8_t ValueOf(const ListBox* list, int offset) {
+    const int index = list->ListIndex() < 0 ? 0 : list->ListIndex();
+    return static_cast<std::uint8_t>(index + offset);
+}
+
+}  // namespace
+
+FrmScan::FrmScan(QWidget* parent) : Dialog(parent) {
+    BuildControls();
+    Form_Load();
+}
+
+void FrmScan::BuildControls() {
+    setObjectName(QStringLiteral("FrmScan"));
+    SetClientSizeTwips(7920, 3360);
+
+    for (int i = 0; i < kListCount; ++i) {
+        Label1[i] = new QLabel(this);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Combo1[i] = new ListBox(this);
+        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        const Place& p = kListPlaces[i];
+        SetGeometryTwips(Combo1[i], p.Left, p.Top, p.Width, kListHeight);
+        SetGeometryTwips(Label1[i], 120, p.Top + 30, 1200, kListHeight - 60);
+        if (IsHiddenList(i)) {
+            Combo1[i]->hide();
+            Label1[i]->hide();
+        }
+        Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
+    }
+    Check1 = new CheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    SetGeometryTwips(Check1, 4800, 2160, 2880, kListHeight);
+    Combo2 = new ListBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    SetGeometryTwips(Combo2, 4800, 2640, 1200, kListHeight);
+    Combo2->hide();
+
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    SetGeometryTwips(CommandOK, 2280, 2760, 1200, 400);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetGeometryTwips(CommandCancel, 4440, 2760, 1200, 400);
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    DisableAutoDefault(this);
+}
+
+void FrmScan::Form_Load() {
+    SetScanCaptions();
+    FillScanLists();
+    scan_ = Data().Radio.Settings.Scan;
+    ShowScanSettings();
+}
+
+void FrmScan::SetScanCaptions() {
+    setWindowTitle(Qs(GetLangText(2400)));
+    Label1[kScanMode]->setText(Qs(GetLangText(2402)));
+    Label1[kPriorityMode]->setText(Qs(GetLangText(2403)));
+    Label1[kPriorityChannel1]->setText(Qs(GetLangText(2404)));
+    Label1[kPriorityChannel2]->setText(Qs(GetLangText(2405)));
+    Label1[kRevert]->setText(Qs(GetLangText(2406)));
+    Label1[kLookBackA]->setText(Qs(GetLangText(2407)));
+    Label1[kLookBackB]->setText(Qs(GetLangText(2408)));
+    Label1[kRxResume]->setText(Qs(GetLangText(2409)));
+    Label1[kTxResume]->setText(Qs(GetLangText(2410)));
+    Label1[kScanType]->setText(Qs(GetLangText(2411)));
+    Label1[kWaitTime]->setText(Qs(GetLangText(2412)));
+    Check1->setText(Qs(GetLangText(2413)));
+    SetOkCancelCaptions(this);
+    for (int i = 0; i < kListCount; ++i) {
+        if (i == kPriorityGroup1 || i == kPriorityGroup2) continue;
+        PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
+    }
+}
+
+void FrmScan::FillScanLists() {
+    Combo1[kScanMode]->SetItems(ToQt(ScanModeItems()));
+    Combo1[kPriorityMode]->SetItems(ToQt(PriorityModeItems()));
+    const DataState& d = Data();
+    const QStringList channels = ToQt(PriorityChannelItems(d.Channels, d.Radio.ChannelCount));
+    Combo1[kPriorityChannel1]->SetItems(channels);
+    Combo1[kPriorityChannel2]->SetItems(channels);
+    Combo2->SetItems(ToQt(RevertMasterItems()));
+    const QStringList lookBack = ToQt(LookBackTimeItems());
+    Combo1[kLookBackA]->SetItems(lookBack);
+    Combo1[kLookBackB]->SetItems(lookBack);
+    const QStringList resume = ToQt(ResumeDelayItems());
+    Combo1[kRxResume]->SetItems(resume);
+    Combo1[kTxResume]->SetItems(resume);
+    Combo1[kScanType]->SetItems(ToQt(ScanTypeItems()));
+    Combo1[kWaitTime]->SetItems(ToQt(WaitTimeItems()));
+}
+
+void FrmScan::ShowScanSettings() {
+    SelectValueOrFirst(Combo1[kScanMode], scan_.ScanMode);
+    // Rebuilds the revert list and puts the revert choice right for the mode.
+    SelectValueOrFirst(Combo1[kPriorityMode], scan_.PriorityMode);
+    // A channel that is not listed (0 is none) selects nothing.
+    Combo1[kPriorityChannel1]->SetText(Qs(PriorityChannelText(scan_.PriorityChannel1)));
+    Combo1[kPriorityChannel2]->SetText(Qs(PriorityChannelText(scan_.PriorityChannel2)));
+    for (int i = kPriorityChannel1; i <= kPriorityGroup2; ++i) Combo1[i]->setEnabled(false);
+    InitRevertList();
+    // The revert choice, by its master index (step 2 made it one the list
+    // offers).
+    for (std::size_t i = 0; i < revertOffered_.size(); ++i) {
+        if (revertOffered_[i] == scan_.RevertChannel) {
+            Combo1[kRevert]->SetListIndex(static_cast<int>(i));
+            break;
+        }
+    }
+    SelectValueOrFirst(Combo1[kLookBackA], scan_.LookBackTimeA - kLookBackTimeOffset);
+    SelectValueOrFirst(Combo1[kLookBackB], scan_.LookBackTimeB - kLookBackTimeOffset);
+    SelectValueOrFirst(Combo1[kRxResume], scan_.RxResumeDelay - kResumeDelayOffset);
+    SelectValueOrFirst(Combo1[kTxResume], scan_.TxResumeDelay - kResumeDelayOffset);
+    SelectValueOrFirst(Combo1[kScanType], scan_.ScanType);
+    SelectValueOrFirst(Combo1[kWaitTime], scan_.WaitTime - kWaitTimeOffset);
+    if (scan_.ScanStartBeep > 1) scan_.ScanStartBeep = 0;
+    Check1->SetValue(scan_.ScanStartBeep);
+    UpdateScanControls();
+    // Every opening writes the copy back: the repairs above stay in the data
+    // even when the dialog is cancelled. Values that were valid are as loaded.
+    Data().Radio.Settings.Scan = scan_;
+}
+
+void FrmScan::InitRevertList() {
+    const int mode = Combo1[kPriorityMode]->ListIndex();
+    revertOffered_ = RevertIndexesOffered(mode);
+    QStringList items;
+    for (int i : revertOffered_) items << Combo2->List(i);
+    Combo1[kRevert]->SetItems(items);
+    if (mode == 1 || mode == 3) {
+        Combo1[kPriorityChannel1]->setEnabled(true);
+        Combo1[kPriorityGroup1]->setEnabled(true);
+    }
+    if (mode == 2 || mode == 3) {
+        Combo1[kPriorityChannel2]->setEnabled(true);
+        Combo1[kPriorityGroup2]->setEnabled(true);
+    }
+}
+
+void FrmScan::UpdateScanControls() {
+    const int scanMode = Combo1[kScanMode]->ListIndex();
+    if (scanMode == 0) {
+        Combo1[kScanMode]->setEnabled(true);
+        for (int i = 1; i < kListCount; ++i) Combo1[i]->setEnabled(false);
+        Check1->setEnabled(false);
+        return;
+    }
+    if (scanMode != 1) return;
+    for (ListBox* list : Combo1) list->setEnabled(true);
+    Check1->setEnabled(true);
+    switch (Combo1[kPriorityMode]->ListIndex()) {
+        case 0:
+            for (int i = kPriorityChannel1; i <= kPriorityGroup2; ++i) Combo1[i]->setEnabled(false);
+            break;
+        case 1:
+            Combo1[kPriorityChannel2]->setEnabled(false);
+            Combo1[kPriorityGroup2]->setEnabled(false);
+            break;
+        case 2:
+            Combo1[kPriorityChannel1]->setEnabled(false);
+            Combo1[kPriorityGroup1]->setEnabled(false);
+            break;
+        default: break;
+    }
+}
+
+void FrmScan::Combo1_Click(int index) {
+    switch (index) {
+        case kScanMode: UpdateScanControls(); break;
+        case kPriorityMode:
+            InitRevertList();
+            UpdateScanControls();
+            ReselectRevert();
+            break;
+        case kRevert: scan_.RevertChannel = static_cast<std::uint8_t>(RevertIndexOfSelection()); break;
+        default: break;
+    }
+}
+
+void FrmScan::ReselectRevert() {
+    // The current choice (the first one when it is out of range) stays when
+    // the new list offers it; otherwise the first entry is taken.
+    const int current = scan_.RevertChannel < Combo2->ListCount() ? scan_.RevertChannel : 0;
+    int position = 0;
+    for (std::size_t i = 0; i < revertOffered_.size(); ++i) {
+        if (revertOffered_[i] == current) {
+            position = static_cast<int>(i);
+            break;
+        }
+    }
+    if (Combo1[kRevert]->ListCount() > 0) Combo1[kRevert]->SetListIndex(position);
+    scan_.RevertChannel = static_cast<std::uint8_t>(RevertIndexOfSelection());
+}
+
+int FrmScan::RevertIndexOfSelection() const {
+    const int position = Combo1[kRevert]->ListIndex();
+    if (position < 0 || position >= static_cast<int>(revertOffered_.size())) return 0;
+    return revertOffered_[static_cast<std::size_t>(position)];
+}
+
+void FrmScan::CommandOK_Click() {
+    scan_.ScanMode = ValueOf(Combo1[kScanMode], 0);
+    scan_.PriorityMode = ValueOf(Combo1[kPriorityMode], 0);
+    scan_.PriorityChannel1 =
+        static_cast<std::uint8_t>(PriorityChannelValue(Combo1[kPriorityChannel1]->Text().toStdString()));
+    scan_.PriorityChannel2 =
+        static_cast<std::uint8_t>(PriorityChannelValue(Combo1[kPriorityChannel2]->Text().toStdString()));
+    scan_.RevertChannel = static_cast<std::uint8_t>(RevertIndexOfSelection());
+    scan_.LookBackTimeA = ValueOf(Combo1[kLookBackA], kLookBackTimeOffset);
+    scan_.LookBackTimeB = ValueOf(Combo1[kLookBackB], kLookBackTimeOffset);
+    scan_.RxResumeDelay = ValueOf(Combo1[kRxResume], kResumeDelayOffset);
+    scan_.TxResumeDelay = ValueOf(Combo1[kTxResume], kResumeDelayOffset);
+    scan_.ScanType = ValueOf(Combo1[kScanType], 0);
+    scan_.WaitTime = ValueOf(Combo1[kWaitTime], kWaitTimeOffset);
+    scan_.ScanStartBeep = static_cast<std::uint8_t>(Check1->Value());
+    // The priority groups have no control: they keep their loaded values.
+    Data().Radio.Settings.Scan = scan_;
+    Unload(QDialog::Accepted);
+}
+
+void FrmScan::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+void OpenFrmScan() { OpenModal<FrmScan>(ModalParent()); }
+
+void InstallFrmScanOpener() { Openers().Scan = [] { OpenFrmScan(); }; }
+
+}  // namespace k26

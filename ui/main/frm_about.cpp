@@ -1,0 +1,105 @@
+#include "ui/main/frm_about.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "core/lang_text.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+namespace k26 {
+
+namespace {
+
+QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
+
+}  // namespace
+
+std::string VersionText() {
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    SetClientSizeTwips(5730, 3750);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    const int iconSize = TwipsToPixelsX(480);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
+    SetGeometryTwips(icon, 240, 240, 540, 540);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    SetGeometryTwips(lblTitle, 1050, 240, 4440, 480);
+    QFont titleFont = lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    lblTitle->setFont(titleFont);
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    SetGeometryTwips(lblVersion, 1050, 780, 4440, 225);
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetGeometryTwips(lblDescription, 1050, 1125, 4440, 780);
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    SetGeometryTwips(line, 225, 2010, 5280, 30);
+
+    lblDisclaimer = new QLabel(this);
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetGeometryTwips(lblDisclaimer, 255, 2145, 3870, 1350);
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    SetGeometryTwips(cmdOK, 4245, 2145, 1260, 345);
+    cmdSysInfo = new QPushButton(this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    SetGeometryTwips(cmdSysInfo, 4245, 2595, 1260, 345);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    DisableAutoDefault(this);
+
+    // The load: the texts of the current language, every time the box opens.
+    setWindowTitle(Lang(5052));
+    cmdOK->setText(Lang(101));
+    cmdSysInfo->setText(Lang(1036));
+    lblVersion->setText(Lang(2200) + QLatin1Char(' ') + QString::fromStdString(VersionText()));
+    lblTitle->setText(QString::fromLatin1(kApplicationTitle));
+    lblDisclaimer->setText(Lang(2100));
+    lblDescription->setText(Lang(2101));
+}
+
+void FrmAbout::cmdOK_Click() { Unload(QDialog::Accepted); }
+
+void FrmAbout::StartSysInfo() { MsgBoxUtf8(kSysInfoUnavailable, MsgButtons::Ok, MsgIcon::None); }
+
+void FrmAbout::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        event->accept();
+        if (focusWidget() == cmdSysInfo) {
+            cmdSysInfo->click();
+        } else {
+            cmdOK->click();
+        }
+        return;
+    }
+    // Esc rejects, which closes the box as OK does.
+    Dialog::keyPressEvent(event);
+}
+
+void ShowAboutBox(QWidget* owner) { OpenModal<FrmAbout>(owner ? owner : ModalParent()); }
+
+}  // namespace k26

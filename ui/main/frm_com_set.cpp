@@ -1,0 +1,120 @@
+#include "ui/main/frm_com_set.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include "core/config_files.h"
+#include "core/lang_text.h"
+#include "core/message_tables.h"
+#include "core/private_profile.h"
+#include "core/program_state.h"
+#include "platform/list_box.h"
+#include "platform/serial_port_list.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+namespace k26 {
+
+namespace {
+
+constexpr const char* kSettingsSection = "language";
+constexpr const char* kPortKey = "comPort";
+
+QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
+
+QStringList ToList(const std::vector<std::string>& ports) {
+    QStringList list;
+    for (const std::string& port : ports) list.append(QString::fromStdString(port));
+    return list;
+}
+
+}  // namespace
+
+FrmComSet::FrmComSet(PortLister lister, QWidget* parent) : Dialog(parent), lister_(std::move(lister)) {
+    setObjectName(QStringLiteral("FrmComSet"));
+    SetClientSizeTwips(4680, 1800);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetGeometryTwips(Label1, 240, 360, 1000, 255);
+    Combo1 = new ListBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    SetGeometryTwips(Combo1, 1320, 300, 3120, 330);
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    SetGeometryTwips(CommandOK, 720, 1140, 1200, 390);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetGeometryTwips(CommandCancel, 2760, 1140, 1200, 390);
+    ReShowComPortTimer = new QTimer(this);
+    ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
+    ReShowComPortTimer->setInterval(kReShowComPortMs);
+    connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+    Combo1->SetOnClick([this] { Combo1_Click(); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    DisableAutoDefault(this);
+
+    // The load. (The fixed list of one old system version has no
+    // counterpart here: the list always comes from the machine.)
+    setWindowTitle(Lang(1401));
+    Label1->setText(Lang(1402));
+    CommandOK->setText(Lang(101));
+    CommandCancel->setText(Lang(102));
+    FillList(Ports());
+    SelectPort(Program().ComPortNumber);
+    ReShowComPortTimer->start();
+}
+
+std::vector<std::string> FrmComSet::Ports() const {
+    const std::string& configured = Program().ComPortNumber;
+    return lister_ ? lister_(configured) : ListSerialPorts(configured);
+}
+
+bool FrmComSet::FillList(const std::vector<std::string>& ports) {
+    const QStringList items = ToList(ports);
+    // The same ports: nothing to rebuild (and a list the user has opened
+    // stays open).
+    if (Combo1->ListCount() > 0 && Combo1->Items() == items) return false;
+    Combo1->SetItems(items);
+    return true;
+}
+
+void FrmComSet::SelectPort(const std::string& device) {
+    if (Combo1->ListCount() == 0) {
+        Combo1->SetListIndex(-1);
+        return;
+    }
+    Combo1->SetText(ComboTextMatching(*Combo1, QString::fromStdString(device)));
+}
+
+void FrmComSet::Combo1_Click() { PortID = Combo1->ListIndex() < 0 ? std::string() : Combo1->Text().toStdString(); }
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+    if (FillList(Ports())) SelectPort(PortID);
+}
+
+void FrmComSet::CommandOK_Click() {
+    ProgramState& p = Program();
+    if (Combo1->ListIndex() < 0) {
+        p.ComPortNumber.clear();
+    } else if (const std::string device = Combo1->Text().toStdString(); !device.empty()) {
+        p.ComPortNumber = device;
+        if (!WritePrivateProfileString(StartupSettingsFile(), kSettingsSection, kPortKey, device))
+            MsgBoxUtf8(InUiLanguage(MessageTable().MsgFileError));
+    }
+    Unload(QDialog::Accepted);
+}
+
+void FrmComSet::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+void FrmComSet::done(int result) {
+    ReShowComPortTimer->stop();
+    Dialog::done(result);
+}
+
+void ShowPortDialog(QWidget* parent) { OpenModal<FrmComSet>(FrmComSet::PortLister{}, parent ? parent : ModalParent()); }
+
+}  // namespace k26

@@ -1,0 +1,103 @@
+#include "ui/main/frm_password.h"
+
+#include <QLabel>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+#include "core/lang_text.h"
+#include "link/link_engine.h"
+#include "link/password_step.h"
+#include "platform/services.h"
+#include "platform/text_box.h"
+#include "platform/twips.h"
+
+namespace k26 {
+
+namespace {
+
+// Gap between the prompt and the box, in twips.
+constexpr int kPromptGapTwips = 50;
+
+// The password is one byte a character, as the radio holds it; the box
+// takes printable ASCII only, so nothing is lost either way.
+QString FromPasswordBytes(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+std::string ToPasswordBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace
+
+FrmPassWord::FrmPassWord(QWidget* parent) : Dialog(parent) {
+    setObjectName(QStringLiteral("FrmPassWord"));
+    SetClientSizeTwips(3900, 1500);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetGeometryTwips(Label1, 240, 300, 1200, 255);
+    Text1 = new TextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    SetGeometryTwips(Text1, 1560, 240, 1800, 330);
+    Text1->SetMaxLength(kPasswordMaxChars);
+    Text1->setEchoMode(QLineEdit::Password);
+    // Every character shows as "*".
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    SetGeometryTwips(CommandOK, 480, 900, 1200, 390);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetGeometryTwips(CommandCancel, 2160, 900, 1200, 390);
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    DisableAutoDefault(this);
+
+    // The load.
+    Link().PasswordDialogOk = 0;
+    setWindowTitle(QString::fromStdString(GetLangText(3100)));
+    Label1->setText(QString::fromStdString(GetLangText(3101)));
+    PlaceLabelLeftOf(Label1, Text1, kPromptGapTwips);
+    CommandOK->setText(QString::fromStdString(GetLangText(101)));
+    CommandCancel->setText(QString::fromStdString(GetLangText(102)));
+    Text1->SetText(FromPasswordBytes(Link().EnteredPassword));
+}
+
+FrmPassWord::~FrmPassWord() {
+    // Leave no copy of the password in the widget once the dialog goes.
+    Text1->SetText(QString());
+}
+
+QString FrmPassWord::TypedPassword() const { return Text1->Text(); }
+
+void FrmPassWord::CommandOK_Click() {
+    Link().PasswordDialogOk = -1;
+    StoreEnteredPassword(ToPasswordBytes(Text1->Text()));
+    Unload(QDialog::Accepted);
+}
+
+void FrmPassWord::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+bool EnterProgrammingPassword(QWidget* parent) {
+    FrmPassWord dialog(parent ? parent : ModalParent());
+    ShowModal(dialog);
+    return Link().PasswordDialogOk == -1;
+}
+
+void AnswerPasswordRequest(LinkEngine& engine, InteractionTicket ticket, QWidget* parent) {
+    bool ok = false;
+    std::string typed;
+    {
+        FrmPassWord dialog(parent ? parent : ModalParent());
+        ShowModal(dialog);
+        ok = Link().PasswordDialogOk == -1;
+        if (ok) typed = ToPasswordBytes(dialog.TypedPassword());
+    }
+    engine.PasswordAnswered(ticket, ok, typed);
+    typed.assign(typed.size(), '\0');
+}
+
+void PostPasswordRequest(LinkEngine& engine, InteractionTicket ticket, QObject* context) {
+    QObject* owner = context ? context : QCoreApplication::instance();
+    QTimer::singleShot(0, owner, [&engine, ticket] { AnswerPasswordRequest(engine, ticket); });
+}
+
+}  // namespace k26

@@ -1,0 +1,111 @@
+#include "ui/main/frm_progress.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "core/message_tables.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+namespace k26 {
+
+namespace {
+
+// Every progress window from its constructor to its destructor.
+std::vector<FrmProgress*>& LoadedWindows() {
+    static std::vector<FrmProgress*> windows;
+    return windows;
+}
+
+// Gap between the caption and the percentage, in twips.
+constexpr int kLabelGapTwips = 10;
+
+}  // namespace
+
+FrmProgress::FrmProgress(int linkMode, StartTransfer start, QWidget* parent)
+    : Dialog(parent), start_(std::move(start)) {
+    setObjectName(QStringLiteral("FrmProgress"));
+    // A title and nothing else: no close box, no system menu.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetRejectIgnored(true);
+    SetClientSizeTwips(4800, 1200);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    SetGeometryTwips(ProgressBar1, 240, 240, 4320, 300);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetGeometryTwips(Label1, 1800, 720, 1600, 255);
+    Label2 = new QLabel(QStringLiteral("0%"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SetGeometryTwips(Label2, 3480, 720, 900, 255);
+
+    LoadedWindows().push_back(this);
+
+    // The load.
+    ChangeShowByLanguage(linkMode);
+    JustSize();
+    ProgressBar1->setValue(0);
+    Label2->setText(QStringLiteral("0%"));
+}
+
+FrmProgress::~FrmProgress() {
+    auto& windows = LoadedWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
+
+void FrmProgress::ChangeShowByLanguage(int linkMode) {
+    setWindowTitle(QString::fromStdString(ProgressTitle(linkMode)));
+    Label1->setText(QString::fromStdString(InUiLanguage(MessageTable().MsgCompletion)));
+}
+
+void FrmProgress::JustSize() { PlaceLabelLeftOf(Label1, Label2, kLabelGapTwips); }
+
+void FrmProgress::SetProgressValue(int rValue) {
+    const int value = std::clamp(rValue, 0, 100);
+    ProgressBar1->setValue(value);
+    Label2->setText(QString::number(value) + QLatin1Char('%'));
+}
+
+void FrmProgress::showEvent(QShowEvent* event) {
+    Dialog::showEvent(event);
+    if (startQueued_) return;
+    startQueued_ = true;
+    // Not from here: the modal loop starts only after the show, and a
+    // transfer that ends at once must find it running.
+    QTimer::singleShot(0, this, [this] { StartOnce(); });
+}
+
+void FrmProgress::StartOnce() {
+    if (started_ || IsUnloaded()) return;
+    started_ = true;
+    if (!start_) {
+        CloseProgress();
+        return;
+    }
+    // A copy: the callback may unload and even destroy this window.
+    const StartTransfer start = start_;
+    start();
+}
+
+void FrmProgress::SetLoadedProgressValue(int percent) {
+    for (FrmProgress* window : std::vector<FrmProgress*>(LoadedWindows())) window->SetProgressValue(percent);
+}
+
+void FrmProgress::CloseLoadedProgress() {
+    for (FrmProgress* window : std::vector<FrmProgress*>(LoadedWindows())) window->CloseProgress();
+}
+
+int FrmProgress::LoadedCount() { return static_cast<int>(LoadedWindows().size()); }
+
+void ShowProgressWindow(int linkMode, FrmProgress::StartTransfer start, QWidget* parent) {
+    OpenModal<FrmProgress>(linkMode, std::move(start), parent ? parent : ModalParent());
+}
+
+}  // namespace k26
