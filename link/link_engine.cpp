@@ -19,7 +19,7 @@
 
 namespace k26 {
 
-LinkEngine::LinkEngine(LinkPort& port, ReplyTimer& timer, LinkInteraction& ui, ImageConversion* conversion,
+LinkEngine::LinkEngine(LinkPort& port, LinkReplyTimer& timer, LinkInteraction& ui, ImageConversion* conversion,
                        DataModelHooks* data, LinkTrace* trace)
     : port_(port), timer_(timer), ui_(ui), conversion_(conversion), data_(data), trace_(trace) {}
 

@@ -29,7 +29,7 @@ class LinkEngine {
 public:
     // `conversion`, `data` and `trace` may be null (nothing done, nothing
     // traced). None of the objects is owned.
-    LinkEngine(LinkPort& port, ReplyTimer& timer, LinkInteraction& ui, ImageConversion* conversion = nullptr,
+    LinkEngine(LinkPort& port, LinkReplyTimer& timer, LinkInteraction& ui, ImageConversion* conversion = nullptr,
                DataModelHooks* data = nullptr, LinkTrace* trace = nullptr);
 
     // ---- transfers ------------------------------------------------------
@@ -113,7 +113,7 @@ private:
     void TraceReceived(ByteView received);
 
     LinkPort& port_;
-    ReplyTimer& timer_;
+    LinkReplyTimer& timer_;
     LinkInteraction& ui_;
     ImageConversion* conversion_;
     DataModelHooks* data_;

@@ -38,10 +38,11 @@ public:
 };
 
 // The one-shot reply timer. When it runs out it calls
-// LinkEngine::WaitTimer_Timer from the event loop.
-class ReplyTimer {
+// LinkEngine::WaitTimer_Timer from the event loop. (Named apart from the
+// platform layer's timer control, which implements it.)
+class LinkReplyTimer {
 public:
-    virtual ~ReplyTimer() = default;
+    virtual ~LinkReplyTimer() = default;
     // (Re)starts the timer for `milliseconds`.
     virtual void Arm(int milliseconds) = 0;
     virtual void Stop() = 0;

@@ -15,7 +15,7 @@ public:
 };
 
 // The one-shot reply timer on the fake clock; the link rig fires it.
-class FakeReplyTimer final : public ReplyTimer {
+class FakeReplyTimer final : public LinkReplyTimer {
 public:
     explicit FakeReplyTimer(const FakeClock& clock) : clock_(clock) {}
     void Arm(int milliseconds) override {

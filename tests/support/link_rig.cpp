@@ -1,7 +1,6 @@
 #include "link_rig.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/program_state.h"
 #include "link/link_state.h"
@@ -118,18 +117,6 @@ void LinkRig::RunFor(std::int64_t ms) {
     const std::int64_t end = clock.now + ms;
     while (Step(end, false)) {
     }
-}
-
-std::string FrameName(const sim::ReceivedFrame& frame) {
-    char buf[16];
-    switch (frame.kind) {
-        case sim::FrameKind::Program: return "PROGRAM";
-        case sim::FrameKind::Identify: return "02";
-        case sim::FrameKind::End: return "END";
-        case sim::FrameKind::Read: std::snprintf(buf, sizeof buf, "R %04X", frame.address); return buf;
-        case sim::FrameKind::Write: std::snprintf(buf, sizeof buf, "W %04X", frame.address); return buf;
-    }
-    return "?";
 }
 
 std::vector<std::string> LinkRig::FrameNamesFrom(std::size_t first) const {

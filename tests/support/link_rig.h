@@ -104,6 +104,6 @@ private:
     bool Step(std::int64_t endMs, bool stopWhenIdle);
 };
 
-std::string FrameName(const sim::ReceivedFrame& frame);
+using sim::FrameName;
 
 }  // namespace k26::test

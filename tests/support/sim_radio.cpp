@@ -1,6 +1,7 @@
 #include "sim_radio.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace k26::sim {
 namespace {
@@ -33,6 +34,18 @@ int MatchWord(const std::vector<std::uint8_t>& rx, std::string_view word) {
 }
 
 }  // namespace
+
+std::string FrameName(const ReceivedFrame& frame) {
+    char buf[16];
+    switch (frame.kind) {
+        case FrameKind::Program: return "PROGRAM";
+        case FrameKind::Identify: return "02";
+        case FrameKind::End: return "END";
+        case FrameKind::Read: std::snprintf(buf, sizeof buf, "R %04X", frame.address); return buf;
+        case FrameKind::Write: std::snprintf(buf, sizeof buf, "W %04X", frame.address); return buf;
+    }
+    return "?";
+}
 
 SimRadio::SimRadio(const TimeSource& clock) : clock_(clock) { memory_.fill(0xFF); }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct Identity {
     std::uint8_t flagsA = 0;
     std::uint8_t flagsB = 0;  // bit 0 killed, bit 1 stunned
 };
+
+// A frame as "PROGRAM", "02", "R 0040", "W 0100" or "END".
+std::string FrameName(const ReceivedFrame& frame);
 
 class SimRadio {
 public:
