@@ -27,6 +27,7 @@
 #include "core/text_ids.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/reply_timer.h"
 #include "platform/twips.h"
 #include "ui/main/dialog_openers.h"
 #include "ui/main/form_language.h"
@@ -122,6 +123,13 @@ TEST_F(MainWindow, WithoutChannelsEveryRowShowsOnlyItsLabel) {
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(0), 600);
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(6), 0);
     EXPECT_EQ(w.MSFlexGrid1->RowHeight(0), 500);
+    // The link's reply timer waits, switched off, for the first transfer.
+    EXPECT_EQ(w.WaitTimer->Interval(), 300);
+    EXPECT_FALSE(w.WaitTimer->Enabled());
+    EXPECT_TRUE(w.ComboCTCSS->isHidden());
+    EXPECT_EQ(w.ComboCTCSS->ListCount(), 51);
+    EXPECT_EQ(w.ComboDCS->ListCount(), 512);
+    EXPECT_EQ(w.Combo1->ListCount(), 10);
 }
 
 TEST_F(MainWindow, ChannelsGoToTheRowsOfTheirIds) {

@@ -21,6 +21,8 @@
 #include "core/feature_switches.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/reply_timer.h"
+#include "platform/serial_comm.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -57,7 +59,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     LoadFormLanguage(this);
     MnuViewToolBar->setChecked(true);
     MnuViewStatusBar->setChecked(true);
-    WaitTimer->stop();
+    WaitTimer->SetEnabled(false);
     RestoreGeometry();
     FillLookupLists();
     FormatGrid();
@@ -101,11 +103,12 @@ void FrmMain::BuildControls() {
     picSplitter->setPalette(pal);
     picSplitter->hide();
 
-    // The link's reply time-out; the link handles its tick.
-    WaitTimer = new QTimer(this);
+    // The link's serial control and reply time-out; the link handles their
+    // events.
+    MSComm1 = new SerialComm(this);
+    MSComm1->setObjectName(QStringLiteral("MSComm1"));
+    WaitTimer = new ReplyTimer(300, this);
     WaitTimer->setObjectName(QStringLiteral("WaitTimer"));
-    WaitTimer->setInterval(300);
-    WaitTimer->setSingleShot(true);
 
     // Lookup lists: never shown, read by index.
     ComboCTCSS = new ListBox(client);

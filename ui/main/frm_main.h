@@ -31,6 +31,8 @@ namespace k26 {
 class FlexGrid;
 class LinkWindowHost;
 class ListBox;
+class ReplyTimer;
+class SerialComm;
 class SplitterHandle;
 
 class FrmMain : public QMainWindow, public PlatformUiServices {
@@ -139,7 +141,10 @@ public:
     FlexGrid* MSFlexGrid1 = nullptr;  // grid 0, the channel grid
     SplitterHandle* imgSplitter = nullptr;
     QWidget* picSplitter = nullptr;
-    QTimer* WaitTimer = nullptr;
+    // The link's serial control and its 300 ms reply time-out; the link
+    // sets them up and handles their events.
+    SerialComm* MSComm1 = nullptr;
+    ReplyTimer* WaitTimer = nullptr;
     ListBox* ComboCTCSS = nullptr;
     ListBox* ComboDCS = nullptr;
     ListBox* Combo1 = nullptr;  // the step texts
