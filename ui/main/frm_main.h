@@ -29,6 +29,7 @@ class QTreeWidgetItem;
 namespace k26 {
 
 class FlexGrid;
+class LinkWindowHost;
 class ListBox;
 class ReplyTimer;
 class SerialComm;
@@ -115,12 +116,17 @@ public:
     void mnuProRead_Click();
     void MnuProWrite_Click();
     void MnuProPassWord_Click();
+    // The information read (also the tree's information node).
+    void ReadRMGDataFromRadio();
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
     void MnuHelpDTMF_Click();
     void MnuHelp2Tone_Click();
     void MnuHelp5Tone_Click();
     void MnuHelpAbout_Click();
+    // The serial control, the reply timer and the link engine on them,
+    // built on first use.
+    LinkWindowHost& LinkHost();
     // Runs the handler of the toolbar button with that key.
     void tbToolBar_ButtonClick(const QString& key);
 
@@ -220,6 +226,7 @@ private:
     QString dlgFilter_;
     QTimer* clock_ = nullptr;
     UiServices* previousUi_ = nullptr;
+    LinkWindowHost* linkHost_ = nullptr;  // a child of the window
 };
 
 // The main window while it exists, else nullptr.

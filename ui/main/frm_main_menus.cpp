@@ -9,8 +9,11 @@
 #include "platform/dialog.h"
 #include "ui/main/dialog_openers.h"
 #include "ui/main/form_language.h"
+#include "ui/main/frm_about.h"
+#include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/frm_password.h"
 #include "ui/main/main_icons.h"
 
 namespace k26 {
@@ -135,16 +138,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key) {
     else if (key == QLatin1String("TAbout")) MnuHelpAbout_Click();
 }
 
-// The file and radio commands come with their own module; until then their
-// items are in place and do nothing.
-void FrmMain::mnuFileNew_Click() {}
-void FrmMain::mnuFileOpen_Click() {}
-void FrmMain::mnuFileSave_Click() {}
-void FrmMain::mnuFileSaveAs_Click() {}
-void FrmMain::MnuSetInit_Click() {}
-void FrmMain::mnuProRead_Click() {}
-void FrmMain::MnuProWrite_Click() {}
-void FrmMain::MnuEMg_Click() {}
+// The file commands are in file_commands.cpp, the radio commands in
+// radio_commands.cpp.
 
 void FrmMain::mnuFilePrint_Click() { OpenIfInstalled(Openers().PrintList); }
 void FrmMain::mnuFileExit_Click() { close(); }
@@ -158,9 +153,9 @@ void FrmMain::MnuViewScan_Click() { OpenIfInstalled(Openers().Scan); }
 void FrmMain::MnuViewAlert_Click() { OpenIfInstalled(Openers().Alert); }
 void FrmMain::MnuViewKey_Click() { OpenIfInstalled(Openers().KeySet); }
 void FrmMain::MnuCommBook_Click() { OpenIfInstalled(Openers().CommBook); }
-void FrmMain::MnuSetCom_Click() { OpenIfInstalled(Openers().ComSet); }
-void FrmMain::MnuProPassWord_Click() { OpenIfInstalled(Openers().PassWord); }
-void FrmMain::MnuHelpAbout_Click() { OpenIfInstalled(Openers().About); }
+void FrmMain::MnuSetCom_Click() { ShowPortDialog(this); }
+void FrmMain::MnuProPassWord_Click() { EnterProgrammingPassword(this); }
+void FrmMain::MnuHelpAbout_Click() { ShowAboutBox(this); }
 
 void FrmMain::MnuSetLanguage_Click() { OpenModal<FrmLanguage>([this] { Form_ReLoad(); }, this); }
 

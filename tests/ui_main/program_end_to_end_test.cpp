@@ -1,0 +1,184 @@
+// The whole program against a simulated radio on a pseudo-terminal, through
+// the real serial control: read into the grid, save, open, write back, and
+// a read from a radio with a programming password.
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "core/band_text.h"
+#include "core/data_file.h"
+#include "core/data_modified.h"
+#include "core/data_state.h"
+#include "core/lang_text.h"
+#include "core/message_tables.h"
+#include "core/new_data.h"
+#include "core/program_state.h"
+#include "link/link_state.h"
+#include "link/radio_image.h"
+#include "link/radio_image_conversion.h"
+#include "platform/flex_grid.h"
+#include "platform/text_box.h"
+#include "support/image_data_sets.h"
+#include "support/pty_pair.h"
+#include "support/pty_radio.h"
+#include "support/sim_clock.h"
+#include "support/sim_radio.h"
+#include "frm_dialog_fixture.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_password.h"
+#include "ui/main/link_window_host.h"
+#include "ui_fixture.h"
+
+namespace k26 {
+namespace {
+
+using Memory = std::array<std::uint8_t, kRadioImageSize>;
+
+class ProgramEndToEnd : public test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ResetLinkState();
+        ASSERT_TRUE(pty_.Ok()) << pty_.Error();
+        radio_.SetReplyLatencyMs(0);
+        // The radio holds the sample data set, converted as a write would.
+        sample_ = test::SampleDataSet();
+        Data() = sample_;
+        ResetWorkingImage();
+        Link().SetCommDataOk = true;
+        ImageConversions().InitImage();
+        ImageConversions().SetCommData();
+        ASSERT_TRUE(Link().SetCommDataOk);
+        radioMemory_ = WorkingImage().Bytes;
+        std::copy(radioMemory_.begin(), radioMemory_.end(), radio_.Memory().begin());
+        ResetWorkingImage();
+
+        ResetDataState();
+        SetDefaultBand();
+        NewData();
+        Program().ComPortNumber = pty_.SlavePath();
+        window_ = std::make_unique<FrmMain>();
+        line_.Start();
+    }
+    void TearDown() override {
+        line_.Stop();
+        window_.reset();
+        ResetWorkingImage();
+        ResetLinkState();
+        UiFixture::TearDown();
+    }
+
+    // Runs a transfer command under its (scripted) progress window, then
+    // waits for its result box.
+    void RunTransfer(QAction* command) {
+        services_.modal.actions.push_back([](QDialog& d) { test::WaitUntilClosed(d); });
+        command->trigger();
+        EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    }
+    QString Cell(int row, int col) const { return window_->MSFlexGrid1->TextMatrix(row, col); }
+    QStringList Texts() const { return services_.messages.texts(); }
+    static QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
+    static QString Msg(const BilingualText& t) { return QString::fromStdString(InUiLanguage(t)); }
+    // Every channel of the sample is in the working data as it was.
+    void ExpectSampleChannels() const {
+        ASSERT_EQ(Data().Radio.ChannelCount, sample_.Radio.ChannelCount);
+        for (int i = 0; i < sample_.Radio.ChannelCount; ++i) {
+            const ChannelRecord& want = sample_.Channels[static_cast<std::size_t>(i)];
+            const int slot = FindChannelSlotById(want);
+            ASSERT_GE(slot, 0) << "channel " << want.Id;
+            EXPECT_EQ(Data().Channels[static_cast<std::size_t>(slot)].RxFreq, want.RxFreq) << "channel " << want.Id;
+        }
+    }
+
+    test::PtyPair pty_;
+    sim::SteadyTimeSource clock_;
+    sim::SimRadio radio_{clock_};
+    sim::PtyRadioThread line_{radio_, pty_, false};
+    DataState sample_;
+    Memory radioMemory_{};
+    std::unique_ptr<FrmMain> window_;
+};
+
+TEST_F(ProgramEndToEnd, ReadSaveOpenAndWriteBack) {
+    // Read: the confirmation, the transfer under the progress window, the
+    // result; the grid shows the radio's channels.
+    RunTransfer(window_->mnuProRead);
+    EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgReadConfirm), Lang(2004)}));
+    EXPECT_EQ(services_.modal.shown, QStringList{QStringLiteral("FrmProgress")});
+    ExpectSampleChannels();
+    EXPECT_FALSE(Cell(1, 1).isEmpty());
+    EXPECT_FALSE(Cell(7, 1).isEmpty());
+    EXPECT_TRUE(Cell(2, 1).isEmpty());
+    EXPECT_TRUE(Program().IsUntitled);
+    EXPECT_FALSE(IsDataModified());
+
+    // Save after the read goes to Save As.
+    const std::string file = (configDir_ / "radio.dat").string();
+    services_.files.answers.push_back(QString::fromStdString(file));
+    window_->mnuFileSave->trigger();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Program().CurrentFileName, file);
+    EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("radio.dat")));
+
+    // Open it again: the same data, unmodified.
+    NewData();
+    services_.files.answers.push_back(QString::fromStdString(file));
+    services_.messages.asked.clear();
+    window_->mnuFileOpen->trigger();
+    EXPECT_TRUE(Texts().isEmpty());
+    ExpectSampleChannels();
+    EXPECT_FALSE(IsDataModified());
+    EXPECT_FALSE(Program().IsUntitled);
+
+    // Write it to a radio whose memory was wiped.
+    line_.Stop();
+    radio_.Memory().fill(0xFF);
+    radio_.ClearLog();
+    line_.Start();
+    services_.messages.asked.clear();
+    RunTransfer(window_->MnuProWrite);
+    EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgWriteConfirm), Lang(2005)}));
+    line_.Stop();
+    int written = 0;
+    for (const sim::ReceivedFrame& frame : radio_.Log()) {
+        if (frame.kind != sim::FrameKind::Write) continue;
+        ++written;
+        for (int a = frame.address; a < frame.address + frame.length; ++a)
+            ASSERT_EQ(radio_.Memory()[static_cast<std::size_t>(a)], radioMemory_[static_cast<std::size_t>(a)])
+                << "address " << a;
+    }
+    EXPECT_GT(written, 0);
+}
+
+TEST_F(ProgramEndToEnd, APasswordProtectedRadioAsksForThePassword) {
+    line_.Stop();
+    radio_.SetPassword("K26");
+    line_.Start();
+    services_.modal.actions.push_back([](QDialog& d) { test::WaitUntilClosed(d); });
+    services_.modal.actions.push_back([](QDialog& d) {
+        auto& dialog = dynamic_cast<FrmPassWord&>(d);
+        QTest::keyClicks(dialog.Text1, QStringLiteral("K26"));
+        dialog.CommandOK_Click();
+    });
+    window_->mnuProRead->trigger();
+    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    EXPECT_EQ(services_.modal.shown, (QStringList{QStringLiteral("FrmProgress"), QStringLiteral("FrmPassWord")}));
+    EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgReadConfirm), Lang(2004)}));
+    ExpectSampleChannels();
+}
+
+TEST_F(ProgramEndToEnd, CancelAtTheConfirmationLeavesThePortClosed) {
+    services_.messages.answers.push_back(MsgResult::Cancel);
+    window_->mnuProRead->trigger();
+    EXPECT_EQ(Texts(), QStringList{Msg(MessageTable().MsgReadConfirm)});
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
+    EXPECT_FALSE(window_->LinkHost().MSComm1.PortOpen());
+    EXPECT_TRUE(services_.modal.shown.isEmpty());
+    EXPECT_TRUE(radio_.Log().empty());
+}
+
+}  // namespace
+}  // namespace k26
