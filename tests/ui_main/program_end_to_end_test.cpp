@@ -93,6 +93,9 @@ protected:
         }
     }
 
+    // The data set is still the new one of the set-up.
+    static void ExpectNoChannelsRead() { EXPECT_LE(Data().Radio.ChannelCount, 1); }
+
     test::PtyPair pty_;
     sim::SteadyTimeSource clock_;
     sim::SimRadio radio_{clock_};
@@ -168,6 +171,50 @@ TEST_F(ProgramEndToEnd, APasswordProtectedRadioAsksForThePassword) {
     EXPECT_EQ(services_.modal.shown, (QStringList{QStringLiteral("FrmProgress"), QStringLiteral("FrmPassWord")}));
     EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgReadConfirm), Lang(2004)}));
     ExpectSampleChannels();
+}
+
+TEST_F(ProgramEndToEnd, ACableLostBeforeTheFirstSendEndsTheReadWithItsFailure) {
+    services_.modal.actions.push_back([this](QDialog& d) {
+        // The window shows, the start is queued: the cable goes now.
+        line_.Stop();
+        pty_.ReleaseSlave();
+        pty_.CloseMaster();
+        test::WaitUntilClosed(d);
+    });
+    window_->mnuProRead->trigger();
+    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    ASSERT_FALSE(Texts().isEmpty());
+    EXPECT_EQ(Texts().front(), Msg(MessageTable().MsgReadConfirm));
+    EXPECT_EQ(Texts().back(), Lang(2006));
+    EXPECT_FALSE(window_->LinkHost().MSComm1.PortOpen());
+    ExpectNoChannelsRead();
+}
+
+TEST_F(ProgramEndToEnd, AnUnfinishedSaveFirstStopsTheReadBeforeThePortOpens) {
+    const QString saveFirst = QString::fromStdString(GetMsgText("9001"));
+    const struct {
+        const char* name;
+        MsgResult answer;
+        int saveDialogs;
+    } cases[] = {{"cancel", MsgResult::Cancel, 0}, {"yes, save as cancelled", MsgResult::Yes, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().Channels[0].RxFreq.fill('4');
+        ASSERT_TRUE(IsDataModified());
+        services_.messages.asked.clear();
+        services_.files.asked.clear();
+        services_.messages.answers.push_back(c.answer);
+        services_.files.answers.push_back(std::nullopt);
+        window_->mnuProRead->trigger();
+        EXPECT_EQ(Texts(), QStringList{saveFirst});
+        EXPECT_EQ(static_cast<int>(services_.files.asked.size()), c.saveDialogs);
+        EXPECT_TRUE(IsDataModified());
+        EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        EXPECT_FALSE(window_->LinkHost().MSComm1.PortOpen());
+        services_.files.answers.clear();
+    }
+    line_.Stop();
+    EXPECT_TRUE(radio_.Log().empty());
 }
 
 TEST_F(ProgramEndToEnd, CancelAtTheConfirmationLeavesThePortClosed) {
