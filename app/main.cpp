@@ -10,8 +10,10 @@
 #include <string>
 #include <system_error>
 
+#include "core/print_texts.h"
 #include "core/startup.h"
 #include "platform/serial_port_list.h"
+#include "print/frm_print_list.h"
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
@@ -64,11 +66,12 @@ int main(int argc, char** argv) {
     k26::StartupEnvironment env;
     env.ProgramFolder = ProgramFolder(argv[0]);
     env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
-    // The print texts join with printing.
+    env.InitPrintTexts = &k26::InitPrintTexts;
     k26::Main(env);
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmPrintListOpener();
 
     k26::FrmMain window;
     window.show();

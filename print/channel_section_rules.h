@@ -1,0 +1,49 @@
+#pragma once
+// The window-less rules of the channel section: which channels print in
+// which order, how many a page holds, and the value texts of a block.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/channel_record.h"
+#include "core/list_helpers.h"
+
+namespace k26 {
+
+// At most five channel blocks share a page.
+inline constexpr int kChannelBlocksPerPage = 5;
+// A block is its heading line and ten rows.
+inline constexpr int kChannelBlockLines = 11;
+
+// The pages of n channels at five a page; a partly filled page counts.
+int ChannelPageCount(int channelCount);
+
+// The ids of the first `count` slots of `table`, ascending. A count outside
+// 0..203 (a damaged data set) is cut into that range.
+std::vector<std::int16_t> SortedChannelIds(const ChannelTable& table, int count);
+
+// The first of the first `count` slots holding `id`; nullptr when none does.
+const ChannelRecord* FindChannel(const ChannelTable& table, int count, std::int16_t id);
+
+// The number a block heading shows: id - 1 for 1..200, "PA", "PB", "VFO";
+// the id itself for anything else.
+std::string ChannelNumberText(std::int16_t id);
+
+// Item `index` of a list; the stored number itself for an index the list
+// has no item for, so that a damaged value shows rather than vanishes.
+std::string ListEntryOrNumber(const ListItems& items, int index);
+
+// A tone: CTCSS tone text (an index outside 0..50 counts as 0), "D" and the
+// DCS code text (outside 0..511 counts as 0) with its last letter "I" when
+// inverted, or `noneText` for any other tone type.
+std::string ChannelToneText(int toneType, int ctcss, int dcs, int dcsInvert, const ListItems& ctcssItems,
+                            const ListItems& dcsItems, const std::string& noneText);
+
+// "DTMF M<n+1>", "2tone <n>", "5tone <n>" or `noneText`.
+std::string ChannelSignallingText(const ChannelRecord& ch, const std::string& noneText);
+
+// The CTCSS and DCS texts of the main window's hidden tone lists.
+ListItems ToneListCtcss();
+ListItems ToneListDcs();
+
+}  // namespace k26

@@ -1,0 +1,77 @@
+#include "print/print_report.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <exception>
+
+#include "core/message_tables.h"
+#include "core/print_texts.h"
+#include "platform/services.h"
+#include "print/printer_dialogs.h"
+#include "print/qt_printer.h"
+#include "print/report_frame.h"
+#include "print/report_sections.h"
+
+namespace k26 {
+namespace {
+
+using Section = void (*)(ReportFrame&);
+
+// The section of report item `item`; nullptr for none.
+Section SectionOf(int item) {
+    switch (item) {
+        case 0: return &Prt_UHFChannel;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+PrintJobState& PrintState() {
+    static PrintJobState state;
+    return state;
+}
+
+void ResetPrintState() {
+    PrintState() = PrintJobState{};
+    SetPrinterDialogs(nullptr);
+    ResetProgramPrinter();
+}
+
+bool SectionBuilt(int item) { return SectionOf(item) != nullptr; }
+
+std::string ReportDateTimeText() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    return (locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("    ") +
+            locale.toString(now.time(), QLocale::ShortFormat))
+        .toStdString();
+}
+
+void PrintReport() {
+    PrintJobState& state = PrintState();
+    state.PrintOk = -1;
+    QPrinter& printer = ProgramPrinter();
+    if (!PrinterDialogs().PrintSetup(printer)) {
+        state.PrintOk = 0;
+        return;
+    }
+    QtPrinterObject paper(printer);
+    ReportFrame report(paper, ReportDateTimeText());
+    try {
+        paper.SetFontSize(10);
+        for (int item : kSectionOrder) {
+            const Section section = SectionOf(item);
+            if (section && state.PrintItemFlags[static_cast<std::size_t>(item)] != 0) section(report);
+        }
+        paper.EndDoc();
+    } catch (const std::exception&) {
+        // Nothing of a failed job reaches the printer, and the user learns
+        // that the report did not come out.
+        paper.Abort();
+        state.PrintOk = 0;
+        MsgBoxUtf8(InUiLanguage(PrintTexts().PrintTextJobFailed), MsgButtons::Ok, MsgIcon::Critical);
+    }
+}
+
+}  // namespace k26

@@ -1,0 +1,39 @@
+#pragma once
+// The report driver and the state a print job leaves behind.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace k26 {
+
+// The report items of the selection dialog (0..9; 1 and 2 print nothing).
+inline constexpr int kPrintItemCount = 10;
+
+struct PrintJobState {
+    // -1 after a completed job, 0 after a cancelled print dialog or a
+    // failed job.
+    std::int16_t PrintOk = 0;
+    // The item check boxes at the last OK that started a job.
+    std::array<std::int16_t, kPrintItemCount> PrintItemFlags{};
+};
+
+PrintJobState& PrintState();
+// A fresh state, the real printer dialogs and a fresh program printer
+// (tests).
+void ResetPrintState();
+
+// The sections in the order they print, by the item that ticks them.
+inline constexpr std::array<int, 8> kSectionOrder = {0, 3, 4, 5, 6, 7, 8, 9};
+// True when the program prints a section for report item `item`.
+bool SectionBuilt(int item);
+
+// Shows the print dialog and prints every ticked section in order on the
+// printer chosen there. A cancelled dialog prints nothing and says nothing;
+// a job that fails after it is aborted (a partly written file is removed)
+// and reported. PrintOk tells the caller which it was.
+void PrintReport();
+
+// The header's date line: the short date, four blanks, the time.
+std::string ReportDateTimeText();
+
+}  // namespace k26

@@ -1,0 +1,40 @@
+#include "print/printer_dialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/services.h"
+
+namespace k26 {
+namespace {
+
+PrinterDialogService*& Installed() {
+    static PrinterDialogService* service = nullptr;
+    return service;
+}
+
+}  // namespace
+
+PrinterDialogService& PrinterDialogs() {
+    static QtPrinterDialogs real;
+    return Installed() ? *Installed() : real;
+}
+
+void SetPrinterDialogs(PrinterDialogService* service) { Installed() = service; }
+
+void QtPrinterDialogs::PageSetup(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, ModalParent());
+    dialog.exec();
+}
+
+bool QtPrinterDialogs::PrintSetup(QPrinter& printer) {
+    QPrintDialog dialog(&printer, ModalParent());
+    // The report prints whole: no page range, no selection.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace k26

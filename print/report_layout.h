@@ -1,0 +1,37 @@
+#pragma once
+// Where the report puts things, in twips, from the page width W and height
+// H of the printable page. Every horizontal place is a percentage of W,
+// computed in single precision with the multiplication first.
+#include <string>
+
+namespace k26 {
+
+// W x p / 100.
+double XAt(double width, double percent);
+// H x p / 100.
+double YAt(double height, double percent);
+
+// The page header: the title centred at 2 % of H, the date line at 3/4 W,
+// labels at 8 % and values at 25 %.
+double HeaderTop(double height);
+double TitleX(double width, double titleWidth);
+double DateX(double width);
+inline constexpr double kHeaderLabelPercent = 8;
+inline constexpr double kHeaderValuePercent = 25;
+// Every section heading starts at 5 % of W.
+inline constexpr double kHeadingPercent = 5;
+
+// The footer: "- n -" centred at 97 % of H.
+std::string FooterText(int page);
+double FooterX(double width, double textWidth);
+double FooterTop(double height);
+
+// True when `lines` lines of `lineHeight` starting at `y` end above the
+// footer, so that nothing printed there runs into it.
+bool FitsAboveFooter(double y, int lines, double lineHeight, double height);
+
+// The 5-tone code list's page test: the page is full once the position lies
+// at 95 % of H or lower down (the limit in single precision).
+bool FiveTonePageFull(double y, double height);
+
+}  // namespace k26

@@ -1,0 +1,11 @@
+#pragma once
+// The sections of the report, one procedure each. Each is called with the
+// document open and the position at the top of a fresh page, and returns
+// after its footer with a new page begun.
+namespace k26 {
+
+class ReportFrame;
+
+void Prt_UHFChannel(ReportFrame& report);
+
+}  // namespace k26

@@ -1,0 +1,133 @@
+// The channel section: every channel in ascending order of id, a block of
+// a heading and ten rows each, at most five blocks a page.
+#include <QLabel>
+
+#include "platform/check_box.h"
+
+#include "core/channel_record.h"
+#include "core/code_page.h"
+#include "core/data_state.h"
+#include "core/fixed_text.h"
+#include "core/frequency.h"
+#include "core/lang_text.h"
+#include "core/print_texts.h"
+#include "platform/dialog.h"
+#include "platform/list_box.h"
+#include "print/channel_section_rules.h"
+#include "print/report_frame.h"
+#include "print/report_sections.h"
+#include "ui/channels/frm_ch_edit.h"
+
+namespace k26 {
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+std::string Caption(const QLabel* label) { return Utf8(label->text()); }
+std::string Caption(const QAbstractButton* box) { return Utf8(box->text()); }
+
+ListItems Items(const ListBox* list) {
+    ListItems items;
+    for (const QString& item : list->Items()) items.push_back(Utf8(item));
+    return items;
+}
+
+// What the blocks read of the hidden channel editor, taken once.
+struct ChannelEditorTexts {
+    std::string NameLabel, RxToneLabel, TxToneLabel, SignalLabel, SquelchLabel, DtmfPttLabel, FivePttLabel,
+        BusyLockLabel, ScramblerLabel, TxInhibitLabel, CompanderLabel, ReverseLabel, TalkaroundLabel,
+        ScanSkipLabel;
+    ListItems Steps, Bandwidths, Powers, Squelch, DtmfPtt, FivePtt, BusyLock, Scrambler, Shift;
+
+    explicit ChannelEditorTexts(const FrmCHEdit& d)
+        : NameLabel(Caption(d.Label1[2])),
+          RxToneLabel(Caption(d.Label2[5])),
+          TxToneLabel(Caption(d.Label2[10])),
+          SignalLabel(Caption(d.Label2[4])),
+          SquelchLabel(Caption(d.Label2[9])),
+          DtmfPttLabel(Caption(d.Label2[7])),
+          FivePttLabel(Caption(d.Label2[8])),
+          BusyLockLabel(Caption(d.Label2[13])),
+          ScramblerLabel(Caption(d.Label2[6])),
+          TxInhibitLabel(Caption(d.Check1)),
+          CompanderLabel(Caption(d.Check5)),
+          ReverseLabel(Caption(d.Check4[0])),
+          TalkaroundLabel(Caption(d.Check4[1])),
+          ScanSkipLabel(Caption(d.Check6)),
+          Steps(Items(d.Combo1[0])),
+          Bandwidths(Items(d.Combo1[1])),
+          Powers(Items(d.Combo1[2])),
+          Squelch(Items(d.Combo1[11])),
+          DtmfPtt(Items(d.Combo1[7])),
+          FivePtt(Items(d.Combo1[8])),
+          BusyLock(Items(d.Combo1[13])),
+          Scrambler(Items(d.Combo1[6])),
+          Shift(Items(d.Combo2)) {}
+};
+
+void PrintChannelBlock(ReportFrame& report, const ChannelEditorTexts& e, std::int16_t id,
+                       const ChannelRecord& ch) {
+    static const ListItems ctcss = ToneListCtcss();
+    static const ListItems dcs = ToneListDcs();
+    const std::string none = GetLangText(1206);
+    report.PrintHeading(GetLangText(1751) + " " + ChannelNumberText(id), 0);
+
+    const std::string rx = FreqDataToText(std::string_view(ch.RxFreq.data(), ch.RxFreq.size())) + " MHz";
+    const std::string shift = ListEntryOrNumber(e.Shift, ch.ShiftDir) + " " +
+                              OffsetDataToText(std::string_view(ch.TxOffset.data(), ch.TxOffset.size())) + " MHz";
+    const std::string rxTone =
+        ChannelToneText(ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert, ctcss, dcs, none);
+    const std::string txTone =
+        ChannelToneText(ch.TxToneType, ch.TxCtcss, ch.TxDcs, ch.TxDcsInvert, ctcss, dcs, none);
+
+    auto row = [&report](std::string a, std::string b, std::string c, std::string d) {
+        report.PrintRow({{10, std::move(a)}, {30, std::move(b)}, {55, std::move(c)}, {75, std::move(d)}});
+    };
+    row(GetLangText(1101), rx, GetLangText(1102), shift);
+    row(e.NameLabel, DecodeFieldText(TrimAtNull(ch.Name)), GetLangText(1104), ListEntryOrNumber(e.Steps, ch.Step));
+    row(GetLangText(1106), ListEntryOrNumber(e.Bandwidths, ch.Bandwidth), GetLangText(1109),
+        ListEntryOrNumber(e.Powers, ch.TxPower));
+    row(e.RxToneLabel, rxTone, e.TxToneLabel, txTone);
+    row(e.SignalLabel, ChannelSignallingText(ch, none), e.SquelchLabel, ListEntryOrNumber(e.Squelch, ch.SquelchMode));
+    row(e.DtmfPttLabel, ListEntryOrNumber(e.DtmfPtt, ch.DtmfPttIdMode), e.FivePttLabel,
+        ListEntryOrNumber(e.FivePtt, ch.FiveTonePttIdMode));
+    row(e.BusyLockLabel, ListEntryOrNumber(e.BusyLock, ch.BusyLock), e.ScramblerLabel,
+        ListEntryOrNumber(e.Scrambler, ch.Scrambler));
+    row(e.TxInhibitLabel, OnOffOrNumber(ch.TxInhibit), e.CompanderLabel, OnOffOrNumber(ch.Compander));
+    row(e.ReverseLabel, OnOffOrNumber(ch.Reverse), e.TalkaroundLabel, OnOffOrNumber(ch.Talkaround));
+    report.PrintRow({{10, e.ScanSkipLabel}, {30, OnOffOrNumber(ch.ScanSkip)}});
+}
+
+}  // namespace
+
+void Prt_UHFChannel(ReportFrame& report) {
+    const DataState& data = Data();
+    const std::string heading = GetLangText(3009);
+    const std::vector<std::int16_t> ids = SortedChannelIds(data.Channels, data.Radio.ChannelCount);
+    if (ids.empty()) {
+        report.PrintPageHeader();
+        report.PrintHeading(heading, 1);
+        report.EndSection();
+        return;
+    }
+    // Loaded once for the section; it goes on every path out of here.
+    const auto editor = LoadHidden<FrmCHEdit>(nullptr, FrmCHEdit::LoadMode::Hidden);
+    const ChannelEditorTexts texts(*editor);
+
+    report.PrintPageHeader();
+    report.PrintHeading(heading);
+    int blocksOnPage = 0;
+    for (std::int16_t id : ids) {
+        // Five blocks a page, and none running into the footer on a short page.
+        if (blocksOnPage == kChannelBlocksPerPage || (blocksOnPage > 0 && !report.Fits(kChannelBlockLines))) {
+            report.ContinuePage(heading);
+            blocksOnPage = 0;
+        }
+        const ChannelRecord* ch = FindChannel(data.Channels, data.Radio.ChannelCount, id);
+        PrintChannelBlock(report, texts, id, *ch);
+        ++blocksOnPage;
+    }
+    report.EndSection();
+}
+
+}  // namespace k26

@@ -1,0 +1,181 @@
+#include "print_fixture.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/band_text.h"
+#include "core/channel_table.h"
+#include "core/data_state.h"
+#include "core/new_data.h"
+#include "core/print_texts.h"
+#include "core/program_state.h"
+#include "print/print_report.h"
+#include "print/qt_printer.h"
+
+namespace k26::test {
+
+std::string PdfLine::Text() const {
+    std::string text;
+    for (const PdfWord& w : Words) {
+        if (!text.empty()) text += ' ';
+        text += w.Text;
+    }
+    return text;
+}
+
+std::vector<std::string> PdfDocument::LineTexts(int page) const {
+    std::vector<std::string> texts;
+    if (page < 1 || page > static_cast<int>(Pages.size())) return texts;
+    for (const PdfLine& line : Pages[static_cast<std::size_t>(page - 1)].Lines) texts.push_back(line.Text());
+    return texts;
+}
+
+const PdfLine* PdfDocument::FindLine(int page, const std::string& prefix) const {
+    if (page < 1 || page > static_cast<int>(Pages.size())) return nullptr;
+    for (const PdfLine& line : Pages[static_cast<std::size_t>(page - 1)].Lines)
+        if (line.Text().rfind(prefix, 0) == 0) return &line;
+    return nullptr;
+}
+
+int PdfDocument::CountLines(const std::string& prefix) const {
+    int count = 0;
+    for (const PdfPage& page : Pages)
+        for (const PdfLine& line : page.Lines)
+            if (line.Text().rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+PdfDocument ReadPdf(const std::filesystem::path& file) {
+    PdfDocument doc;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QString::fromStdString(file.string()), QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return doc;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                       R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    auto it = tag.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            doc.Pages.push_back(PdfPage{m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+            continue;
+        }
+        if (doc.Pages.empty()) continue;
+        PdfWord w;
+        w.Page = static_cast<int>(doc.Pages.size());
+        w.XMin = m.captured(3).toDouble();
+        w.YMin = m.captured(4).toDouble();
+        w.XMax = m.captured(5).toDouble();
+        w.YMax = m.captured(6).toDouble();
+        w.Text = QTextDocumentFragment::fromHtml(m.captured(7)).toPlainText().toStdString();
+        doc.Words.push_back(w);
+    }
+    // Lines: words whose bottoms lie within a point of each other; the
+    // rows of the report are a whole text line apart.
+    for (const PdfWord& w : doc.Words) {
+        auto& lines = doc.Pages[static_cast<std::size_t>(w.Page - 1)].Lines;
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&w](const PdfLine& l) { return std::abs(l.Y - w.YMax) < 1.0; });
+        if (line == lines.end()) {
+            lines.push_back(PdfLine{w.Page, w.YMax, {}});
+            line = lines.end() - 1;
+        }
+        line->Words.push_back(w);
+    }
+    for (PdfPage& page : doc.Pages) {
+        std::sort(page.Lines.begin(), page.Lines.end(), [](const PdfLine& a, const PdfLine& b) { return a.Y < b.Y; });
+        for (PdfLine& line : page.Lines)
+            std::sort(line.Words.begin(), line.Words.end(),
+                      [](const PdfWord& a, const PdfWord& b) { return a.XMin < b.XMin; });
+    }
+    return doc;
+}
+
+void ScriptedPrinterDialogs::PageSetup(QPrinter& printer) {
+    ++setupShown;
+    if (setupActions.empty()) return;
+    auto action = std::move(setupActions.front());
+    setupActions.pop_front();
+    action(printer);
+}
+
+bool ScriptedPrinterDialogs::PrintSetup(QPrinter& printer) {
+    ++printShown;
+    bool confirmed = true;
+    if (!printAnswers.empty()) {
+        confirmed = printAnswers.front();
+        printAnswers.pop_front();
+    }
+    if (confirmed) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdfPath.string()));
+    }
+    return confirmed;
+}
+
+PrintTest::PrintTest() {
+    ResetPrintState();
+    Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
+    InitPrintTexts();
+    SetDefaultBand();
+    NewData();
+    pdf_ = configDir_ / "report.pdf";
+    dialogs_.pdfPath = pdf_;
+    SetPrinterDialogs(&dialogs_);
+}
+
+PrintTest::~PrintTest() { ResetPrintState(); }
+
+void PrintTest::SetPaper(QPageSize::PageSizeId paper) { ProgramPrinter().setPageSize(QPageSize(paper)); }
+
+PdfDocument PrintTest::PrintItems(const std::vector<int>& items, QPageSize::PageSizeId paper) {
+    SetPaper(paper);
+    PrintState().PrintItemFlags = {};
+    for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
+    PrintReport();
+    return ReadPdf(pdf_);
+}
+
+void PrintTest::PutChannel(int id, const char* rx) {
+    ChannelRecord ch = EmptyChannelRecord(static_cast<std::int16_t>(id));
+    ch.Used = 1;
+    for (std::size_t i = 0; i < 9; ++i) ch.RxFreq[i] = rx[i];
+    for (std::size_t i = 0; i < 9; ++i) ch.TxOffset[i] = '0';
+    DataState& d = Data();
+    d.Channels[static_cast<std::size_t>(d.Radio.ChannelCount)] = ch;
+    ++d.Radio.ChannelCount;
+}
+
+void PrintTest::FillAllChannels() {
+    std::vector<int> ids;
+    for (int id = 1; id <= 203; ++id) ids.push_back(id);
+    std::mt19937 shuffle(26);
+    std::shuffle(ids.begin(), ids.end(), shuffle);
+    Data().Radio.ChannelCount = 0;
+    for (int id : ids) PutChannel(id);
+}
+
+void ExpectAllTextOnPage(const PdfDocument& doc) {
+    const QRectF printable = ProgramPrinter().pageRect(QPrinter::Point);
+    for (std::size_t p = 0; p < doc.Pages.size(); ++p) {
+        const PdfPage& page = doc.Pages[p];
+        ASSERT_FALSE(page.Lines.empty()) << "page " << p + 1 << " is empty";
+        const PdfLine& footer = page.Lines.back();
+        EXPECT_EQ(footer.Text(), "- " + std::to_string(p + 1) + " -") << "footer of page " << p + 1;
+        for (const PdfWord& w : footer.Words) EXPECT_LE(w.YMax, printable.bottom() + 0.5) << "page " << p + 1;
+        for (std::size_t l = 0; l + 1 < page.Lines.size(); ++l)
+            for (const PdfWord& w : page.Lines[l].Words)
+                EXPECT_LE(w.YMax, footer.Words.front().YMin)
+                    << "'" << w.Text << "' runs into the footer of page " << p + 1;
+    }
+}
+
+}  // namespace k26::test

@@ -1,0 +1,96 @@
+#pragma once
+// Print tests: a fresh program with the built language files and template,
+// the default data set, the print texts, and scripted printer dialogs that
+// send the report to a PDF file of the test's own, read back with
+// `pdftotext -bbox`.
+#include <QPageSize>
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "print/printer_dialogs.h"
+#include "support/qt/ui_test_fixture.h"
+
+class QPrinter;
+
+namespace k26::test {
+
+// One word of the PDF, positions in points from the page's top left.
+struct PdfWord {
+    int Page = 0;  // 1 for the first
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    std::string Text;
+};
+
+// The words on one line of a page (same top), left to right.
+struct PdfLine {
+    int Page = 0;
+    double Y = 0;
+    std::vector<PdfWord> Words;
+    std::string Text() const;  // the words joined by one blank
+    // The first word's left edge as a fraction of the page width.
+};
+
+struct PdfPage {
+    double Width = 0, Height = 0;  // points
+    std::vector<PdfLine> Lines;    // top to bottom
+};
+
+struct PdfDocument {
+    std::vector<PdfPage> Pages;
+    std::vector<PdfWord> Words;
+    // Every line text of page p (1-based).
+    std::vector<std::string> LineTexts(int page) const;
+    // The first line of page p whose text starts with `prefix`; nullptr.
+    const PdfLine* FindLine(int page, const std::string& prefix) const;
+    // How many lines of the whole document start with `prefix`.
+    int CountLines(const std::string& prefix) const;
+};
+
+// Reads a PDF file; an empty document when it cannot be read.
+PdfDocument ReadPdf(const std::filesystem::path& file);
+
+class ScriptedPrinterDialogs : public PrinterDialogService {
+public:
+    using Action = std::function<void(QPrinter&)>;
+    void PageSetup(QPrinter& printer) override;
+    bool PrintSetup(QPrinter& printer) override;
+
+    // The print dialog's answers in order (true = confirmed); with none left
+    // it confirms. A confirmed dialog sends the report to `pdfPath` as PDF.
+    std::deque<bool> printAnswers;
+    // What the user does in the set-up dialog.
+    std::deque<Action> setupActions;
+    std::filesystem::path pdfPath;
+    int printShown = 0;
+    int setupShown = 0;
+};
+
+class PrintTest : public UiTest {
+protected:
+    PrintTest();
+    ~PrintTest() override;
+
+    // The report of `items` (report item numbers) through the driver, on
+    // the given paper; the PDF read back.
+    PdfDocument PrintItems(const std::vector<int>& items, QPageSize::PageSizeId paper = QPageSize::A4);
+    // Sets the program printer's paper.
+    static void SetPaper(QPageSize::PageSizeId paper);
+
+    // Appends a used channel with that id to the working table.
+    static void PutChannel(int id, const char* rx = "014550000");
+    // Channels 1..200 and PA, PB, VFO (203 slots), in a shuffled slot order.
+    static void FillAllChannels();
+
+    std::filesystem::path pdf_;
+    ScriptedPrinterDialogs dialogs_;
+};
+
+// Expect every word of the document inside its page and above the footer
+// line (the footers themselves excepted).
+void ExpectAllTextOnPage(const PdfDocument& doc);
+
+}  // namespace k26::test
