@@ -7,6 +7,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "core/band_text.h"
@@ -141,6 +142,14 @@ PdfDocument PrintTest::PrintItems(const std::vector<int>& items, QPageSize::Page
     PrintState().PrintItemFlags = {};
     for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
     PrintReport();
+    // For looking at the pages: K26_PRINT_KEEP=<folder> keeps a copy of each
+    // report, named after its test.
+    if (const char* keep = std::getenv("K26_PRINT_KEEP"); keep && *keep && std::filesystem::exists(pdf_)) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::error_code ec;
+        std::filesystem::copy_file(pdf_, std::filesystem::path(keep) / (std::string(info->name()) + ".pdf"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
     return ReadPdf(pdf_);
 }
 
@@ -161,6 +170,17 @@ void PrintTest::FillAllChannels() {
     std::shuffle(ids.begin(), ids.end(), shuffle);
     Data().Radio.ChannelCount = 0;
     for (int id : ids) PutChannel(id);
+}
+
+double XPercent(const PdfWord& word) {
+    const QRectF printable = ProgramPrinter().pageRect(QPrinter::Point);
+    return (word.XMin - printable.left()) / printable.width() * 100;
+}
+
+double MidPercent(const PdfLine& line) {
+    const QRectF printable = ProgramPrinter().pageRect(QPrinter::Point);
+    const double mid = (line.Words.front().XMin + line.Words.back().XMax) / 2;
+    return (mid - printable.left()) / printable.width() * 100;
 }
 
 void ExpectAllTextOnPage(const PdfDocument& doc) {

@@ -31,7 +31,6 @@ struct PdfLine {
     double Y = 0;
     std::vector<PdfWord> Words;
     std::string Text() const;  // the words joined by one blank
-    // The first word's left edge as a fraction of the page width.
 };
 
 struct PdfPage {
@@ -88,6 +87,12 @@ protected:
     std::filesystem::path pdf_;
     ScriptedPrinterDialogs dialogs_;
 };
+
+// Where a word starts, as a percentage of the printable page's width
+// (the report's own unit of horizontal place).
+double XPercent(const PdfWord& word);
+// The middle of a line, as a percentage of the printable width.
+double MidPercent(const PdfLine& line);
 
 // Expect every word of the document inside its page and above the footer
 // line (the footers themselves excepted).
