@@ -45,8 +45,9 @@ QtPrinterObject::~QtPrinterObject() {
 double QtPrinterObject::TwipsPerDeviceX() const { return 1440.0 / printer_.logicalDpiX(); }
 double QtPrinterObject::TwipsPerDeviceY() const { return 1440.0 / printer_.logicalDpiY(); }
 
-double QtPrinterObject::ScaleWidth() const { return printer_.pageRect(QPrinter::Inch).width() * 1440.0; }
-double QtPrinterObject::ScaleHeight() const { return printer_.pageRect(QPrinter::Inch).height() * 1440.0; }
+// A point is 20 twips.
+double QtPrinterObject::ScaleWidth() const { return printer_.pageRect(QPrinter::Point).width() * 20.0; }
+double QtPrinterObject::ScaleHeight() const { return printer_.pageRect(QPrinter::Point).height() * 20.0; }
 
 void QtPrinterObject::SetFontSize(double points) { font_.setPointSizeF(points); }
 void QtPrinterObject::SetFontBold(bool bold) { font_.setBold(bold); }
