@@ -21,6 +21,7 @@ using Section = void (*)(ReportFrame&);
 Section SectionOf(int item) {
     switch (item) {
         case 0: return &Prt_UHFChannel;
+        case 7: return &Prt_CommBook;
         default: return nullptr;
     }
 }

@@ -7,5 +7,6 @@ namespace k26 {
 class ReportFrame;
 
 void Prt_UHFChannel(ReportFrame& report);
+void Prt_CommBook(ReportFrame& report);
 
 }  // namespace k26
