@@ -49,6 +49,14 @@ std::string ReportDateTimeText() {
         .toStdString();
 }
 
+void PrintSections(ReportFrame& report) {
+    const PrintJobState& state = PrintState();
+    for (int item : kSectionOrder) {
+        const Section section = SectionOf(item);
+        if (section && state.PrintItemFlags[static_cast<std::size_t>(item)] != 0) section(report);
+    }
+}
+
 void PrintReport() {
     PrintJobState& state = PrintState();
     state.PrintOk = -1;
@@ -61,10 +69,7 @@ void PrintReport() {
     ReportFrame report(paper, ReportDateTimeText());
     try {
         paper.SetFontSize(10);
-        for (int item : kSectionOrder) {
-            const Section section = SectionOf(item);
-            if (section && state.PrintItemFlags[static_cast<std::size_t>(item)] != 0) section(report);
-        }
+        PrintSections(report);
         paper.EndDoc();
     } catch (const std::exception&) {
         // Nothing of a failed job reaches the printer, and the user learns

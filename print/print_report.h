@@ -27,6 +27,11 @@ inline constexpr std::array<int, 8> kSectionOrder = {0, 3, 4, 5, 6, 7, 8, 9};
 // True when the program prints a section for report item `item`.
 bool SectionBuilt(int item);
 
+class ReportFrame;
+// Prints every ticked section in order onto the open document of `report`;
+// a failure of a section or of the printer passes out as an exception.
+void PrintSections(ReportFrame& report);
+
 // Shows the print dialog and prints every ticked section in order on the
 // printer chosen there. A cancelled dialog prints nothing and says nothing;
 // a job that fails after it is aborted (a partly written file is removed)
