@@ -50,6 +50,7 @@ void ReportFrame::PrintHeading(const std::string& text, int crlfs) {
 }
 
 void ReportFrame::PrintRow(const std::vector<RowItem>& items) {
+    NeedLines(1);
     PrintLineY = static_cast<int>(std::lround(printer_.CurrentY()));
     bool first = true;
     for (const RowItem& item : items) {
@@ -61,17 +62,38 @@ void ReportFrame::PrintRow(const std::vector<RowItem>& items) {
 }
 
 void ReportFrame::PrintLine(double percent, const std::string& text) {
+    NeedLines(1);
     printer_.SetCurrentX(XAt(printer_.ScaleWidth(), percent));
     printer_.Print(text);
 }
 
-void ReportFrame::ContinuePage(const std::string& heading, int crlfs) {
-    EndSection();
+void ReportFrame::BeginSection(const std::string& heading, int crlfs, std::function<void()> pageStart) {
+    heading_ = heading;
+    headingCrlfs_ = crlfs;
+    pageStart_ = std::move(pageStart);
+    inSection_ = false;  // the page start's own rows never break the page
     PrintPageHeader();
-    PrintHeading(heading, crlfs);
+    PrintHeading(heading_, headingCrlfs_);
+    if (pageStart_) pageStart_();
+    inSection_ = true;
+}
+
+void ReportFrame::NeedLines(int lines) {
+    if (inSection_ && !Fits(lines)) ContinuePage();
+}
+
+void ReportFrame::ContinuePage() {
+    PrintPage();
+    printer_.NewPage();
+    inSection_ = false;
+    PrintPageHeader();
+    PrintHeading(heading_, headingCrlfs_);
+    if (pageStart_) pageStart_();
+    inSection_ = true;
 }
 
 void ReportFrame::EndSection() {
+    inSection_ = false;
     PrintPage();
     printer_.NewPage();
 }

@@ -2,6 +2,7 @@
 // The page frame every section builds on: the page header, the page-number
 // footer, headings and rows of labels and values at fractions of the page
 // width. Written against the printer interface alone.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,23 @@ public:
     // A section heading at 5 %, followed by `crlfs` CR LF pairs.
     void PrintHeading(const std::string& text, int crlfs = 2);
     // A row: the first item at the current line, every further item back on
-    // that line; afterwards the position is one line lower.
+    // that line; afterwards the position is one line lower. Inside a
+    // section, a row that would run into the footer goes to the next page.
     void PrintRow(const std::vector<RowItem>& items);
-    // One text at p % on a line of its own.
+    // One text at p % on a line of its own (inside a section, on the next
+    // page when it would run into the footer).
     void PrintLine(double percent, const std::string& text);
-    // The footer, a new page, the page header and `heading`: a section going
-    // on to its next page.
-    void ContinuePage(const std::string& heading, int crlfs = 2);
+
+    // Starts a section on the current page: the page header and `heading`
+    // with `crlfs` CR LF pairs. The section's pages go on the same way, each
+    // followed by `pageStart` (column heads, say) when one is given.
+    void BeginSection(const std::string& heading, int crlfs = 2, std::function<void()> pageStart = {});
+    // Goes on to the next page of the section when `lines` more lines do not
+    // fit above the footer.
+    void NeedLines(int lines);
+    // The footer, a new page, the page header, the heading and the page
+    // start: the section going on to its next page.
+    void ContinuePage();
     // The footer and a new page: the end of a section.
     void EndSection();
 
@@ -49,6 +60,11 @@ public:
 private:
     PrinterObject& printer_;
     std::string dateTime_;
+    // The section being printed: its heading and what each page begins with.
+    bool inSection_ = false;
+    std::string heading_;
+    int headingCrlfs_ = 2;
+    std::function<void()> pageStart_;
 };
 
 }  // namespace k26

@@ -26,16 +26,9 @@ void PrintBookHeads(ReportFrame& report) {
 void Prt_CommBook(ReportFrame& report) {
     const std::string heading = InUiLanguage(PrintTexts().PrintTextCommBook);
     const CommBook& book = Data().Radio.CommBook;
-    report.PrintPageHeader();
-    report.PrintHeading(heading);
-    PrintBookHeads(report);
+    // A page too short for the book goes on to the next with the heads again.
+    report.BeginSection(heading, 2, [&report] { PrintBookHeads(report); });
     for (int line = 0; line < kBookLines; ++line) {
-        // A short page goes on to the next with the heads again, so that no
-        // line runs into the footer.
-        if (!report.Fits(1)) {
-            report.ContinuePage(heading);
-            PrintBookHeads(report);
-        }
         std::vector<RowItem> row;
         const std::vector<int> entries = BookLineEntries(line);
         for (std::size_t g = 0; g < entries.size(); ++g) {

@@ -105,8 +105,7 @@ void Prt_UHFChannel(ReportFrame& report) {
     const std::string heading = GetLangText(3009);
     const std::vector<std::int16_t> ids = SortedChannelIds(data.Channels, data.Radio.ChannelCount);
     if (ids.empty()) {
-        report.PrintPageHeader();
-        report.PrintHeading(heading, 1);
+        report.BeginSection(heading, 1);
         report.EndSection();
         return;
     }
@@ -114,13 +113,12 @@ void Prt_UHFChannel(ReportFrame& report) {
     const auto editor = LoadHidden<FrmCHEdit>(nullptr, FrmCHEdit::LoadMode::Hidden);
     const ChannelEditorTexts texts(*editor);
 
-    report.PrintPageHeader();
-    report.PrintHeading(heading);
+    report.BeginSection(heading);
     int blocksOnPage = 0;
     for (std::int16_t id : ids) {
-        // Five blocks a page, and none running into the footer on a short page.
+        // Five blocks a page, and no block split by the footer of a short page.
         if (blocksOnPage == kChannelBlocksPerPage || (blocksOnPage > 0 && !report.Fits(kChannelBlockLines))) {
-            report.ContinuePage(heading);
+            report.ContinuePage();
             blocksOnPage = 0;
         }
         const ChannelRecord* ch = FindChannel(data.Channels, data.Radio.ChannelCount, id);

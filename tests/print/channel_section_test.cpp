@@ -111,9 +111,9 @@ TEST_F(ChannelSectionTest, BlocksFollowTheIdsNotTheSlots) {
 // A full table on both papers: every channel once, in ascending order, at
 // most five blocks a page, the same number on every full page, nothing below
 // the footer line, every page numbered, no empty last page.
-TEST_F(ChannelSectionTest, FullTableBreaksPagesAboveTheFooterOnA4AndLetter) {
-    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
-        SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+TEST_F(ChannelSectionTest, FullTableBreaksPagesAboveTheFooterOnA4LetterAndA5) {
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
+        SCOPED_TRACE(QPageSize(paper).name().toStdString());
         FillAllChannels();
         const PdfDocument doc = PrintItems({0}, paper);
         ASSERT_FALSE(doc.Pages.empty());
@@ -125,7 +125,7 @@ TEST_F(ChannelSectionTest, FullTableBreaksPagesAboveTheFooterOnA4AndLetter) {
         for (const char* s : {"Channel PA", "Channel PB", "Channel VFO"}) expected.push_back(s);
         EXPECT_EQ(all, expected);
         const std::size_t perPage = pages.front().size();
-        EXPECT_GE(perPage, 3u);
+        EXPECT_GE(perPage, paper == QPageSize::A5 ? 2u : 4u);
         EXPECT_LE(perPage, 5u);
         for (std::size_t p = 0; p + 1 < pages.size(); ++p) EXPECT_EQ(pages[p].size(), perPage) << "page " << p + 1;
         EXPECT_EQ(doc.Pages.size(), (203 + perPage - 1) / perPage);
