@@ -10,7 +10,10 @@ double YAt(double height, double percent) { return XAt(height, percent); }
 
 double HeaderTop(double height) { return YAt(height, 2); }
 
-double TitleX(double width, double titleWidth) { return (width - titleWidth) / 2; }
+double TitleX(double width, double titleWidth) {
+    // A title wider than the page keeps its start on the paper.
+    return titleWidth >= width ? 0 : (width - titleWidth) / 2;
+}
 
 double DateX(double width) { return static_cast<float>(static_cast<float>(width) * 3.0f / 4.0f); }
 

@@ -11,7 +11,8 @@ double XAt(double width, double percent);
 // H x p / 100.
 double YAt(double height, double percent);
 
-// The page header: the title centred at 2 % of H, the date line at 3/4 W,
+// The page header: the title centred (from the left edge when it is wider
+// than the page) at 2 % of H, the date line at 3/4 W,
 // labels at 8 % and values at 25 %.
 double HeaderTop(double height);
 double TitleX(double width, double titleWidth);

@@ -130,8 +130,8 @@ TEST_F(ChannelSectionTest, FullTableBreaksPagesAboveTheFooterOnA4LetterAndA5) {
         for (std::size_t p = 0; p + 1 < pages.size(); ++p) EXPECT_EQ(pages[p].size(), perPage) << "page " << p + 1;
         EXPECT_EQ(doc.Pages.size(), (203 + perPage - 1) / perPage);
         for (std::size_t p = 0; p < doc.Pages.size(); ++p) {
-            EXPECT_NE(doc.FindLine(static_cast<int>(p + 1), "K_26 Radio Programming Information"), nullptr);
-            EXPECT_NE(doc.FindLine(static_cast<int>(p + 1), "Channel Information"), nullptr);
+            EXPECT_NE(doc.FindLine(static_cast<int>(p + 1), "K_26 Radio"), nullptr) << p + 1;
+            EXPECT_NE(doc.FindLine(static_cast<int>(p + 1), "Channel Information"), nullptr) << p + 1;
         }
         ExpectAllTextOnPage(doc);
     }

@@ -17,8 +17,9 @@ TEST(ReportLayout, PlacesAreFractionsOfThePage) {
     for (const Case& c : cases) EXPECT_NEAR(XAt(c.size, c.percent), c.expected, 0.01) << c.size << " " << c.percent;
     EXPECT_DOUBLE_EQ(DateX(12000), 9000);
     EXPECT_DOUBLE_EQ(TitleX(12000, 4000), 4000);
-    // A title wider than the page starts left of it.
-    EXPECT_LT(TitleX(12000, 14000), 0);
+    // A title wider than the page starts at its left edge, not off the paper.
+    EXPECT_DOUBLE_EQ(TitleX(12000, 14000), 0);
+    EXPECT_DOUBLE_EQ(TitleX(12000, 12000), 0);
     EXPECT_NEAR(HeaderTop(16000), 320, 0.01);
     EXPECT_NEAR(FooterTop(16000), 15520, 0.01);
 }
