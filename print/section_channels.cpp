@@ -1,8 +1,5 @@
 // The channel section: every channel in ascending order of id, a block of
 // a heading and ten rows each, at most five blocks a page.
-#include <QLabel>
-
-#include "platform/check_box.h"
 
 #include "core/channel_record.h"
 #include "core/code_page.h"
@@ -13,6 +10,7 @@
 #include "core/print_texts.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
+#include "print/control_texts.h"
 #include "print/channel_section_rules.h"
 #include "print/report_frame.h"
 #include "print/report_sections.h"
@@ -21,14 +19,9 @@
 namespace k26 {
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
-std::string Caption(const QLabel* label) { return Utf8(label->text()); }
-std::string Caption(const QAbstractButton* box) { return Utf8(box->text()); }
-
 ListItems Items(const ListBox* list) {
     ListItems items;
-    for (const QString& item : list->Items()) items.push_back(Utf8(item));
+    for (const QString& item : list->Items()) items.push_back(item.toStdString());
     return items;
 }
 
@@ -40,20 +33,20 @@ struct ChannelEditorTexts {
     ListItems Steps, Bandwidths, Powers, Squelch, DtmfPtt, FivePtt, BusyLock, Scrambler, Shift;
 
     explicit ChannelEditorTexts(const FrmCHEdit& d)
-        : NameLabel(Caption(d.Label1[2])),
-          RxToneLabel(Caption(d.Label2[5])),
-          TxToneLabel(Caption(d.Label2[10])),
-          SignalLabel(Caption(d.Label2[4])),
-          SquelchLabel(Caption(d.Label2[9])),
-          DtmfPttLabel(Caption(d.Label2[7])),
-          FivePttLabel(Caption(d.Label2[8])),
-          BusyLockLabel(Caption(d.Label2[13])),
-          ScramblerLabel(Caption(d.Label2[6])),
-          TxInhibitLabel(Caption(d.Check1)),
-          CompanderLabel(Caption(d.Check5)),
-          ReverseLabel(Caption(d.Check4[0])),
-          TalkaroundLabel(Caption(d.Check4[1])),
-          ScanSkipLabel(Caption(d.Check6)),
+        : NameLabel(TextOf(d.Label1[2])),
+          RxToneLabel(TextOf(d.Label2[5])),
+          TxToneLabel(TextOf(d.Label2[10])),
+          SignalLabel(TextOf(d.Label2[4])),
+          SquelchLabel(TextOf(d.Label2[9])),
+          DtmfPttLabel(TextOf(d.Label2[7])),
+          FivePttLabel(TextOf(d.Label2[8])),
+          BusyLockLabel(TextOf(d.Label2[13])),
+          ScramblerLabel(TextOf(d.Label2[6])),
+          TxInhibitLabel(TextOf(d.Check1)),
+          CompanderLabel(TextOf(d.Check5)),
+          ReverseLabel(TextOf(d.Check4[0])),
+          TalkaroundLabel(TextOf(d.Check4[1])),
+          ScanSkipLabel(TextOf(d.Check6)),
           Steps(Items(d.Combo1[0])),
           Bandwidths(Items(d.Combo1[1])),
           Powers(Items(d.Combo1[2])),
