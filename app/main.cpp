@@ -16,6 +16,9 @@
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
 #include "ui/main/frm_main.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_key_set.h"
+#include "ui/settings/frm_option.h"
 
 namespace {
 
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmOptionOpener();
+    k26::InstallFrmKeySetOpener();
+    k26::InstallFrmAlertOpener();
 
     k26::FrmMain window;
     window.show();

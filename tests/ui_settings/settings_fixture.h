@@ -1,0 +1,99 @@
+#pragma once
+// A fresh program for the option, key and alarm dialog tests: the language
+// files of the source tree in English, a new data set, scripted services (no
+// modal window ever waits), a fake screen that counts tree rebuilds, and a
+// config folder of its own.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/channel_table.h"
+#include "core/common_captions.h"
+#include "core/data_state.h"
+#include "core/fixed_text_fill.h"
+#include "core/message_tables.h"
+#include "core/new_data.h"
+#include "core/program_state.h"
+#include "core/record_codec.h"
+#include "core/ui_language.h"
+#include "core/working_band.h"
+#include "platform/list_box.h"
+#include "support/fake_ui.h"
+#include "support/qt/scripted_services.h"
+#include "ui/main/dialog_openers.h"
+
+namespace k26::test {
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ResetDataState();
+        ResetWorkingBand();
+        Openers() = DialogOpeners{};
+        std::random_device rd;
+        configDir_ = std::filesystem::temp_directory_path() /
+                     ("k26_ui_settings_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(configDir_);
+        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
+        Program().ConfigFolder = configDir_.string() + "/";
+        SetUiLanguage(1);
+        InitMessageTables();
+        InitCommonCaptions();
+        NewData();
+    }
+    void TearDown() override {
+        Openers() = DialogOpeners{};
+        std::error_code ec;
+        std::filesystem::remove_all(configDir_, ec);
+        ResetProgramState();
+        ResetDataState();
+        ResetWorkingBand();
+    }
+
+    // Puts channels into the working table, in this order.
+    static void SetChannels(std::initializer_list<ChannelRecord> channels) {
+        std::size_t n = 0;
+        for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
+        Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
+    }
+    static ChannelRecord Channel(int id, int used = 1) {
+        ChannelRecord ch = EmptyChannelRecord(id);
+        ch.Used = static_cast<std::int16_t>(used);
+        SetExactText(ch.RxFreq, "016000000");
+        return ch;
+    }
+    static std::vector<std::uint8_t> Packed() { return PackRadioData(Data().Radio); }
+    // The working record as read from a blank radio: the key, option and
+    // alarm areas all 0xFF.
+    static void BlankRadioAreas() {
+        Data().Radio.Settings.KeyFunctions.fill(0xFF);
+        const std::vector<std::uint8_t> ff(kPackedSize<OptionRecord>, 0xFF);
+        Data().Radio.Settings.Options = *UnpackRecord<OptionRecord>(ff);
+        const std::vector<std::uint8_t> ff12(kPackedSize<AlertSettings>, 0xFF);
+        Data().Radio.Settings.Alert = *UnpackRecord<AlertSettings>(ff12);
+    }
+    // Offsets of the bytes in which two packed data sets differ.
+    static std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
+                                                const std::vector<std::uint8_t>& b) {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i]) out.push_back(i);
+        return out;
+    }
+    // Picks item `index` as the user does (the list's own pick signal).
+    static void Pick(ListBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    std::filesystem::path configDir_;
+    ScriptedServices services_;
+    FakeUi ui_;
+};
+
+}  // namespace k26::test
