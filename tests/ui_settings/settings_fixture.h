@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QWidget>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -89,6 +90,14 @@ protected:
     static void Pick(ListBox* list, int index) {
         list->setCurrentIndex(index);
         emit list->activated(index);
+    }
+
+    // The control Tab moves to from `w`: the next one in the focus chain
+    // that takes Tab focus.
+    static QWidget* NextTabStop(QWidget* w) {
+        for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+            if ((next->focusPolicy() & Qt::TabFocus) && !next->isHidden()) return next;
+        return nullptr;
     }
 
     std::filesystem::path configDir_;
