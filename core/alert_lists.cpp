@@ -8,12 +8,6 @@
 namespace k26 {
 namespace {
 
-ListItems Texts(std::initializer_list<int> ids) {
-    ListItems items;
-    for (int id : ids) items.push_back(GetLangText(id));
-    return items;
-}
-
 std::string ItemAt(const ListItems& items, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[static_cast<std::size_t>(index)]
                                                                         : std::string();
@@ -46,13 +40,13 @@ std::uint8_t ByteOfIndex(int index, int offset) { return static_cast<std::uint8_
 
 }  // namespace
 
-ListItems AlarmTypeItems() { return Texts({2630, 2631, 2632, 2633}); }
+ListItems AlarmTypeItems() { return TextItems({2630, 2631, 2632, 2633}); }
 
 ListItems IdCodeTypeItems() { return {GetLangText(2436), "DTMF", "5Tone"}; }
 
 ListItems AlertSecondsItems() { return NumberTextItems(1, 255); }
 
-ListItems ChannelSelectItems() { return Texts({2634, 2635}); }
+ListItems ChannelSelectItems() { return TextItems({2634, 2635}); }
 
 ListItems CycleItems() {
     ListItems items{GetLangText(2636)};

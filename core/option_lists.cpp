@@ -10,12 +10,6 @@
 namespace k26 {
 namespace {
 
-ListItems Texts(std::initializer_list<int> ids) {
-    ListItems items;
-    for (int id : ids) items.push_back(GetLangText(id));
-    return items;
-}
-
 // The field each list edits, by list index (lists 19 to 23 edit none).
 constexpr std::int16_t OptionRecord::*kFields[kOptionFirstUnfilled] = {
     &OptionRecord::Opt1702,   &OptionRecord::Opt1703,  &OptionRecord::Opt1704,
@@ -29,6 +23,12 @@ constexpr std::int16_t OptionRecord::*kFields[kOptionFirstUnfilled] = {
 
 }  // namespace
 
+ListItems TextItems(std::initializer_list<int> ids) {
+    ListItems items;
+    for (int id : ids) items.push_back(GetLangText(id));
+    return items;
+}
+
 ListItems NumberTextItems(int first, int last) {
     ListItems items;
     for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
@@ -37,12 +37,12 @@ ListItems NumberTextItems(int first, int last) {
 
 ListItems OptionListItems(int index) {
     switch (index) {
-        case 0: return Texts({1750, 1751, 1752});
-        case 1: return Texts({1753, 1754});
+        case 0: return TextItems({1750, 1751, 1752});
+        case 1: return TextItems({1753, 1754});
         case 3: return NumberTextItems(0, 20);
         case 4: return NumberTextItems(0, 25);
-        case 5: return Texts({1747, 1748, 1749});
-        case 6: return Texts({1790, 1791, 1792});
+        case 5: return TextItems({1747, 1748, 1749});
+        case 6: return TextItems({1790, 1791, 1792});
         case 7: return {"0s", "1s", "2s", "3s", "Always"};
         case 8: return NumberTextItems(1, 32);
         case 9: return {"1750Hz", "2100Hz", "1000Hz", "1450Hz"};
@@ -52,14 +52,14 @@ ListItems OptionListItems(int index) {
             for (int n = 1; n <= 30; ++n) items.push_back(std::to_string(n) + unit);
             return items;
         }
-        case 11: return Texts({1755, 1768, 1769, 1770});
-        case 12: return Texts({1761, 1762});
-        case 13: return Texts({1755, 1756});
-        case 14: return Texts({1794, 1795});
+        case 11: return TextItems({1755, 1768, 1769, 1770});
+        case 12: return TextItems({1761, 1762});
+        case 13: return TextItems({1755, 1756});
+        case 14: return TextItems({1794, 1795});
         case 15: return {GetLangText(1755), "Repeater", "Busy"};
-        case 16: return Texts({1755, 3010, 3011});
-        case 17: return Texts({1798, 1799});
-        case 18: return Texts({1796, 1797});
+        case 16: return TextItems({1755, 3010, 3011});
+        case 17: return TextItems({1798, 1799});
+        case 18: return TextItems({1796, 1797});
         default: return {};
     }
 }

@@ -5,6 +5,7 @@
 // their stored fields and the dialog's boxes.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ inline constexpr int kOptionMessageBoxes = 7;
 
 // "first", ..., "last" as decimal texts.
 ListItems NumberTextItems(int first, int last);
+// The language texts of these ids, in this order.
+ListItems TextItems(std::initializer_list<int> ids);
 
 // The items of option list `index` (not the channel list, which depends on
 // the channels; nothing for 19 to 23 and outside the lists).
