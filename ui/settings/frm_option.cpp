@@ -44,7 +44,7 @@ struct Place {
 constexpr int kRow0 = 720;
 constexpr int kRowStep = 420;
 constexpr int Row(int r) { return kRow0 + r * kRowStep; }
-constexpr int kLeftColumn = 1900;
+constexpr int kLeftColumn = 2050;
 constexpr int kLeftWidth = 1700;
 constexpr int kRightColumn = 6700;
 constexpr int kRightWidth = 1700;
@@ -68,7 +68,7 @@ constexpr Place kListPlaces[FrmOption::kListCount] = {
     {kHiddenLeft, Row(4), 1200},          // 15 hidden
     {kRightColumn, Row(1), kRightWidth},  // 16
     {kRightColumn, Row(2), kRightWidth},  // 17
-    {3700, Row(0), 1100},                 // 18 beside the display mode
+    {3850, Row(0), 1050},                 // 18 beside the display mode
     {kHiddenLeft, Row(5), 1200},          // 19..23 never filled, hidden
     {kHiddenLeft, Row(6), 1200},
     {kHiddenLeft, Row(7), 1200},
