@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/key_functions.h"
+#include "core/program_state.h"
 #include "platform/check_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"

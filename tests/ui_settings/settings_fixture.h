@@ -1,60 +1,28 @@
 #pragma once
-// A fresh program for the option, key and alarm dialog tests: the language
-// files of the source tree in English, a new data set, scripted services (no
-// modal window ever waits), a fake screen that counts tree rebuilds, and a
-// config folder of its own.
+// The option, key and alarm dialog tests: the shared fresh program, a new
+// data set, and a fake screen that counts tree rebuilds.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <QWidget>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/channel_table.h"
-#include "core/common_captions.h"
 #include "core/data_state.h"
 #include "core/fixed_text_fill.h"
-#include "core/message_tables.h"
 #include "core/new_data.h"
-#include "core/program_state.h"
 #include "core/record_codec.h"
-#include "core/ui_language.h"
-#include "core/working_band.h"
 #include "platform/list_box.h"
 #include "support/fake_ui.h"
-#include "support/qt/scripted_services.h"
-#include "ui/main/dialog_openers.h"
+#include "support/qt/ui_test_fixture.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26::test {
 
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public UiTest {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-        Openers() = DialogOpeners{};
-        std::random_device rd;
-        configDir_ = std::filesystem::temp_directory_path() /
-                     ("k26_ui_settings_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(configDir_);
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().ConfigFolder = configDir_.string() + "/";
-        SetUiLanguage(1);
-        InitMessageTables();
-        InitCommonCaptions();
-        NewData();
-    }
-    void TearDown() override {
-        Openers() = DialogOpeners{};
-        std::error_code ec;
-        std::filesystem::remove_all(configDir_, ec);
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-    }
+    void SetUp() override { NewData(); }
 
     // Puts channels into the working table, in this order.
     static void SetChannels(std::initializer_list<ChannelRecord> channels) {
@@ -100,8 +68,6 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
     FakeUi ui_;
 };
 

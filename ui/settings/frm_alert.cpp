@@ -3,25 +3,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
 #include "core/data_state.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(QString::fromStdString(s));
-    return out;
-}
 
 ListItems ItemsOf(const ListBox* list) {
     ListItems items;
@@ -41,6 +36,8 @@ constexpr int kClientWidth = kListLeft + kListWidth + 300;
 constexpr int kRows[kAlertListCount] = {0, 1, 2, 3, 4, 5, 6, -1, 7, 8};
 constexpr int RowTop(int row) { return 240 + row * kRowStep; }
 constexpr int kButtonsTop = RowTop(9) + 120;
+constexpr TwipsPlace kOkPlace{kListLeft + kListWidth - 2520, kButtonsTop, 1200, 400};
+constexpr TwipsPlace kCancelPlace{kListLeft + kListWidth - 1200, kButtonsTop, 1200, 400};
 
 }  // namespace
 
@@ -85,15 +82,10 @@ void FrmAlert::BuildControls() {
     }
     Frame1->hide();
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, kListLeft + kListWidth - 2520, kButtonsTop, 1200, 400);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, kListLeft + kListWidth - 1200, kButtonsTop, 1200, 400);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
+    const OkCancelButtons buttons =
+        AddOkCancel(this, kOkPlace, kCancelPlace, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
 }
 
 void FrmAlert::SetAlertCaptions() {
@@ -119,9 +111,9 @@ void FrmAlert::FillAlertLists() {
     for (int i = 0; i < kAlertListCount; ++i) {
         // The ID code list is built for the type shown; list 7 stays empty.
         if (i == kIdCode || i == kAlarmGroup) continue;
-        Combo1[i]->SetItems(ToQt(lists.Lists[i]));
+        Combo1[i]->SetItems(lists.Lists[i]);
     }
-    for (int j = 0; j < kLoneWorkerListCount; ++j) Combo2[j]->SetItems(ToQt(lists.LoneWorker[j]));
+    for (int j = 0; j < kLoneWorkerListCount; ++j) Combo2[j]->SetItems(lists.LoneWorker[j]);
 }
 
 void FrmAlert::ShowAlertData() {
@@ -142,7 +134,7 @@ void FrmAlert::RebuildIdCodes() {
     const SettingsRecord& s = Data().Radio.Settings;
     const int type = Combo1[kIdCodeType]->ListIndex();
     const ListItems codes = IdCodeItems(type, s.Dtmf, s.FiveTone);
-    Combo1[kIdCode]->SetItems(ToQt(codes));
+    Combo1[kIdCode]->SetItems(codes);
     // The index of the copy as loaded, also after the user switched the type.
     Combo1[kIdCode]->SetListIndex(IdCodeSelection(codes, type, copy_.IdCodeIndex));
 }

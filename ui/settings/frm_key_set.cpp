@@ -2,25 +2,20 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
 #include "core/data_state.h"
 #include "core/key_functions.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(QString::fromStdString(s));
-    return out;
-}
 
 // One column of rows (twips); a small gap between the groups of five.
 constexpr int kListLeft = 2100;
@@ -32,6 +27,8 @@ constexpr int kGroupGap = 120;
 constexpr int kLabelGap = 50;
 constexpr int RowTop(int row) { return kFirstTop + row * kRowStep + (row / 5) * kGroupGap; }
 constexpr int kButtonsTop = RowTop(15) + 120;
+constexpr TwipsPlace kOkPlace{kListLeft + kListWidth - 2520, kButtonsTop, 1200, 400};
+constexpr TwipsPlace kCancelPlace{kListLeft + kListWidth - 1200, kButtonsTop, 1200, 400};
 
 int Opt1716() { return Data().Radio.Settings.Options.Opt1716; }
 
@@ -62,17 +59,12 @@ void FrmKeySet::BuildControls() {
         if (previous) setTabOrder(previous, Combo1[slot]);
         previous = Combo1[slot];
     }
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, kListLeft + kListWidth - 2520, kButtonsTop, 1200, 400);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, kListLeft + kListWidth - 1200, kButtonsTop, 1200, 400);
+    const OkCancelButtons buttons =
+        AddOkCancel(this, kOkPlace, kCancelPlace, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
     setTabOrder(previous, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
 }
 
 void FrmKeySet::FillKeyLists() {
@@ -92,7 +84,7 @@ void FrmKeySet::ShowKeyData() {
         const int code = keys[static_cast<std::size_t>(slot)];
         // A code above 20 shows function 0; the function-10 rule runs in the
         // click handling the selection triggers.
-        Combo1[slot]->SetListIndex(code < Combo1[slot]->ListCount() ? code : 0);
+        Combo1[slot]->SelectIndexOrFirst(code);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
 #include "core/code_page.h"
 #include "core/data_state.h"
@@ -11,36 +10,26 @@
 #include "core/ui_services.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(Qs(s));
-    return out;
-}
 
 // Stored bytes as the dialog shows them (code page of the interface).
 QString FieldText(const std::string& bytes) { return Qs(DecodeFieldText(bytes)); }
 // What a user typed, as bytes: the boxes take ASCII only.
 std::string TypedBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-// Where each list sits (twips): left, top, width. Rows are 420 twips apart;
-// the hidden lists stand beyond the right edge.
-struct Place {
-    int Left;
-    int Top;
-    int Width;
-};
+// Where each list sits (twips). Rows are 420 twips apart; the hidden lists
+// stand beyond the right edge.
+constexpr int kListHeight = 330;
 constexpr int kRow0 = 720;
 constexpr int kRowStep = 420;
 constexpr int Row(int r) { return kRow0 + r * kRowStep; }
@@ -49,35 +38,34 @@ constexpr int kLeftWidth = 1700;
 constexpr int kRightColumn = 6700;
 constexpr int kRightWidth = 1700;
 constexpr int kHiddenLeft = 9200;
-constexpr Place kListPlaces[FrmOption::kListCount] = {
-    {kLeftColumn, Row(0), kLeftWidth},    // 0 display mode
-    {kLeftColumn, Row(1), kLeftWidth},    // 1 work mode
-    {kLeftColumn, Row(2), kLeftWidth},    // 2 power-on channel
-    {kLeftColumn, Row(3), kLeftWidth},    // 3
-    {kHiddenLeft, Row(0), 1200},          // 4 hidden
-    {kLeftColumn, Row(4), kLeftWidth},    // 5
-    {kHiddenLeft, Row(1), 1200},          // 6 hidden
-    {kHiddenLeft, Row(2), 1200},          // 7 hidden
-    {kLeftColumn, Row(5), kLeftWidth},    // 8
-    {kLeftColumn, Row(6), kLeftWidth},    // 9
-    {kLeftColumn, Row(7), kLeftWidth},    // 10
-    {kLeftColumn, Row(8), kLeftWidth},    // 11
-    {kLeftColumn, Row(9), kLeftWidth},    // 12
-    {kHiddenLeft, Row(3), 1200},          // 13 hidden
-    {kRightColumn, Row(0), kRightWidth},  // 14
-    {kHiddenLeft, Row(4), 1200},          // 15 hidden
-    {kRightColumn, Row(1), kRightWidth},  // 16
-    {kRightColumn, Row(2), kRightWidth},  // 17
-    {3850, Row(0), 1050},                 // 18 beside the display mode
-    {kHiddenLeft, Row(5), 1200},          // 19..23 never filled, hidden
-    {kHiddenLeft, Row(6), 1200},
-    {kHiddenLeft, Row(7), 1200},
-    {kHiddenLeft, Row(8), 1200},
-    {kHiddenLeft, Row(9), 1200},
+constexpr TwipsPlace kListPlaces[FrmOption::kListCount] = {
+    {kLeftColumn, Row(0), kLeftWidth, kListHeight},    // 0 display mode
+    {kLeftColumn, Row(1), kLeftWidth, kListHeight},    // 1 work mode
+    {kLeftColumn, Row(2), kLeftWidth, kListHeight},    // 2 power-on channel
+    {kLeftColumn, Row(3), kLeftWidth, kListHeight},    // 3
+    {kHiddenLeft, Row(0), 1200, kListHeight},          // 4 hidden
+    {kLeftColumn, Row(4), kLeftWidth, kListHeight},    // 5
+    {kHiddenLeft, Row(1), 1200, kListHeight},          // 6 hidden
+    {kHiddenLeft, Row(2), 1200, kListHeight},          // 7 hidden
+    {kLeftColumn, Row(5), kLeftWidth, kListHeight},    // 8
+    {kLeftColumn, Row(6), kLeftWidth, kListHeight},    // 9
+    {kLeftColumn, Row(7), kLeftWidth, kListHeight},    // 10
+    {kLeftColumn, Row(8), kLeftWidth, kListHeight},    // 11
+    {kLeftColumn, Row(9), kLeftWidth, kListHeight},    // 12
+    {kHiddenLeft, Row(3), 1200, kListHeight},          // 13 hidden
+    {kRightColumn, Row(0), kRightWidth, kListHeight},  // 14
+    {kHiddenLeft, Row(4), 1200, kListHeight},          // 15 hidden
+    {kRightColumn, Row(1), kRightWidth, kListHeight},  // 16
+    {kRightColumn, Row(2), kRightWidth, kListHeight},  // 17
+    {3850, Row(0), 1050, kListHeight},                 // 18 beside the display mode
+    {kHiddenLeft, Row(5), 1200, kListHeight},          // 19..23 never filled, hidden
+    {kHiddenLeft, Row(6), 1200, kListHeight},
+    {kHiddenLeft, Row(7), 1200, kListHeight},
+    {kHiddenLeft, Row(8), 1200, kListHeight},
+    {kHiddenLeft, Row(9), 1200, kListHeight},
 };
 // The visible lists from top to bottom, left column first: the tab order.
 constexpr int kTabOrder[] = {0, 18, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17};
-constexpr int kListHeight = 330;
 constexpr int kLabelGap = 30;  // between a label's right edge and its control
 constexpr int kBoxWidth = 330;
 
@@ -112,15 +100,14 @@ void FrmOption::BuildControls() {
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Combo1[i] = new ListBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        const Place& p = kListPlaces[i];
-        SetGeometryTwips(Combo1[i], p.Left, p.Top, p.Width, kListHeight);
-        SetGeometryTwips(Label1[i], 120, p.Top + 30, 1200, kListHeight - 60);
+        SetGeometryTwips(Label1[i], 120, kListPlaces[i].Top + 30, 1200, kListHeight - 60);
         if (IsHiddenOptionList(i)) {
             Combo1[i]->hide();
             Label1[i]->hide();
         }
         Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     }
+    PlaceTable(Combo1, kListPlaces);
     // The sub list has no label of its own; it comes and goes with item 1 of
     // the display mode.
     Label1[kDisplaySub]->hide();
@@ -159,15 +146,10 @@ void FrmOption::BuildControls() {
         Check1[j]->SetOnClick([this, j] { Check1_Click(j); });
     }
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 5800, 5100, 1200, 400);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 7200, 5100, 1200, 400);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
+    const OkCancelButtons buttons = AddOkCancel(this, {5800, 5100, 1200, 400}, {7200, 5100, 1200, 400},
+                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
     SetTabOrder();
 }
 
@@ -212,8 +194,8 @@ void FrmOption::SetOptionCaptions() {
 
 void FrmOption::FillOptionLists() {
     for (int i = 0; i < kListCount; ++i) {
-        if (i == kPowerOnChannel) Combo1[i]->SetItems(ToQt(OptionChannelItems()));
-        else Combo1[i]->SetItems(ToQt(OptionListItems(i)));
+        if (i == kPowerOnChannel) Combo1[i]->SetItems(OptionChannelItems());
+        else Combo1[i]->SetItems(OptionListItems(i));
     }
 }
 
