@@ -21,7 +21,9 @@ using Section = void (*)(ReportFrame&);
 Section SectionOf(int item) {
     switch (item) {
         case 0: return &Prt_UHFChannel;
+        case 3: return &Prt_Option;
         case 7: return &Prt_CommBook;
+        case 9: return &Prt_Alert;
         default: return nullptr;
     }
 }

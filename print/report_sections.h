@@ -7,6 +7,8 @@ namespace k26 {
 class ReportFrame;
 
 void Prt_UHFChannel(ReportFrame& report);
+void Prt_Option(ReportFrame& report);
 void Prt_CommBook(ReportFrame& report);
+void Prt_Alert(ReportFrame& report);
 
 }  // namespace k26
