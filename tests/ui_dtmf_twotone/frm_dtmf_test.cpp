@@ -1,4 +1,5 @@
 #include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -267,6 +268,50 @@ TEST_F(FrmDtmfLoad, OpenerShowsTheDialogModally) {
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmDTMF"});
     EXPECT_EQ(Dtmf().AniOn, 1);
 }
+
+}  // namespace
+}  // namespace k26
+
+namespace k26 {
+namespace {
+
+// Every shown control lies inside the window and beside, not over, the
+// others that share its parent, in both languages.
+void ExpectTidyLayout(const QWidget& form) {
+    const QRect client(QPoint(0, 0), form.size());
+    QList<QWidget*> shown;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->isHidden() || !w->parentWidget() || w->parentWidget()->isHidden()) continue;
+        if (w->parentWidget() != &form && !qobject_cast<QGroupBox*>(w->parentWidget())) continue;  // inner parts
+        shown << w;
+        const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(client.contains(r)) << w->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+    for (QWidget* a : shown) {
+        for (QWidget* b : shown) {
+            if (a >= b || a->parentWidget() != b->parentWidget()) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+        }
+    }
+}
+
+class FrmDtmfLayout : public test::DtmfDialogTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FrmDtmfLayout, EveryLabelReadableAndInsideTheWindow) {
+    SetUiLanguage(GetParam());
+    FrmDTMF f;
+    EXPECT_FALSE(f.Label3[FrmDTMF::kOwnIdLabel]->isHidden());
+    EXPECT_FALSE(f.Label3[FrmDTMF::kOwnIdLabel]->text().isEmpty());
+    ExpectTidyLayout(f);
+    FrmDTMFSpecial s(f);
+    ExpectTidyLayout(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FrmDtmfLayout, ::testing::Values(1, 2));
 
 }  // namespace
 }  // namespace k26

@@ -100,10 +100,7 @@ void FrmDTMF::BuildControls() {
         Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
         SetGeometryTwips(Label3[i], kRightLeft, RowTop(i == kOwnIdLabel ? kOwnIdRow : kListRow[i]) + 45, 1200,
                          kListHeight - 60);
-        if (i == kUnusedList) {
-            Label3[i]->hide();
-            continue;
-        }
+        if (i == kUnusedList) continue;  // Label3(4) labels the own-ID box
         Combo1[i] = new ListBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         SetGeometryTwips(Combo1[i], kListLeft, RowTop(kListRow[i]), kListWidth, kListHeight);
