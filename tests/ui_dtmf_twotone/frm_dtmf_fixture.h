@@ -1,55 +1,22 @@
 #pragma once
-// A fresh program for the DTMF dialog tests: the language files of the
-// source tree in English, the default data set, scripted services (no modal
-// window ever waits) and a config folder of its own.
-#include <gtest/gtest.h>
-
+// The DTMF dialog tests on the shared UI fixture, over the default DTMF
+// settings.
 #include <QTest>
 #include <cstdint>
-#include <filesystem>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "core/byte_codec.h"
-#include "core/common_captions.h"
 #include "core/data_state.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
 #include "core/record_codec.h"
 #include "core/record_defaults.h"
 #include "core/ui_language.h"
-#include "core/working_band.h"
-#include "support/qt/scripted_services.h"
-#include "ui/main/dialog_openers.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {
 
-class DtmfDialogTest : public ::testing::Test {
+class DtmfDialogTest : public UiTest {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-        std::random_device rd;
-        configDir_ = std::filesystem::temp_directory_path() /
-                     ("k26_ui_dtmf_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(configDir_);
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().ConfigFolder = configDir_.string() + "/";
-        SetUiLanguage(1);
-        InitMessageTables();
-        InitCommonCaptions();
-        DefaultDtmfSettings(Dtmf());
-    }
-    void TearDown() override {
-        Openers() = DialogOpeners{};
-        std::error_code ec;
-        std::filesystem::remove_all(configDir_, ec);
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-    }
+    DtmfDialogTest() { DefaultDtmfSettings(Dtmf()); }
 
     static DtmfSettings& Dtmf() { return Data().Radio.Settings.Dtmf; }
 
@@ -67,9 +34,6 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
-
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
 };
 
 }  // namespace k26::test

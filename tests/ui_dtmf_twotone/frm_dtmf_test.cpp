@@ -11,6 +11,7 @@
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26 {
 namespace {
@@ -125,14 +126,17 @@ TEST_F(FrmDtmfLoad, CancelAndHiddenLoadsLeaveTheDataByteForByte) {
     Data().FeatureSwitches.DtmfOn = 0;  // a switch decides what is offered, not what is loaded
     const auto before = PackedRadio();
     {
-        FrmDTMF hidden;  // as printing builds it
-        EXPECT_TRUE(hidden.isHidden());
-        EXPECT_EQ(hidden.Combo1[FrmDTMF::kGroup]->Text(), "Off");
-        EXPECT_EQ(hidden.Combo1[FrmDTMF::kPauseTime]->Text(), "Off");
-        EXPECT_EQ(hidden.Combo1[FrmDTMF::kPreSendDelay]->Text(), "10");
-        EXPECT_EQ(hidden.Combo1[FrmDTMF::kSendTime]->ListIndex(), -1);
-        EXPECT_EQ(hidden.Text3->Text(), "500");
-        EXPECT_EQ(hidden.Text2[3]->Text(), "12");
+        const auto hidden = LoadHidden<FrmDTMF>();  // as printing builds it
+        EXPECT_TRUE(hidden->LoadedHidden());
+        EXPECT_TRUE(hidden->isHidden());
+        EXPECT_EQ(hidden->Combo1[FrmDTMF::kGroup]->Text(), "Off");
+        EXPECT_EQ(hidden->Combo1[FrmDTMF::kPauseTime]->Text(), "Off");
+        EXPECT_EQ(hidden->Combo1[FrmDTMF::kPreSendDelay]->Text(), "10");
+        EXPECT_EQ(hidden->Combo1[FrmDTMF::kSendTime]->ListIndex(), -1);
+        EXPECT_EQ(hidden->Combo1[FrmDTMF::kPttIdMode]->Text(), "BOT + EOT");
+        EXPECT_EQ(hidden->Text3->Text(), "500");
+        EXPECT_EQ(hidden->Text2[3]->Text(), "12");
+        EXPECT_EQ(hidden->Label3[FrmDTMF::kGroup]->text(), "Group Code");
         EXPECT_EQ(PackedRadio(), before);
     }
     EXPECT_EQ(PackedRadio(), before);
@@ -302,7 +306,7 @@ void ExpectTidyLayout(const QWidget& form) {
 class FrmDtmfLayout : public test::DtmfDialogTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FrmDtmfLayout, EveryLabelReadableAndInsideTheWindow) {
-    SetUiLanguage(GetParam());
+    UseLanguage(GetParam());
     FrmDTMF f;
     EXPECT_FALSE(f.Label3[FrmDTMF::kOwnIdLabel]->isHidden());
     EXPECT_FALSE(f.Label3[FrmDTMF::kOwnIdLabel]->text().isEmpty());

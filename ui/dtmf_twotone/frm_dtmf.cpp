@@ -3,30 +3,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
 #include "core/data_state.h"
 #include "core/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/dtmf_twotone/frm_dtmf_special.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(Qs(s));
-    return out;
-}
 
 // Code texts are ASCII; a damaged file's other bytes show one for one.
 QString CodeText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
@@ -82,11 +73,10 @@ void FrmDTMF::FillDtmfLists() {
     for (int i = 0; i < kListCount; ++i) PlaceLabelLeftOf(Label3[i], Combo1[kAniOn], kLabelGap);
     Check1->setText(LangText(1612));
 
-    Combo1[kMemoryList]->SetItems(ToQt(DtmfMemoryItems()));
+    Combo1[kMemoryList]->SetItems(DtmfMemoryItems());
     for (int i = 0; i < kDtmfOptionCount; ++i) {
-        Combo1[kOptionList[i]]->SetItems(ToQt(DtmfOptionItems(kDtmfOptions[static_cast<std::size_t>(i)])));
+        Combo1[kOptionList[i]]->SetItems(DtmfOptionItems(kDtmfOptions[static_cast<std::size_t>(i)]));
     }
-    SetOkCancelCaptions(this);
 }
 
 void FrmDTMF::ShowDtmfData() {

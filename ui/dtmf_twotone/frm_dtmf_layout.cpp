@@ -6,34 +6,27 @@
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
-#include "platform/twips.h"
+#include "platform/placement.h"
+#include "ui/common/dialog_kit.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
 
 namespace k26 {
 namespace {
 
-// Places in twips.
-struct Place {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
-
 constexpr int kClientWidth = 9555;
 constexpr int kClientHeight = 8040;
 
 // Left: the frame with the code memories in one column.
-constexpr Place kFrame1{120, 120, 4335, 7200};
+constexpr TwipsPlace kFrame1{120, 120, 4335, 7200};
 constexpr int kCodeBoxLeft = 720;  // inside the frame
 constexpr int kCodeBoxWidth = 3375;
 constexpr int kRowHeight = 300;
 constexpr int kCodeRowTop = 300;
 constexpr int kCodeRowPitch = 375;
-constexpr Place kSpecial{720, 6360, 2160, 375};
-constexpr Place kHint{720, 6810, 3375, 255};
-constexpr Place kOk{720, 7500, 1200, 375};
-constexpr Place kCancel{2400, 7500, 1200, 375};
+constexpr TwipsPlace kSpecial{720, 6360, 2160, 375};
+constexpr TwipsPlace kHint{720, 6810, 3375, 255};
+constexpr TwipsPlace kOk{720, 7500, 1200, 375};
+constexpr TwipsPlace kCancel{2400, 7500, 1200, 375};
 
 // Right: the column of option lists (the own-ID box among them).
 constexpr int kListLeft = 7080;
@@ -64,7 +57,7 @@ void FrmDTMF::BuildControls() {
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetGeometryTwips(Frame1, kFrame1.Left, kFrame1.Top, kFrame1.Width, kFrame1.Height);
+    PlaceTwips(Frame1, kFrame1);
 
     for (int i = 0; i < kDtmfCodeBoxCount; ++i) {
         const bool memory = i < static_cast<int>(kDtmfCodeMemoryCount);
@@ -89,10 +82,10 @@ void FrmDTMF::BuildControls() {
     }
     Label2 = new QLabel(Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    SetGeometryTwips(Label2, kHint.Left, kHint.Top, kHint.Width, kHint.Height);
+    PlaceTwips(Label2, kHint);
     CommandSpecial = new QPushButton(Frame1);
     CommandSpecial->setObjectName(QStringLiteral("CommandSpecial"));
-    SetGeometryTwips(CommandSpecial, kSpecial.Left, kSpecial.Top, kSpecial.Width, kSpecial.Height);
+    PlaceTwips(CommandSpecial, kSpecial);
     connect(CommandSpecial, &QPushButton::clicked, this, [this] { CommandSpecial_Click(); });
 
     for (int i = 0; i < kListCount; ++i) {
@@ -122,14 +115,10 @@ void FrmDTMF::BuildControls() {
     Check1->setObjectName(QStringLiteral("Check1"));
     SetGeometryTwips(Check1, kRightLeft, kCheckTop, kRightWidth, kRowHeight);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, kOk.Left, kOk.Top, kOk.Width, kOk.Height);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, kCancel.Left, kCancel.Top, kCancel.Width, kCancel.Height);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    const OkCancelButtons buttons =
+        AddOkCancel(this, kOk, kCancel, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
     DisableAutoDefault(this);
     SetTabOrder();
 }

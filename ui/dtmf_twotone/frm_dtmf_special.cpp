@@ -10,7 +10,8 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
@@ -51,15 +52,10 @@ void FrmDTMFSpecial::BuildControls() {
     Text1->SetOnLostFocus([this] { Text1_LostFocus(); });
     SetGeometryTwips(Text1, 1680, 240, 1200, 315);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 720, 1680, 1200, 375);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2400, 1680, 1200, 375);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
+    const OkCancelButtons buttons = AddOkCancel(this, {720, 1680, 1200, 375}, {2400, 1680, 1200, 375},
+                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
     setTabOrder(Combo1[0], Text1);
     setTabOrder(Text1, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
@@ -73,7 +69,6 @@ void FrmDTMFSpecial::Form_Load() {
     PlaceLabelLeftOf(Label2, Text1, kLabelGap);
     Text1->SetText(QStringLiteral("000"));
     Combo1[0]->SetListIndex(kAni);
-    SetOkCancelCaptions(this);
 }
 
 void FrmDTMFSpecial::Combo1_Click() { Frame1->setVisible(Combo1[0]->ListIndex() == kAni); }
