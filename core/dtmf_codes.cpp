@@ -85,21 +85,32 @@ void StoreDtmfCodeBox(std::string_view box, std::string_view shownAtLoad, DtmfSh
     StoreBox(box, shownAtLoad, code.Code, code);
 }
 
-DtmfCode* DtmfCodeOfBox(DtmfSettings& s, int box) {
+namespace {
+
+// One look-up for the const and the non-const record.
+template <class Settings>
+auto* CodeOfBox(Settings& s, int box) {
     if (box >= 0 && box < static_cast<int>(kDtmfCodeMemoryCount)) return &s.Codes[static_cast<std::size_t>(box)];
     if (box == kDtmfPttIdBotBox) return &s.PttIdBot;
     if (box == kDtmfPttIdEotBox) return &s.PttIdEot;
-    return nullptr;
+    return static_cast<decltype(&s.PttIdBot)>(nullptr);
 }
 
-DtmfShortCode* DtmfShortCodeOfBox(DtmfSettings& s, int box) {
+template <class Settings>
+auto* ShortCodeOfBox(Settings& s, int box) {
     if (box == kDtmfKillBox) return &s.KillCode;
     if (box == kDtmfStunBox) return &s.StunCode;
-    return nullptr;
+    return static_cast<decltype(&s.KillCode)>(nullptr);
 }
 
-std::string DtmfBoxShown(const DtmfSettings& settings, int box) {
-    DtmfSettings& s = const_cast<DtmfSettings&>(settings);
+}  // namespace
+
+DtmfCode* DtmfCodeOfBox(DtmfSettings& s, int box) { return CodeOfBox(s, box); }
+const DtmfCode* DtmfCodeOfBox(const DtmfSettings& s, int box) { return CodeOfBox(s, box); }
+DtmfShortCode* DtmfShortCodeOfBox(DtmfSettings& s, int box) { return ShortCodeOfBox(s, box); }
+const DtmfShortCode* DtmfShortCodeOfBox(const DtmfSettings& s, int box) { return ShortCodeOfBox(s, box); }
+
+std::string DtmfBoxShown(const DtmfSettings& s, int box) {
     if (const DtmfCode* c = DtmfCodeOfBox(s, box)) return DtmfCodeShown(c->Code, c->Length);
     if (const DtmfShortCode* c = DtmfShortCodeOfBox(s, box)) return DtmfCodeShown(c->Code, c->Length);
     return {};

@@ -53,9 +53,13 @@ bool IsSoundDtmfCode(std::string_view field, int length);
 void StoreDtmfCodeBox(std::string_view box, std::string_view shownAtLoad, DtmfCode& code);
 void StoreDtmfCodeBox(std::string_view box, std::string_view shownAtLoad, DtmfShortCode& code);
 
-// The record's code of box 0 to 19.
-DtmfCode* DtmfCodeOfBox(DtmfSettings& settings, int box);            // 0..17
-DtmfShortCode* DtmfShortCodeOfBox(DtmfSettings& settings, int box);  // 18, 19
+// The record's code of box 0 to 17 (DtmfCode) or 18 and 19 (DtmfShortCode);
+// null for any other box.
+DtmfCode* DtmfCodeOfBox(DtmfSettings& settings, int box);
+const DtmfCode* DtmfCodeOfBox(const DtmfSettings& settings, int box);
+DtmfShortCode* DtmfShortCodeOfBox(DtmfSettings& settings, int box);
+const DtmfShortCode* DtmfShortCodeOfBox(const DtmfSettings& settings, int box);
+// What box 0 to 19 shows of the record.
 std::string DtmfBoxShown(const DtmfSettings& settings, int box);
 
 // Kill and stun must differ: true (refused) when the kill box is not empty

@@ -120,25 +120,21 @@ std::int16_t DtmfStoredValue(DtmfOption option, int index, std::int16_t stored) 
     return static_cast<std::int16_t>(index == 0 ? OffValue(option) : index - 1 + r.First);
 }
 
-std::int16_t& DtmfOptionField(DtmfSettings& s, DtmfOption option) {
+std::int16_t DtmfSettings::*DtmfOptionMember(DtmfOption option) {
     switch (option) {
-        case DtmfOption::AniOn: return s.AniOn;
-        case DtmfOption::SendTime: return s.SendTime;
-        case DtmfOption::PttIdMode: return s.PttIdMode;
-        case DtmfOption::Separator: return s.SeparatorChar;
-        case DtmfOption::Group: return s.GroupChar;
-        case DtmfOption::DecodeResponse: return s.DecodeResponse;
-        case DtmfOption::FirstDigitDelay: return s.FirstDigitDelay;
-        case DtmfOption::PreSendDelay: return s.PreSendDelay;
-        case DtmfOption::ResetTime: return s.ResetTime;
-        case DtmfOption::PostSendDelay: return s.PostSendDelay;
-        case DtmfOption::PauseTime: return s.PauseTime;
+        case DtmfOption::AniOn: return &DtmfSettings::AniOn;
+        case DtmfOption::SendTime: return &DtmfSettings::SendTime;
+        case DtmfOption::PttIdMode: return &DtmfSettings::PttIdMode;
+        case DtmfOption::Separator: return &DtmfSettings::SeparatorChar;
+        case DtmfOption::Group: return &DtmfSettings::GroupChar;
+        case DtmfOption::DecodeResponse: return &DtmfSettings::DecodeResponse;
+        case DtmfOption::FirstDigitDelay: return &DtmfSettings::FirstDigitDelay;
+        case DtmfOption::PreSendDelay: return &DtmfSettings::PreSendDelay;
+        case DtmfOption::ResetTime: return &DtmfSettings::ResetTime;
+        case DtmfOption::PostSendDelay: return &DtmfSettings::PostSendDelay;
+        case DtmfOption::PauseTime: return &DtmfSettings::PauseTime;
     }
-    return s.AniOn;
-}
-
-std::int16_t DtmfOptionField(const DtmfSettings& s, DtmfOption option) {
-    return DtmfOptionField(const_cast<DtmfSettings&>(s), option);
+    return &DtmfSettings::AniOn;
 }
 
 bool DtmfSideToneShown(int stored) { return stored == 1; }

@@ -55,8 +55,13 @@ int DtmfShownIndex(DtmfOption option, int stored);
 std::int16_t DtmfStoredValue(DtmfOption option, int index, std::int16_t stored);
 
 // The record field an option list edits.
-std::int16_t& DtmfOptionField(DtmfSettings& settings, DtmfOption option);
-std::int16_t DtmfOptionField(const DtmfSettings& settings, DtmfOption option);
+std::int16_t DtmfSettings::*DtmfOptionMember(DtmfOption option);
+inline std::int16_t& DtmfOptionField(DtmfSettings& settings, DtmfOption option) {
+    return settings.*DtmfOptionMember(option);
+}
+inline std::int16_t DtmfOptionField(const DtmfSettings& settings, DtmfOption option) {
+    return settings.*DtmfOptionMember(option);
+}
 
 // The side-tone box: ticked for a stored 1 only.
 bool DtmfSideToneShown(int stored);

@@ -198,6 +198,15 @@ TEST_F(FrmDtmfCodes, FocusNotesTheBoxAndEnterMovesOn) {
     f.Combo1[FrmDTMF::kGroup]->setFocus();
     QTest::keyClick(f.Combo1[FrmDTMF::kGroup], Qt::Key_Return);
     EXPECT_TRUE(f.Combo1[FrmDTMF::kDecodeResponse]->hasFocus());
+    // No button takes Enter: the focus moves on from each of them.
+    f.CommandSpecial->setFocus();
+    QTest::keyClick(f.CommandSpecial, Qt::Key_Return);
+    EXPECT_TRUE(f.Combo1[FrmDTMF::kAniOn]->hasFocus());
+    EXPECT_TRUE(services_.modal.shown.isEmpty());
+    f.CommandOK->setFocus();
+    QTest::keyClick(f.CommandOK, Qt::Key_Return);
+    EXPECT_TRUE(f.CommandCancel->hasFocus());
+    QTest::keyClick(f.CommandCancel, Qt::Key_Return);
     EXPECT_FALSE(f.IsUnloaded());
 }
 
