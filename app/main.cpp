@@ -1,5 +1,6 @@
 // K-26 programming software for the NV-3700 radio.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,8 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
 #include "ui/main/frm_main.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_key_set.h"
@@ -48,6 +51,8 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
         {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
         {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
+        {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
+        {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
         {"FrmPrintList", [](QWidget* p) -> QDialog* { return new k26::FrmPrintList(p); }},
     };
     return dialogs;
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     k26::InstallFrmOptionOpener();
     k26::InstallFrmKeySetOpener();
     k26::InstallFrmAlertOpener();
+    k26::InstallFrmDTMFOpener();
     k26::InstallFrmPrintListOpener();
 
     k26::FrmMain window;

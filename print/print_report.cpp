@@ -22,6 +22,7 @@ Section SectionOf(int item) {
     switch (item) {
         case 0: return &Prt_UHFChannel;
         case 3: return &Prt_Option;
+        case 4: return &Prt_DTMF;
         case 7: return &Prt_CommBook;
         case 9: return &Prt_Alert;
         default: return nullptr;

@@ -8,6 +8,7 @@ class ReportFrame;
 
 void Prt_UHFChannel(ReportFrame& report);
 void Prt_Option(ReportFrame& report);
+void Prt_DTMF(ReportFrame& report);
 void Prt_CommBook(ReportFrame& report);
 void Prt_Alert(ReportFrame& report);
 

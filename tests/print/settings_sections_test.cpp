@@ -121,10 +121,49 @@ TEST_F(SettingsSectionsTest, AlertSectionPrintsThirteenLinesWithTheLoneWorkerRow
     }
 }
 
+TEST_F(SettingsSectionsTest, DtmfSectionPrintsItsThirtyTwoRows) {
+    DtmfSettings& dtmf = Data().Radio.Settings.Dtmf;
+    dtmf.Codes[0].Code.fill(' ');
+    std::memcpy(dtmf.Codes[0].Code.data(), "123A", 4);
+    dtmf.Codes[0].Length = 4;
+    dtmf.Codes[15].Code.fill(' ');
+    std::memcpy(dtmf.Codes[15].Code.data(), "9", 1);
+    dtmf.Codes[15].Length = 1;
+    dtmf.Codes[3] = DtmfCode{};
+    std::memcpy(dtmf.OwnId.data(), "321", 3);
+    for (int side : {0, 1}) {
+        dtmf.SideTone = static_cast<std::int16_t>(side);
+        const PdfDocument doc = PrintItems({4});
+        const std::vector<std::string> rows = PdfRows(doc, "DTMF");
+        ASSERT_EQ(rows.size(), 32u);
+        EXPECT_EQ(rows[0].rfind(GetLangText(1740), 0), 0u) << rows[0];
+        EXPECT_EQ(rows[1].rfind(GetLangText(1741), 0), 0u) << rows[1];
+        EXPECT_EQ(rows[2], GetLangText(3002) + " 321");
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(rows[static_cast<std::size_t>(3 + i)].rfind(GetLangText(1604 + i), 0), 0u) << i;
+        EXPECT_EQ(rows[11], GetLangText(1612) + (side ? " ON" : " OFF"));
+        // The code memories M1 to M16: an empty one prints its label only.
+        EXPECT_EQ(rows[12], "M1 123A");
+        EXPECT_EQ(rows[15], "M4");
+        EXPECT_EQ(rows[27], "M16 9");
+        const char* specials[] = {"PTT-ID BOT", "PTT-ID EOT"};
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(28 + i)].rfind(specials[i], 0), 0u);
+        // Labels at 10 %, code memories at 35 %, the options at 50 %.
+        const PdfLine* m1 = doc.FindLine(1, "M1 123A");
+        ASSERT_NE(m1, nullptr);
+        EXPECT_NEAR(XPercent(m1->Words[0]), 10, 0.5);
+        EXPECT_NEAR(XPercent(m1->Words[1]), 35, 0.5);
+        const PdfLine* own = doc.FindLine(1, rows[2]);
+        ASSERT_NE(own, nullptr);
+        EXPECT_NEAR(XPercent(own->Words.back()), 50, 0.5);
+        ExpectAllTextOnPage(doc);
+    }
+}
+
 TEST_F(SettingsSectionsTest, HiddenLoadLeavesTheDataAsItWas) {
     const RadioData before = Data().Radio;
-    const PdfDocument doc = PrintItems({3, 9});
-    EXPECT_EQ(doc.Pages.size(), 2u);
+    const PdfDocument doc = PrintItems({3, 4, 9});
+    EXPECT_EQ(doc.Pages.size(), 3u);
     EXPECT_EQ(PrintState().PrintOk, -1);
     EXPECT_TRUE(Data().Radio == before);
     EXPECT_TRUE(services_.messages.asked.empty());
