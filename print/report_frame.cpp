@@ -78,6 +78,12 @@ void ReportFrame::BeginSection(const std::string& heading, int crlfs, std::funct
     inSection_ = true;
 }
 
+void ReportFrame::SetContinuation(const std::string& heading, int crlfs, std::function<void()> pageStart) {
+    heading_ = heading;
+    headingCrlfs_ = crlfs;
+    pageStart_ = std::move(pageStart);
+}
+
 void ReportFrame::NeedLines(int lines) {
     if (inSection_ && !Fits(lines)) ContinuePage();
 }

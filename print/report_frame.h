@@ -42,6 +42,9 @@ public:
     // with `crlfs` CR LF pairs. The section's pages go on the same way, each
     // followed by `pageStart` (column heads, say) when one is given.
     void BeginSection(const std::string& heading, int crlfs = 2, std::function<void()> pageStart = {});
+    // From here on the section's further pages begin with `heading` and
+    // `crlfs` CR LF pairs, then `pageStart`.
+    void SetContinuation(const std::string& heading, int crlfs, std::function<void()> pageStart);
     // Goes on to the next page of the section when `lines` more lines do not
     // fit above the footer.
     void NeedLines(int lines);
