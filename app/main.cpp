@@ -15,6 +15,7 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/dtmf_twotone/frm_2tone.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrm2ToneOpener();
 
     k26::FrmMain window;
     window.show();
