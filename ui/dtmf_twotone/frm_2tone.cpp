@@ -107,6 +107,10 @@ void Frm2Tone::BuildControls() {
 void Frm2Tone::BuildCodesTab(QWidget* page) {
     MSHFlexGrid1 = new FlexGrid(page);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->SetRows(kTwoToneGridRows);
+    MSHFlexGrid1->SetCols(kTwoToneGridCols);
+    MSHFlexGrid1->SetFixedRows(1);
+    MSHFlexGrid1->SetFixedCols(1);
     Place(MSHFlexGrid1, kGrid);
     MSHFlexGrid1->SetOnEnterCell([this] { MSHFlexGrid1_EnterCell(); });
     MSHFlexGrid1->SetOnClick([this] { MSHFlexGrid1_Click(); });
@@ -202,10 +206,6 @@ void Frm2Tone::Fill2ToneLists() {
 
 void Frm2Tone::Init2ToneGrid() {
     FlexGrid* g = MSHFlexGrid1;
-    g->SetRows(kTwoToneGridRows);
-    g->SetCols(kTwoToneGridCols);
-    g->SetFixedRows(1);
-    g->SetFixedCols(1);
     g->SetRowHeight(0, kHeaderRowHeight);
     g->SetColWidth(0, kNumberColWidth);
     const int width = CodeColWidth(kGrid.Width);
