@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "core/lang_text.h"
 #include "core/two_tone_lists.h"
@@ -97,12 +99,41 @@ TEST_F(LoadTest, LoadFillsEveryControlShowsNothingAsksNothing) {
     EXPECT_EQ(d.Cur2ToneCol(), 0);
 }
 
+TEST_F(LoadTest, HiddenLoadForPrintingFillsEverythingAndKeepsTheData) {
+    // A data set with something for every repair the load makes.
+    Stored().DecodeFormat = 15;
+    Stored().SideTone = 3;
+    SetToneFreValue(Stored(), 1, 0);
+    Stored().Time3 = 30;
+    const std::vector<std::uint8_t> before = PackedData();
+    {
+        std::unique_ptr<Frm2Tone> d = LoadHidden<Frm2Tone>();
+        EXPECT_TRUE(d->LoadedHidden());
+        EXPECT_TRUE(d->isHidden());
+        EXPECT_EQ(d->Combo2[0]->Text(), "A-B");
+        EXPECT_EQ(d->Combo1[3]->Text(), "1000");
+        EXPECT_EQ(d->Text2[1]->Text(), "928.1");
+        EXPECT_EQ(d->MSHFlexGrid1->TextMatrix(1, 1), "321.7");
+        EXPECT_EQ(d->Label1[0]->text(), Opt(60045));
+        // The repairs went into the edit copy only.
+        EXPECT_EQ(Data().SettingsEditCopy.TwoTone.SideTone, 0);
+        EXPECT_EQ(ToneFreValue(Data().SettingsEditCopy.TwoTone, 1), 9281);
+    }
+    EXPECT_TRUE(services_.messages.asked.empty());
+    EXPECT_TRUE(services_.modal.shown.isEmpty());
+    EXPECT_EQ(ui_.showListCalls, 0);
+    EXPECT_EQ(PackedData(), before);
+}
+
 TEST_F(LoadTest, LabelsStandTheirGapLeftOfTheirControls) {
     Frm2Tone d;
     const int gap = TwipsToPixelsX(100);
     auto check = [gap](const QLabel* label, const QWidget* control) {
         EXPECT_NEAR(label->geometry().x() + label->width() + gap, control->geometry().x(), 1) << label->text().toStdString();
         EXPECT_GE(label->geometry().x(), 0) << label->text().toStdString();
+        // Level with its control.
+        EXPECT_LT(std::abs(label->geometry().center().y() - control->geometry().center().y()),
+                  control->height() / 2) << label->text().toStdString();
     };
     for (int i = 0; i < Frm2Tone::kTimeListCount; ++i) check(d.Label1[i], d.Combo1[i]);
     for (int j = 0; j < 2; ++j) check(d.Label2[j], d.Combo2[j]);
@@ -218,7 +249,7 @@ TEST_F(LoadTest, BlankRadioDataOpens) {
 }
 
 TEST_F(LoadTest, ChineseTexts) {
-    SetUiLanguage(2);
+    UseLanguage(2);
     Frm2Tone d;
     EXPECT_EQ(d.windowTitle(), Opt(60051));
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("两音"));

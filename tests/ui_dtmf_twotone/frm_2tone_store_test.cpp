@@ -10,6 +10,7 @@
 #include "platform/ss_tab.h"
 #include "platform/text_box.h"
 #include "two_tone_fixture.h"
+#include "ui/common/dialog_openers.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {

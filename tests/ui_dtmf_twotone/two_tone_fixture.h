@@ -1,45 +1,27 @@
 #pragma once
-// A fresh program for each 2-tone dialog test: the built language files and
-// model template of the program folder, English texts, a new data set,
-// scripted services (no modal window ever waits) and a fake screen that
-// counts the grid redraws. Everything is put back afterwards.
+// The 2-tone dialog tests start from the shared UI fixture, then take the
+// built program folder (language files and model template) and a new data
+// set, and watch the grid redraws through a fake screen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
 #include <string>
 #include <vector>
 
 #include "core/byte_codec.h"
 #include "core/data_state.h"
-#include "core/message_tables.h"
 #include "core/new_data.h"
 #include "core/program_state.h"
 #include "core/record_codec.h"
-#include "core/ui_language.h"
-#include "core/working_band.h"
 #include "support/fake_ui.h"
-#include "support/qt/scripted_services.h"
-#include "ui/main/dialog_openers.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {
 
-class TwoToneTest : public ::testing::Test {
+class TwoToneTest : public UiTest {
 protected:
     void SetUp() override {
-        ResetAll();
         Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
-        SetUiLanguage(1);
-        InitMessageTables();
         NewData();
-    }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Openers() = DialogOpeners{};
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
     }
 
     // The working data as the data file holds it.
@@ -56,7 +38,6 @@ protected:
         ASSERT_TRUE(Unpack(rd, Data().Radio));
     }
 
-    ScriptedServices services_;
     FakeUi ui_;
 };
 

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <cmath>
 
 #include "core/data_state.h"
@@ -15,39 +14,39 @@
 #include "platform/char_filter.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
+#include "platform/grid_cell_editor.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
 #include "platform/ss_tab.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "ui/common/dialog_kit.h"
 
 namespace k26 {
 namespace {
 
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString Opt(int id) { return Qs(GetOptionText(id)); }
 
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    for (const auto& s : items) out.push_back(Qs(s));
-    return out;
-}
-
 // Places in twips: {left, top, width, height}; the controls of the tabs are
-// placed on their tab's page.
-constexpr TwipsRect kClient = {0, 0, 9615, 5790};
-constexpr TwipsRect kTab = {120, 120, 9375, 4980};
-constexpr TwipsRect kOK = {5880, 5250, 1560, 420};
-constexpr TwipsRect kCancel = {7740, 5250, 1560, 420};
-constexpr TwipsRect kGrid = {120, 120, 4935, 4215};
-constexpr int kListHeight = 330;
-constexpr int kTimeListLeft = 7440;
-constexpr int kTimeListWidth = 1680;
-constexpr int kTimeListTops[Frm2Tone::kTimeListCount] = {240, 720, 1200, 1680, 2160};
-constexpr TwipsRect kCheck1 = {5520, 2760, 3600, kListHeight};
-constexpr int kDecodeLeft = 3240;
-constexpr int kDecodeWidth = 1800;
-constexpr int kDecodeListTops[Frm2Tone::kDecodeListCount] = {360, 840};
-constexpr int kToneBoxTops[Frm2Tone::kToneBoxCount] = {1560, 2040, 2520, 3000};
+// placed on their tab's page. Labels are placed against their controls at
+// load, 100 twips to their left.
+constexpr TwipsPlace kClient = {0, 0, 9615, 5790};
+constexpr TwipsPlace kTab = {120, 120, 9375, 4980};
+constexpr TwipsPlace kOK = {5880, 5250, 1560, 420};
+constexpr TwipsPlace kCancel = {7740, 5250, 1560, 420};
+constexpr TwipsPlace kGrid = {120, 120, 4935, 4215};
+constexpr TwipsPlace kTimeListPlaces[Frm2Tone::kTimeListCount] = {
+    {7440, 240, 1680, 330}, {7440, 720, 1680, 330}, {7440, 1200, 1680, 330},
+    {7440, 1680, 1680, 330}, {7440, 2160, 1680, 330},
+};
+constexpr TwipsPlace kCheck1 = {5520, 2760, 3600, 330};
+constexpr TwipsPlace kDecodeListPlaces[Frm2Tone::kDecodeListCount] = {
+    {3240, 360, 1800, 330}, {3240, 840, 1800, 330},
+};
+constexpr TwipsPlace kToneBoxPlaces[Frm2Tone::kToneBoxCount] = {
+    {3240, 1560, 1800, 330}, {3240, 2040, 1800, 330}, {3240, 2520, 1800, 330}, {3240, 3000, 1800, 330},
+};
 constexpr int kLabelGap = 100;  // between a label's right edge and its control
 
 // The grid: the header row and the number column, then three equal columns
@@ -60,7 +59,12 @@ int CodeColWidth(int gridWidth) {
 const QColor kHeaderTextColor(0, 0, 155);
 const QColor kNumberTextColor(0, 0, 255);
 
-void Place(QWidget* w, const TwipsRect& r) { SetGeometryTwips(w, r.Left, r.Top, r.Width, r.Height); }
+// A label beside its control: level with it, its right edge the gap to its
+// left, sized to its caption.
+void PlaceLabel(QLabel* label, const QWidget* control) {
+    label->move(label->x(), control->y() + TwipsToPixelsY(30));
+    PlaceLabelLeftOf(label, control, kLabelGap);
+}
 
 TextBox* ToneTextBox(QWidget* parent, const QString& name, int maxLength) {
     auto* box = new TextBox(parent);
@@ -85,23 +89,18 @@ void Frm2Tone::BuildControls() {
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Place(Picture1, kTab);
+    PlaceTwips(Picture1, kTab);
     SSTab1 = new SSTab(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    Place(SSTab1, kTab);
+    PlaceTwips(SSTab1, kTab);
     BuildCodesTab(SSTab1->AddTab());
     BuildDecodeTab(SSTab1->AddTab());
     SSTab1->SetTab(kCodesTab);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    Place(CommandOK, kOK);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    Place(CommandCancel, kCancel);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
+    const OkCancelButtons buttons =
+        AddOkCancel(this, kOK, kCancel, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
 }
 
 void Frm2Tone::BuildCodesTab(QWidget* page) {
@@ -111,11 +110,10 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
     MSHFlexGrid1->SetCols(kTwoToneGridCols);
     MSHFlexGrid1->SetFixedRows(1);
     MSHFlexGrid1->SetFixedCols(1);
-    Place(MSHFlexGrid1, kGrid);
+    PlaceTwips(MSHFlexGrid1, kGrid);
     MSHFlexGrid1->SetOnEnterCell([this] { MSHFlexGrid1_EnterCell(); });
     MSHFlexGrid1->SetOnClick([this] { MSHFlexGrid1_Click(); });
     MSHFlexGrid1->SetOnScroll([this] { MSHFlexGrid1_Scroll(); });
-    MSHFlexGrid1->installEventFilter(this);
 
     Text1 = ToneTextBox(page, QStringLiteral("Text1"), 6);
     Text1->SetOnEnter([this] { Text1_Enter(); });
@@ -125,18 +123,22 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
     Text3->SetMaxLength(7);
     Text3->SetSelectAllOnFocus(true);
     Text3->SetOnEnter([this] { Text3_Enter(); });
+    toneEditor_ = new GridCellEditor(MSHFlexGrid1, Text1);
+    nameEditor_ = new GridCellEditor(MSHFlexGrid1, Text3);
+    for (GridCellEditor* editor : {toneEditor_, nameEditor_}) {
+        editor->SetOnCommit([this](int row, int col) { Save2ToneCell(row, col); });
+    }
 
     for (int i = 0; i < kTimeListCount; ++i) {
         Label1[i] = new QLabel(page);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Combo1[i] = new ListBox(page);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        SetGeometryTwips(Combo1[i], kTimeListLeft, kTimeListTops[i], kTimeListWidth, kListHeight);
-        SetGeometryTwips(Label1[i], kTimeListLeft - 1200, kTimeListTops[i] + 30, 1100, kListHeight - 60);
     }
+    PlaceTable(Combo1, kTimeListPlaces);
     Check1 = new CheckBox(page);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Place(Check1, kCheck1);
+    PlaceTwips(Check1, kCheck1);
 }
 
 void Frm2Tone::BuildDecodeTab(QWidget* page) {
@@ -145,27 +147,24 @@ void Frm2Tone::BuildDecodeTab(QWidget* page) {
         Label2[j]->setObjectName(QStringLiteral("Label2_%1").arg(j));
         Combo2[j] = new ListBox(page);
         Combo2[j]->setObjectName(QStringLiteral("Combo2_%1").arg(j));
-        SetGeometryTwips(Combo2[j], kDecodeLeft, kDecodeListTops[j], kDecodeWidth, kListHeight);
-        SetGeometryTwips(Label2[j], kDecodeLeft - 1200, kDecodeListTops[j] + 30, 1100, kListHeight - 60);
         Combo2[j]->SetOnClick([this, j] { Combo2_Click(j); });
     }
+    PlaceTable(Combo2, kDecodeListPlaces);
     for (int k = 0; k < kToneBoxCount; ++k) {
         Label3[k] = new QLabel(page);
         Label3[k]->setObjectName(QStringLiteral("Label3_%1").arg(k));
         Text2[k] = ToneTextBox(page, QStringLiteral("Text2_%1").arg(k), 6);
-        SetGeometryTwips(Text2[k], kDecodeLeft, kToneBoxTops[k], kDecodeWidth, kListHeight);
-        SetGeometryTwips(Label3[k], kDecodeLeft - 1200, kToneBoxTops[k] + 30, 1100, kListHeight - 60);
         Text2[k]->SetOnLostFocus([this, k] { Text2_LostFocus(k); });
     }
+    PlaceTable(Text2, kToneBoxPlaces);
 }
 
 TwoToneSettings& Frm2Tone::Edited() { return Data().SettingsEditCopy.TwoTone; }
 
 void Frm2Tone::Form_Load() {
-    cur_ = {};
     loadDone_ = false;
-    Text1->hide();
-    Text3->hide();
+    toneEditor_->Cancel();
+    nameEditor_->Cancel();
     Set2ToneCaptions();
     Fill2ToneLists();
     Init2ToneGrid();
@@ -189,19 +188,19 @@ void Frm2Tone::Set2ToneCaptions() {
     CommandOK->setText(Opt(60024));
     CommandCancel->setText(Opt(60025));
     for (int k = 0; k < kToneBoxCount; ++k) Label3[k]->setText(QChar(u'A' + k) + Opt(60056));
-    Combo2[kDecodeResponse]->SetItems(ToQt(TwoToneResponseItems()));
+    Combo2[kDecodeResponse]->SetItems(TwoToneResponseItems());
 
-    for (int i = 0; i < kTimeListCount; ++i) PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
-    for (int j = 0; j < kDecodeListCount; ++j) PlaceLabelLeftOf(Label2[j], Combo2[j], kLabelGap);
-    for (int k = 0; k < kToneBoxCount; ++k) PlaceLabelLeftOf(Label3[k], Text2[k], kLabelGap);
+    for (int i = 0; i < kTimeListCount; ++i) PlaceLabel(Label1[i], Combo1[i]);
+    for (int j = 0; j < kDecodeListCount; ++j) PlaceLabel(Label2[j], Combo2[j]);
+    for (int k = 0; k < kToneBoxCount; ++k) PlaceLabel(Label3[k], Text2[k]);
 }
 
 void Frm2Tone::Fill2ToneLists() {
-    const QStringList times = ToQt(TwoToneTimeItems());
+    const ListItems times = TwoToneTimeItems();
     for (int i : {kTime0, kTime1, kTime2}) Combo1[i]->SetItems(times);
-    Combo1[kTime3]->SetItems(ToQt(TwoToneGapItems()));
-    Combo1[kTime4]->SetItems(ToQt(TwoToneResetTimeItems()));
-    Combo2[kDecodeFormat]->SetItems(ToQt(TwoToneFormatItems()));
+    Combo1[kTime3]->SetItems(TwoToneGapItems());
+    Combo1[kTime4]->SetItems(TwoToneResetTimeItems());
+    Combo2[kDecodeFormat]->SetItems(TwoToneFormatItems());
 }
 
 void Frm2Tone::Init2ToneGrid() {

@@ -30,6 +30,7 @@ namespace k26 {
 
 class CheckBox;
 class FlexGrid;
+class GridCellEditor;
 class ListBox;
 class SSTab;
 class TextBox;
@@ -72,8 +73,8 @@ public:
     void Text3_Enter();
 
     // The cell whose editor is open; 0 and 0 while none is.
-    int Cur2ToneRow() const { return cur_.Row; }
-    int Cur2ToneCol() const { return cur_.Col; }
+    int Cur2ToneRow() const { return OpenCell().Row; }
+    int Cur2ToneCol() const { return OpenCell().Col; }
     bool LoadDone() const { return loadDone_; }
 
     // --- Controls (designer names) ---
@@ -92,9 +93,6 @@ public:
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     void BuildCodesTab(QWidget* page);
@@ -109,14 +107,18 @@ private:
     void Save2ToneData();
     // Commits the open editor into cell (row, col) and its entry.
     void Save2ToneCell(int row, int col);
-    // Commits the open editor and hides both editors.
-    void CloseCellEditor();
+    // Commits the open editor, which hides it.
+    void CommitCellEditor();
     void OpenCellEditor(GridCell cell);
     TextBox* EditorOf(int col) const;
+    GridCell OpenCell() const;
 
     TwoToneSettings& Edited();
 
-    GridCell cur_{};
+    // Text1 and Text3 over the grid: each commits its cell when the current
+    // cell moves, the grid scrolls or is resized, and hides itself.
+    GridCellEditor* toneEditor_ = nullptr;
+    GridCellEditor* nameEditor_ = nullptr;
     bool loadDone_ = false;
     // The editor's text when it was opened (or last committed): a commit of
     // the same text changes nothing.

@@ -1,17 +1,15 @@
 // The 2-tone dialog: the code grid and its in-cell editors.
-#include <QEvent>
-
 #include "core/data_state.h"
 #include "core/strict_number.h"
 #include "core/two_tone_store.h"
 #include "platform/flex_grid.h"
+#include "platform/grid_cell_editor.h"
+#include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {
 namespace {
-
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The name editor's text as record bytes. Only ASCII can be typed into it;
 // a character of a stored name that the code page showed as something else
@@ -26,18 +24,25 @@ std::string NameBytes(const QString& text) {
 
 TextBox* Frm2Tone::EditorOf(int col) const { return col == kTwoToneNameCol ? Text3 : Text1; }
 
+GridCell Frm2Tone::OpenCell() const {
+    for (const GridCellEditor* e : {toneEditor_, nameEditor_}) {
+        if (e && e->IsEditing()) return {e->EditRow(), e->EditCol()};
+    }
+    return {};
+}
+
 void Frm2Tone::MSHFlexGrid1_EnterCell() {
     if (!loadDone_) return;
     FlexGrid* g = MSHFlexGrid1;
     const GridCell cell{g->Row(), g->Col()};
     if (cell.Row < 1 || cell.Col < 1) return;
     const bool toneOneEmpty = g->TextMatrix(cell.Row, kTwoToneToneCol1).isEmpty();
-    if (EntersToneOneInstead(cell, toneOneEmpty, cur_, IsNumeric(Text1->Text().toStdString()))) {
+    if (EntersToneOneInstead(cell, toneOneEmpty, OpenCell(), IsNumeric(Text1->Text().toStdString()))) {
         // Entering the tone-1 cell opens its editor in turn.
         g->SetCol(kTwoToneToneCol1);
         return;
     }
-    Save2ToneCell(cur_.Row, cur_.Col);
+    CommitCellEditor();
     OpenCellEditor(cell);
 }
 
@@ -47,32 +52,21 @@ void Frm2Tone::MSHFlexGrid1_Click() {
 }
 
 void Frm2Tone::MSHFlexGrid1_Scroll() {
+    // The cell editors have committed and hidden themselves already.
     if (!loadDone_) return;
-    CloseCellEditor();
+    CommitCellEditor();
 }
 
-bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MSHFlexGrid1 && event->type() == QEvent::Resize && loadDone_) CloseCellEditor();
-    return Dialog::eventFilter(watched, event);
-}
-
-void Frm2Tone::CloseCellEditor() {
-    Save2ToneCell(cur_.Row, cur_.Col);
-    Text1->hide();
-    Text3->hide();
-    cur_ = {};
+void Frm2Tone::CommitCellEditor() {
+    toneEditor_->Commit();
+    nameEditor_->Commit();
 }
 
 void Frm2Tone::OpenCellEditor(GridCell cell) {
-    cur_ = cell;
-    Text1->hide();
-    Text3->hide();
     TextBox* editor = EditorOf(cell.Col);
     editor->SetText(MSHFlexGrid1->TextMatrix(cell.Row, cell.Col));
     editorStart_ = editor->Text();
-    MSHFlexGrid1->PlaceOverCurrentCell(editor);
-    editor->show();
-    editor->setFocus(Qt::OtherFocusReason);
+    (cell.Col == kTwoToneNameCol ? nameEditor_ : toneEditor_)->Begin();
 }
 
 void Frm2Tone::Save2ToneCell(int row, int col) {
@@ -102,7 +96,7 @@ void Frm2Tone::Text1_Enter() {
         return;
     }
     // Tone 1 first, so that its cell is filled when the next one is entered.
-    if (at.Col == kTwoToneToneCol1) Save2ToneCell(cur_.Row, cur_.Col);
+    if (at.Col == kTwoToneToneCol1) CommitCellEditor();
     const GridCell next = NextTwoToneCell(at);
     if (next.Row != at.Row) g->SetRow(next.Row);
     g->SetCol(next.Col);

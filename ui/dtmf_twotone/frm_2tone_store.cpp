@@ -10,7 +10,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
-#include "ui/main/dialog_openers.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26 {
 namespace {
@@ -40,7 +40,7 @@ void Frm2Tone::Save2ToneData() {
 
 void Frm2Tone::CommandOK_Click() {
     Save2ToneData();
-    Save2ToneCell(cur_.Row, cur_.Col);
+    CommitCellEditor();
     Data().Radio.Settings = Data().SettingsEditCopy;
     // Re-points channels whose 2-tone code became empty; redraws the grid.
     FixChannelSignallingRefs();
