@@ -56,6 +56,21 @@ TEST_F(StoreTest, CancelAndCloseAfterChangesLeaveTheDataUntouched) {
     }
 }
 
+TEST_F(StoreTest, EveryOpeningTakesAFreshCopy) {
+    {
+        Frm2Tone d;
+        d.MSHFlexGrid1_Click();
+        d.Text1->SetText("");
+        d.MSHFlexGrid1->SetRow(3);
+        d.Text2[0]->SetText("777");
+        d.CommandCancel->click();
+    }
+    Frm2Tone again;
+    EXPECT_EQ(Data().SettingsEditCopy, Data().Radio.Settings);
+    EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(1, 1), "321.7");
+    EXPECT_EQ(again.Text2[0]->Text(), "321.7");
+}
+
 // Opening and OK without an edit: the normalisations the dialog makes, each
 // alone; everything else stays byte for byte.
 struct NormalisationCase {
