@@ -18,6 +18,7 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/dtmf_twotone/frm_2tone.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
 #include "ui/dtmf_twotone/frm_dtmf_special.h"
 #include "ui/main/frm_main.h"
@@ -51,6 +52,7 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
         {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
         {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
+        {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
     };
     return dialogs;
 }
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
     k26::InstallFrmKeySetOpener();
     k26::InstallFrmAlertOpener();
     k26::InstallFrmDTMFOpener();
+    k26::InstallFrm2ToneOpener();
 
     k26::FrmMain window;
     window.show();
