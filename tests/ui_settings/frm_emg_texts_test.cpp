@@ -56,15 +56,22 @@ TEST(FrmEmgTexts, TheBandListRepeatsItsSharedEntries) {
     EXPECT_TRUE(EmgBandText(-1).empty());
 }
 
+// The bytes, then blanks to the end of the field (no NUL of its own).
+template <std::size_t N>
+void SetRaw(FixedText<N>& field, std::string_view bytes) {
+    FillBlanks(field);
+    for (std::size_t i = 0; i < N && i < bytes.size(); ++i) field[i] = bytes[i];
+}
+
 TEST(FrmEmgTexts, EveryBoxButTheVersionShowsItsFieldUpToTheNul) {
     EmbeddedInfo info{};
     // Each field holds its text, a NUL, something after it and blanks.
     SetFixedText(info.SerialNumber, std::string_view("SN 12\0junk", 10));
-    SetFixedText(info.ProductionDate, "2024-01-02   ");
+    SetRaw(info.ProductionDate, "2024-01-02");
     SetFixedText(info.MaintenanceDate, std::string_view("\0later", 6));
-    SetFixedText(info.MaintenanceReason, "fell into water  ");
+    SetRaw(info.MaintenanceReason, std::string_view("fell into water  \0  x", 21));
     info.Version = " V1.00 \0x "s;
-    info.AreaCode = std::string("0595  \0 7", 9);
+    info.AreaCode = std::string("0595\0 7  ", 9);
     SetFixedText(info.ManufactureCode, "07-1-E-1");
     SetFixedText(info.UserCode, "001A");
     FillBlanks(info.DealerCode);
@@ -77,7 +84,7 @@ TEST(FrmEmgTexts, EveryBoxButTheVersionShowsItsFieldUpToTheNul) {
     } cases[] = {
         {kEmgAreaCode, "0595"},          {kEmgSerialNumber, "SN 12"},
         {kEmgProductionDate, "2024-01-02"}, {kEmgMaintenanceDate, ""},
-        {kEmgMaintenanceReason, "fell into water"}, {kEmgVersion, " V1.00 \0x "sv},
+        {kEmgMaintenanceReason, "fell into water  "}, {kEmgVersion, " V1.00 \0x "sv},
         {kEmgManufactureCode, "07-1-E-1"}, {kEmgUserCode, "001A"},
         {kEmgDealerCode, ""},            {kEmgStockDate, "A "},
         {kEmgSellDate, "x"},             {kEmgSeller, "  "},  // blanks before the NUL stay
