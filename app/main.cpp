@@ -16,6 +16,8 @@
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
 #include "ui/main/frm_main.h"
+#include "ui/settings/frm_commu_book.h"
+#include "ui/settings/frm_emg.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmCommuBookOpener();
+    k26::InstallFrmEMGOpener();
 
     k26::FrmMain window;
     window.show();

@@ -46,7 +46,7 @@ int BookCellMaxLength(int col) {
 
 char BookCellChar(int col, char c) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code > 126) return '\0';
+    if (code < 32 || code > 126 || (col != kBookCallIdCol && col != kBookNameCol)) return '\0';
     if (c >= '0' && c <= '9') return c;
     if (col != kBookNameCol) return '\0';
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');

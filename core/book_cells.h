@@ -27,7 +27,8 @@ int BookCellMaxLength(int col);
 
 // What typing `c` (a code 0 to 127) into the editor of `col` puts there: the
 // character itself or its capital, '\0' when the column refuses it. Control
-// codes are no characters: they are refused here.
+// codes are no characters: they are refused here, as is everything in a
+// column without an editor.
 char BookCellChar(int col, char c);
 
 // The text with every character mapped by BookCellChar and every refused

@@ -27,7 +27,8 @@ TEST(BookCells, EachColumnTakesItsCharacters) {
         EXPECT_EQ(BookCellChar(kBookCallIdCol, c), digit ? c : '\0');
         const char name = digit || upper || code == ' ' ? c : lower ? static_cast<char>(code - 32) : '\0';
         EXPECT_EQ(BookCellChar(kBookNameCol, c), name);
-        EXPECT_EQ(BookCellChar(kBookNumberCol, c), digit ? c : '\0');
+        EXPECT_EQ(BookCellChar(kBookNumberCol, c), '\0');
+        EXPECT_EQ(BookCellChar(3, c), '\0');
     }
     for (int code = 128; code < 256; ++code) {
         EXPECT_EQ(BookCellChar(kBookNameCol, static_cast<char>(code)), '\0');

@@ -8,6 +8,7 @@
 
 #include "core/fixed_text_fill.h"
 #include "core/program_state.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26 {
 namespace {
@@ -99,15 +100,15 @@ TEST(FrmEmgTexts, EveryBoxButTheVersionShowsItsFieldUpToTheNul) {
     EXPECT_EQ(EmgBoxText(info, kEmgBoxCount), "");
 }
 
-TEST(FrmEmgTexts, FieldBytesAreShownInTheCodePageOfTheLanguage) {
-    ResetProgramState();
+class FrmEmgTextsLanguage : public test::UiTest {};
+
+TEST_F(FrmEmgTextsLanguage, FieldBytesAreShownInTheCodePageOfTheLanguage) {
     EmbeddedInfo info{};
     SetFixedText(info.Seller, "\xD5\xC5\xC8\xFD");  // GBK bytes
     Program().UiLanguage = 2;
     EXPECT_EQ(EmgBoxText(info, kEmgSeller), "张三");
     Program().UiLanguage = 1;
     EXPECT_EQ(EmgBoxText(info, kEmgSeller), "ÕÅÈý");
-    ResetProgramState();
 }
 
 TEST(FrmEmgTexts, EachBoxHasItsLabel) {

@@ -12,12 +12,12 @@
 #include "platform/list_box.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "ui/main/form_language.h"
+#include "platform/qt_text.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QString Qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // Where the boxes sit (twips), by designer index. Boxes 8 to 11 lie inside
 // the dealer frame, placed relative to it.
@@ -110,7 +110,7 @@ void FrmEMG::BuildControls() {
 
 void FrmEMG::Form_Load() {
     QStringList bands;
-    for (int i = 0; i < kEmgBandCount; ++i) bands << Qs(EmgBandText(i));
+    for (int i = 0; i < kEmgBandCount; ++i) bands << Qs(std::string(EmgBandText(i)));
     Combo1[kBand]->SetItems(bands);
     SetEmgCaptions();
     ShowByData();
@@ -118,10 +118,10 @@ void FrmEMG::Form_Load() {
 
 void FrmEMG::SetEmgCaptions() {
     const int language = Program().UiLanguage;
-    setWindowTitle(Qs(EmgCaptionText(kEmgForm, language)));
-    Frame1->setTitle(Qs(EmgCaptionText(kEmgFrame1, language)));
-    Label2->setText(Qs(EmgCaptionText(kEmgLabel2, language)));
-    for (int n = 0; n < kEmgLabel1Count; ++n) Label1[n]->setText(Qs(EmgCaptionText(kEmgLabel1 + n, language)));
+    setWindowTitle(Qs(std::string(EmgCaptionText(kEmgForm, language))));
+    Frame1->setTitle(Qs(std::string(EmgCaptionText(kEmgFrame1, language))));
+    Label2->setText(Qs(std::string(EmgCaptionText(kEmgLabel2, language))));
+    for (int n = 0; n < kEmgLabel1Count; ++n) Label1[n]->setText(Qs(std::string(EmgCaptionText(kEmgLabel1 + n, language))));
 
     // The version box has no white field: it takes the form's colour.
     QPalette palette = Text1[kEmgVersion]->palette();
@@ -172,5 +172,7 @@ QString FrmEMG::Text1Text(int i) const {
 void FrmEMG::CommandClose_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmEMG() { OpenModal<FrmEMG>(ModalParent()); }
+
+void InstallFrmEMGOpener() { Openers().EmbeddedInfo = [] { OpenFrmEMG(); }; }
 
 }  // namespace k26

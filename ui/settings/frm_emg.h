@@ -56,5 +56,7 @@ private:
 
 // Shows the embedded-information dialog modally (after an information read).
 void OpenFrmEMG();
+// Makes the end of a successful information read open this dialog.
+void InstallFrmEMGOpener();
 
 }  // namespace k26
