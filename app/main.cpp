@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -35,10 +37,32 @@ std::string ProgramFolder(const char* argv0) {
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
+// modally) over the window before the grab.
+using DialogFactory = std::function<QDialog*(QWidget*)>;
+const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
+    static const std::map<std::string, DialogFactory> dialogs = {
+        {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
+        {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
+    };
+    return dialogs;
+}
+
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
+        const auto it = ScreenshotDialogs().find(name);
+        if (it != ScreenshotDialogs().end()) {
+            DialogFactory make = it->second;
+            QTimer::singleShot(700, &window, [&window, make] {
+                QDialog* dialog = make(&window);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+            });
+        }
+    }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
         const int index = std::atoi(menu);
         QTimer::singleShot(700, &window, [&window, index] {

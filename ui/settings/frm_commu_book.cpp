@@ -21,13 +21,14 @@
 namespace k26 {
 namespace {
 
-constexpr int kFormWidth = 5040;
+// The grid is as wide as its three columns and its scroll bar.
+constexpr int kFormWidth = 4860;
 constexpr int kFormHeight = 5760;
-constexpr TwipsPlace kGridPlace{120, 120, 3420, 5520};
-constexpr TwipsPlace kInputPlace{3720, 120, 1200, 400};
-constexpr TwipsPlace kOutputPlace{3720, 640, 1200, 400};
-constexpr TwipsPlace kOkPlace{3720, 4720, 1200, 400};
-constexpr TwipsPlace kCancelPlace{3720, 5240, 1200, 400};
+constexpr TwipsPlace kGridPlace{120, 120, 3300, 5520};
+constexpr TwipsPlace kInputPlace{3540, 120, 1200, 400};
+constexpr TwipsPlace kOutputPlace{3540, 640, 1200, 400};
+constexpr TwipsPlace kOkPlace{3540, 4720, 1200, 400};
+constexpr TwipsPlace kCancelPlace{3540, 5240, 1200, 400};
 constexpr int kColWidths[] = {500, 1000, 1500};
 const QColor kHeadingColor(0, 0, 155);
 const QColor kNumberColor(0, 0, 255);
