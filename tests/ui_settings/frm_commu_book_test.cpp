@@ -103,10 +103,18 @@ TEST_F(BookDialogTest, TypingIntoACell) {
 }
 
 TEST_F(BookDialogTest, TheEditorRefusesPasteAndTakesEnterAsTab) {
+    Data().Radio.CommBook[2].Name = {'O', 'L', 'D', '\0', ' ', ' ', ' '};
     FrmCommuBook& d = Open();
     d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     Enter(3, 2);
     ASSERT_FALSE(d.Text1->isHidden());
+    // The editor takes the focus with its whole text selected: typing
+    // replaces it.
+    EXPECT_TRUE(d.Text1->hasFocus());
+    EXPECT_EQ(d.Text1->selectedText(), QStringLiteral("OLD"));
+    QTest::keyClick(d.Text1, Qt::Key_Backspace);
     QApplication::clipboard()->setText(QStringLiteral("PASTE"));
     QTest::keyClick(d.Text1, Qt::Key_V, Qt::ControlModifier);
     d.Text1->insert(QStringLiteral("a.b"));  // any other way in is filtered too
@@ -114,8 +122,9 @@ TEST_F(BookDialogTest, TheEditorRefusesPasteAndTakesEnterAsTab) {
     // Enter moves on and stores nothing by itself; the cell keeps editing.
     QTest::keyClick(d.Text1, Qt::Key_Return);
     EXPECT_FALSE(d.IsUnloaded());
+    EXPECT_FALSE(d.Text1->hasFocus());
     EXPECT_EQ(d.CurBookEditRow(), 3);
-    EXPECT_TRUE(Cell(3, 2).isEmpty());
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("OLD"));
     d.CommandOK->click();
     EXPECT_EQ(FieldBytes(Data().Radio.CommBook[2].Name), "AB\0    "sv);
 }
