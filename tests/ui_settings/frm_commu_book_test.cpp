@@ -48,6 +48,7 @@ TEST_F(BookDialogTest, ANewBookShows128EmptyNumberedRows) {
     EXPECT_EQ(d.CommandOK->text(), LangText(101));
     EXPECT_EQ(d.CommandCancel->text(), LangText(102));
     EXPECT_TRUE(d.Text1->isHidden());
+    EXPECT_TRUE(IsTextBoxHooked(d.Text1));  // no right-button menu
     EXPECT_EQ(d.CurBookEditRow(), 0);
     EXPECT_EQ(d.CurBookEditCol(), 0);
 }
