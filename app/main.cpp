@@ -23,6 +23,8 @@
 #include "ui/dtmf_twotone/frm_dtmf_special.h"
 #include "ui/main/frm_main.h"
 #include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_commu_book.h"
+#include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_key_set.h"
 #include "ui/settings/frm_option.h"
 
@@ -53,6 +55,8 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
         {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
         {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
+        {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
+        {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
     };
     return dialogs;
 }
@@ -109,6 +113,8 @@ int main(int argc, char** argv) {
     k26::InstallFrmAlertOpener();
     k26::InstallFrmDTMFOpener();
     k26::InstallFrm2ToneOpener();
+    k26::InstallFrmCommuBookOpener();
+    k26::InstallFrmEMGOpener();
 
     k26::FrmMain window;
     window.show();
