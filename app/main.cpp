@@ -1,5 +1,6 @@
 // K-26 programming software for the NV-3700 radio.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -7,6 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -15,6 +18,7 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/fivetone/frm_5tone.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -30,13 +34,28 @@ std::string ProgramFolder(const char* argv0) {
     return folder;
 }
 
+// The dialogs K26_SCREENSHOT_DIALOG can name, one line each.
+const std::map<std::string, std::function<QDialog*(QWidget*)>>& ScreenshotDialogs() {
+    static const std::map<std::string, std::function<QDialog*(QWidget*)>> dialogs = {
+        {"Frm5Tone", [](QWidget* parent) -> QDialog* { return new k26::Frm5Tone(parent); }},
+    };
+    return dialogs;
+}
+
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
-// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
+// K26_SCREENSHOT_DIALOG (a dialog's name) shows that dialog, not modally.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
+        const auto found = ScreenshotDialogs().find(name);
+        if (found != ScreenshotDialogs().end()) {
+            QTimer::singleShot(700, &window, [&window, make = found->second] { make(&window)->show(); });
+        }
+    }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
         const int index = std::atoi(menu);
         QTimer::singleShot(700, &window, [&window, index] {
@@ -69,6 +88,7 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrm5ToneOpener();
 
     k26::FrmMain window;
     window.show();

@@ -47,12 +47,12 @@ constexpr TwipsPlace kText1Place = {11100, 3060, 4860, 5040};
 
 // The information code: its number beside the frame, the frame below the grid.
 constexpr TwipsPlace kCombo6Place = {1200, 8460, 780, kListHeight};
-constexpr TwipsPlace kFrame3Place = {2160, 8220, 10800, 840};
+constexpr TwipsPlace kFrame3Place = {2160, 8220, 10860, 840};
 constexpr TwipsPlace kInfoPlaces[4] = {
-    {1560, 330, 1800, kListHeight},  // Combo7(0)
-    {5160, 330, 1320, kListHeight},  // Combo7(1)
-    {7200, 330, 1560, kListHeight},  // Text5
-    {9360, 330, 1320, kListHeight},  // Text7
+    {1680, 330, 1800, kListHeight},  // Combo7(0)
+    {5340, 330, 1320, kListHeight},  // Combo7(1)
+    {7380, 330, 1440, kListHeight},  // Text5
+    {9660, 330, 1020, kListHeight},  // Text7
 };
 
 constexpr TwipsPlace kCommand1Place = {13200, 8460, 1200, 390};
@@ -138,6 +138,10 @@ void Frm5Tone::BuildControls() {
 
     MSHFlexGrid1 = new FlexGrid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->SetRows(kGridRows);
+    MSHFlexGrid1->SetCols(kGridCols);
+    MSHFlexGrid1->SetFixedRows(1);
+    MSHFlexGrid1->SetFixedCols(2);
     PlaceTwips(MSHFlexGrid1, kGridPlace);
 
     Text1 = new QPlainTextEdit(this);

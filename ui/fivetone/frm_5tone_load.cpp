@@ -15,6 +15,7 @@
 #include "core/number_helpers.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
+#include "platform/grid_cell_editor.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -138,10 +139,6 @@ void Frm5Tone::Fill5ToneLists() {
 
 void Frm5Tone::Init5ToneGrid() {
     FlexGrid* g = MSHFlexGrid1;
-    g->SetRows(kGridRows);
-    g->SetCols(kGridCols);
-    g->SetFixedRows(1);
-    g->SetFixedCols(2);
     g->SetRowHeight(0, 500);
     const int widths[kGridCols] = {400, 1200, 4300, 1600, 1800, 1050};
     for (int c = 0; c < kGridCols; ++c) {
