@@ -42,8 +42,8 @@ constexpr TwipsPlace kSpecialInFrame = {4200, 270, 1200, 390};
 constexpr TwipsPlace kCombo4Place = {840, 780, 1800, kListHeight};
 constexpr TwipsPlace kCombo5Place = {2760, 780, 960, kListHeight};
 
-constexpr TwipsPlace kGridPlace = {120, 3060, 10830, 5040};
-constexpr TwipsPlace kText1Place = {11100, 3060, 4860, 5040};
+constexpr TwipsPlace kGridPlace = {120, 3060, 10680, 5040};
+constexpr TwipsPlace kText1Place = {10980, 3060, 4980, 5040};
 
 // The information code: its number beside the frame, the frame below the grid.
 constexpr TwipsPlace kCombo6Place = {1200, 8460, 780, kListHeight};
