@@ -8,6 +8,7 @@
 
 #include "core/data_state.h"
 #include "core/five_tone_lists.h"
+#include "core/five_tone_special.h"
 #include "core/five_tone_standards.h"
 #include "core/lang_text.h"
 #include "platform/check_box.h"
@@ -20,6 +21,8 @@
 #include "platform/text_box.h"
 #include "ui/common/form_language.h"
 #include "ui/fivetone/frm_5tone.h"
+#include "ui/fivetone/frm_5tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 
 namespace k26 {
 namespace {
@@ -299,12 +302,16 @@ void Frm5Tone::Text4_LostFocus(int index) {
 void Frm5Tone::Command1_Click() {
     // The builder fills the entry: no open editor may write over it later.
     CommitOpenEditor();
+    OpenFrmSpecial(*this, kSpecialTargetEntry);
 }
 
-void Frm5Tone::Command2_Click() {}
+void Frm5Tone::Command2_Click() { OpenFrmSpecial(*this, kSpecialTargetPttBegin); }
 
-void Frm5Tone::Command3_Click() {}
+void Frm5Tone::Command3_Click() { OpenFrmSpecial(*this, kSpecialTargetPttEnd); }
 
-void Frm5Tone::Command4_Click() { Show5ToneStandard(Combo1[kStandard]->Text()); }
+void Frm5Tone::Command4_Click() {
+    OpenModal<Frm5ToneDefTS>(this);
+    Show5ToneStandard(Combo1[kStandard]->Text());
+}
 
 }  // namespace k26
