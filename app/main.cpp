@@ -19,6 +19,8 @@
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
 #include "ui/fivetone/frm_5tone.h"
+#include "ui/fivetone/frm_5tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -38,6 +40,8 @@ std::string ProgramFolder(const char* argv0) {
 const std::map<std::string, std::function<QDialog*(QWidget*)>>& ScreenshotDialogs() {
     static const std::map<std::string, std::function<QDialog*(QWidget*)>> dialogs = {
         {"Frm5Tone", [](QWidget* parent) -> QDialog* { return new k26::Frm5Tone(parent); }},
+        {"Frm5ToneDefTS", [](QWidget* parent) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(parent)); }},
+        {"FrmSpecial", [](QWidget* parent) -> QDialog* { auto* f = new k26::Frm5Tone(parent); return new k26::FrmSpecial(*f, 0, f); }},
     };
     return dialogs;
 }
