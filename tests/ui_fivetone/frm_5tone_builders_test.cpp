@@ -270,6 +270,9 @@ TEST_F(FiveToneBuilders, SpecialCallCancelAndAShortIdLeaveTheEditCopy) {
     s.Text1[0]->SetText(QString());
     QTest::keyClicks(s.Text1[0], "1a2b3");
     EXPECT_EQ(s.Text1[0]->Text(), "1A23");
+    MoveFocus(s.Text1[0]);
+    MoveFocus(s.CommandCancel);
+    EXPECT_EQ(services_.messages.asked.size(), 1u) << "leaving for Cancel asks nothing";
     EXPECT_EQ(PackedEditCopy(), before);
 }
 

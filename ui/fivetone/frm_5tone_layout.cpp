@@ -173,6 +173,7 @@ void Frm5Tone::BuildControls() {
     Text7->SetFilter(CharFilter::PrintableAscii());
     Text7->SetMaxLength(7);
     Text7->SetRefuseClipboardKeys(false);
+    Text7->SetSelectAllOnFocus(true);
     PlaceTwips(Text7, kInfoPlaces[3]);
 
     Command1 = NewButton(this, QStringLiteral("Command1"), kCommand1Place);

@@ -1,5 +1,6 @@
 #include "ui/fivetone/frm_special.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -92,7 +93,10 @@ void FrmSpecial::BuildControls() {
     PlaceTwips(Combo3, {2400, 780, 1200, kListHeight});
     for (int i = 0; i < 2; ++i) {
         Text1[i]->SetText(QStringLiteral("12345"));
-        Text1[i]->SetOnLostFocus([this, i] { Text1_LostFocus(i); });
+        Text1[i]->SetOnLostFocus([this, i] {
+            // Leaving for Cancel is no reason to complain about the ID.
+            if (QApplication::focusWidget() != CommandCancel) Text1_LostFocus(i);
+        });
     }
     const OkCancelButtons buttons = AddOkCancel(this, {1200, 2760, 1320, 420}, {3120, 2760, 1320, 420},
                                                 [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
