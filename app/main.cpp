@@ -18,10 +18,15 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
 #include "ui/fivetone/frm_5tone.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
 #include "ui/main/frm_main.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_key_set.h"
+#include "ui/settings/frm_option.h"
 
 namespace {
 
@@ -36,28 +41,40 @@ std::string ProgramFolder(const char* argv0) {
     return folder;
 }
 
-// The dialogs K26_SCREENSHOT_DIALOG can name, one line each.
-const std::map<std::string, std::function<QDialog*(QWidget*)>>& ScreenshotDialogs() {
-    static const std::map<std::string, std::function<QDialog*(QWidget*)>> dialogs = {
-        {"Frm5Tone", [](QWidget* parent) -> QDialog* { return new k26::Frm5Tone(parent); }},
-        {"Frm5ToneDefTS", [](QWidget* parent) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(parent)); }},
-        {"FrmSpecial", [](QWidget* parent) -> QDialog* { auto* f = new k26::Frm5Tone(parent); return new k26::FrmSpecial(*f, 0, f); }},
+// For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
+// a PNG file; once the window has settled, the screen is saved there and the
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
+// modally) over the window before the grab.
+using DialogFactory = std::function<QDialog*(QWidget*)>;
+const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
+    static const std::map<std::string, DialogFactory> dialogs = {
+        {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
+        {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
+        {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
+        {"Frm5Tone", [](QWidget* p) -> QDialog* { return new k26::Frm5Tone(p); }},
+        // The builders work on the 5-tone dialog's edit copy: one is built, unseen, first.
+        {"Frm5ToneDefTS", [](QWidget* p) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(p)); }},
+        {"FrmSpecial", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 0, f); }},
+        {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
+        {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
     };
     return dialogs;
 }
 
-// For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
-// a PNG file; once the window has settled, the screen is saved there and the
-// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
-// K26_SCREENSHOT_DIALOG (a dialog's name) shows that dialog, not modally.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
     if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
-        const auto found = ScreenshotDialogs().find(name);
-        if (found != ScreenshotDialogs().end()) {
-            QTimer::singleShot(700, &window, [&window, make = found->second] { make(&window)->show(); });
+        const auto it = ScreenshotDialogs().find(name);
+        if (it != ScreenshotDialogs().end()) {
+            DialogFactory make = it->second;
+            QTimer::singleShot(700, &window, [&window, make] {
+                QDialog* dialog = make(&window);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+            });
         }
     }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
@@ -92,7 +109,11 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmOptionOpener();
+    k26::InstallFrmKeySetOpener();
+    k26::InstallFrmAlertOpener();
     k26::InstallFrm5ToneOpener();
+    k26::InstallFrmDTMFOpener();
 
     k26::FrmMain window;
     window.show();
