@@ -23,7 +23,10 @@ Section SectionOf(int item) {
         case 0: return &Prt_UHFChannel;
         case 3: return &Prt_Option;
         case 4: return &Prt_DTMF;
+        case 5: return &Prt_2Tone;
+        case 6: return &Prt_5Tone;
         case 7: return &Prt_CommBook;
+        case 8: return &Prt_EMG;
         case 9: return &Prt_Alert;
         default: return nullptr;
     }

@@ -9,7 +9,10 @@ class ReportFrame;
 void Prt_UHFChannel(ReportFrame& report);
 void Prt_Option(ReportFrame& report);
 void Prt_DTMF(ReportFrame& report);
+void Prt_2Tone(ReportFrame& report);
+void Prt_5Tone(ReportFrame& report);
 void Prt_CommBook(ReportFrame& report);
+void Prt_EMG(ReportFrame& report);
 void Prt_Alert(ReportFrame& report);
 
 }  // namespace k26

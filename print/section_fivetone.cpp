@@ -1,0 +1,96 @@
+// The 5-tone section: the settings as the 5-tone dialog shows them (loaded
+// hidden), the information codes, the PTT-ID codes and every used entry of
+// the code list from the stored settings, continued on further pages.
+#include "core/data_state.h"
+#include "core/message_tables.h"
+#include "core/print_texts.h"
+#include "platform/dialog.h"
+#include "platform/flex_grid.h"
+#include "platform/text_box.h"
+#include "print/channel_section_rules.h"
+#include "print/control_texts.h"
+#include "print/five_tone_section_rules.h"
+#include "print/report_frame.h"
+#include "print/report_layout.h"
+#include "print/report_sections.h"
+#include "ui/fivetone/frm_5tone.h"
+
+namespace k26 {
+namespace {
+
+ListItems Items(const ListBox* list) {
+    ListItems items;
+    for (const QString& item : list->Items()) items.push_back(item.toStdString());
+    return items;
+}
+
+}  // namespace
+
+void Prt_5Tone(ReportFrame& report) {
+    const auto d = LoadHidden<Frm5Tone>(nullptr);
+    // Printed from the stored settings, whatever the load left in the lists.
+    const FiveToneSettings settings = Data().Radio.Settings.FiveTone;
+    report.BeginSection(FormCaption(d.get()));
+
+    auto row4 = [&report](std::string a, std::string b, std::string c, std::string e) {
+        report.PrintRow({{10, std::move(a)}, {35, std::move(b)}, {55, std::move(c)}, {75, std::move(e)}});
+    };
+    row4(TextOf(d->Label1[0]), TextOf(d->Text2), TextOf(d->Label1[1]), TextOf(d->Combo1[1]));
+    for (std::size_t i = 2; i <= 8; i += 2)
+        row4(TextOf(d->Label1[i]), TextOf(d->Combo1[i]), TextOf(d->Label1[i + 1]), TextOf(d->Combo1[i + 1]));
+    report.PrintRow({{10, TextOf(d->Check1)}, {35, OnOffOf(d->Check1)}});
+
+    // The eight information codes.
+    report.PrintRow({{10, TextOf(d->Label3)},
+                     {25, TextOf(d->Label4[0])},
+                     {40, TextOf(d->Label4[1])},
+                     {60, TextOf(d->Label4[2])},
+                     {80, TextOf(d->Label4[3])}});
+    for (int i = 1; i <= static_cast<int>(kFiveToneInfoCodeCount); ++i) {
+        const FiveToneCode& code = settings.InfoCodes[i];
+        report.PrintRow({{10, std::to_string(i)},
+                         {25, DecodeFunctionText(code.DecodeFunction)},
+                         {40, DecodeResponseText(code.DecodeResponse)},
+                         {60, InfoCodeDigitsText(code)},
+                         {80, FiveToneNameText(code.Name)}});
+    }
+
+    // The PTT-ID begin and end codes as the dialog shows them.
+    const FlexGrid& grid = *d->MSHFlexGrid1;
+    auto head = [&grid](int col) { return grid.TextMatrix(0, col).toStdString(); };
+    report.PrintRow({{35, head(Frm5Tone::kColCode)}, {65, head(Frm5Tone::kColStandard)},
+                     {80, head(Frm5Tone::kColToneLength)}});
+    for (std::size_t i = 0; i < 2; ++i)
+        report.PrintRow({{10, TextOf(d->Frame1[i])},
+                         {35, TextOf(d->Text4[i])},
+                         {65, TextOf(d->Combo4[i])},
+                         {80, TextOf(d->Combo5[i])}});
+
+    // The code list: every used entry; a full page goes on to the next with
+    // the short heading and the heads again.
+    const std::vector<int> used = UsedFiveToneEntries(settings);
+    const ListItems standards = Items(d->Combo2);
+    report.Printer().Print("\r\n");
+    auto heads = [&report, &head] {
+        report.PrintRow({{10, head(Frm5Tone::kColNumber)},
+                         {15, head(Frm5Tone::kColCode)},
+                         {55, head(Frm5Tone::kColStandard)},
+                         {70, head(Frm5Tone::kColToneLength)},
+                         {92, head(Frm5Tone::kColName)}});
+    };
+    heads();
+    report.SetContinuation(InUiLanguage(PrintTexts().PrintText5Tone), 4, heads);
+    PrinterObject& paper = report.Printer();
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        const FiveToneEntry& entry = settings.Entries[used[k]];
+        report.PrintRow({{10, std::to_string(used[k] - 1)},
+                         {15, EntryCodeText(entry)},
+                         {55, ListEntryOrNumber(standards, entry.Standard)},
+                         {70, FiveToneToneLengthText(entry.ToneLength)},
+                         {92, FiveToneNameText(entry.Name)}});
+        if (FiveTonePageFull(paper.CurrentY(), paper.ScaleHeight()) && k + 1 < used.size()) report.ContinuePage();
+    }
+    report.EndSection();
+}
+
+}  // namespace k26
