@@ -56,7 +56,7 @@ int FiveToneDefaultToneLength(std::string_view name) {
     return s ? s->ToneLength : kUserDefinedToneLength;
 }
 
-std::string TenthsText(int tenths) {
+std::string UserToneText(int tenths) {
     const int whole = std::abs(tenths) / 10;
     std::string out = tenths < 0 ? "-" : "";
     if (whole != 0) out += std::to_string(whole);
@@ -76,7 +76,7 @@ std::string FiveToneStandardDescription(std::string_view name, const UserToneTab
     for (std::size_t d = 0; d < 16; ++d) {
         out += kDigits[d];
         out += ' ';
-        out += s ? std::string(s->Tones[d]) : TenthsText(user[d]);
+        out += s ? std::string(s->Tones[d]) : UserToneText(user[d]);
         out += crlf;
     }
     out += labels.Ms + "(ms) " + std::to_string(s ? s->ToneLength : kUserDefinedToneLength) + crlf;

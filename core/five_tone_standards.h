@@ -23,7 +23,7 @@ int FiveToneDefaultToneLength(std::string_view name);
 
 // A user-defined tone (0.1 Hz) as the dialogs show it: one decimal, no
 // leading zero ("#.0"): 24000 gives "2400.0", 0 gives ".0", -5 gives "-.5".
-std::string TenthsText(int tenths);
+std::string UserToneText(int tenths);
 
 // The four label texts of the description (language ids 60085 to 60088),
 // already trimmed.

@@ -95,13 +95,13 @@ TEST(FiveToneStandards, UserTableIsReadAtEachCall) {
     EXPECT_EQ(lines[6], "4 .5");
 }
 
-TEST(FiveToneStandards, TenthsText) {
+TEST(FiveToneStandards, UserToneText) {
     const struct {
         int tenths;
         const char* text;
     } cases[] = {{24000, "2400.0"}, {9300, "930.0"}, {0, ".0"}, {8850, "885.0"}, {-100, "-10.0"},
                  {-5, "-.5"},       {7, ".7"},       {32767, "3276.7"}, {-32768, "-3276.8"}, {2885, "288.5"}};
-    for (const auto& c : cases) EXPECT_EQ(TenthsText(c.tenths), c.text) << c.tenths;
+    for (const auto& c : cases) EXPECT_EQ(UserToneText(c.tenths), c.text) << c.tenths;
 }
 
 TEST(FiveToneStandards, DefaultToneLengths) {

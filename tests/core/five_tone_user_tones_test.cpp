@@ -49,9 +49,9 @@ TEST(UserTones, TenthsRoundHalfToEvenOnTheDecimalDigits) {
 // A box that is never visited holds the shown stored value, which converts
 // back to exactly that value, whatever it is.
 TEST(UserTones, ShownValuesStoreBackUnchanged) {
-    for (int v = -32768; v <= 32767; v += 7) EXPECT_EQ(UserToneTenths(TenthsText(v)), std::optional<int>(v)) << v;
-    EXPECT_EQ(UserToneTenths(TenthsText(0)), std::optional<int>(0));
-    EXPECT_EQ(UserToneTenths(TenthsText(32767)), std::optional<int>(32767));
+    for (int v = -32768; v <= 32767; v += 7) EXPECT_EQ(UserToneTenths(UserToneText(v)), std::optional<int>(v)) << v;
+    EXPECT_EQ(UserToneTenths(UserToneText(0)), std::optional<int>(0));
+    EXPECT_EQ(UserToneTenths(UserToneText(32767)), std::optional<int>(32767));
 }
 
 }  // namespace

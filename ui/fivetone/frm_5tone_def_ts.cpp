@@ -68,7 +68,7 @@ void Frm5ToneDefTS::InitDefTSForm() {
 }
 
 void Frm5ToneDefTS::ShowDefTSTable() {
-    for (int d = 0; d < kDigits; ++d) Text1[d]->SetText(Qs(TenthsText(Table()[static_cast<std::size_t>(d)])));
+    for (int d = 0; d < kDigits; ++d) Text1[d]->SetText(Qs(UserToneText(Table()[static_cast<std::size_t>(d)])));
 }
 
 void Frm5ToneDefTS::Text1_LostFocus(int index) {
