@@ -91,7 +91,8 @@ TEST_F(MoreSectionsTest, TwoToneWithoutCodesEndsAfterTheSideToneRow) {
     const PdfDocument doc = PrintItems({5});
     const std::vector<std::string> rows = PdfRows(doc, 1, GetOptionText(60051));
     ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[7].rfind(GetOptionText(60312), 0), 0u) << rows[7];
+    EXPECT_NE(rows[7].find(GetOptionText(60312)), std::string::npos) << rows[7];
+    EXPECT_TRUE(rows[7].ends_with(" OFF") || rows[7].ends_with(" ON")) << rows[7];
 }
 
 TEST_F(MoreSectionsTest, FiveToneSettingsInfoCodesPttIdAndUsedEntries) {
