@@ -29,17 +29,19 @@ protected:
     // The line after the page header: the heading of the page's section.
     static std::string PageHeading(const PdfDocument& doc, int page) {
         const std::vector<std::string> lines = doc.LineTexts(page);
+        const std::string label = InUiLanguage(PrintTexts().PrintTextFileName);
         const auto file = std::find_if(lines.begin(), lines.end(),
-                                       [](const std::string& l) { return l.rfind("File Name", 0) == 0; });
+                                       [&label](const std::string& l) { return l.rfind(label, 0) == 0; });
         return file != lines.end() && file + 1 != lines.end() ? *(file + 1) : std::string();
     }
 };
 
 TEST_F(WholeReportTest, SectionsInOrderOnTheirOwnPagesOnA4AndLetter) {
     for (bool full : {false, true}) {
+        UseLanguage(full ? 2 : 1);
         if (full) FillAllChannels();
         for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
-            SCOPED_TRACE(std::string(full ? "203 channels, " : "default data, ") +
+            SCOPED_TRACE(std::string(full ? "Chinese, 203 channels, " : "English, default data, ") +
                          QPageSize(paper).name().toStdString());
             const PdfDocument doc = PrintItems({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, paper);
             ASSERT_EQ(PrintState().PrintOk, -1);
