@@ -16,6 +16,27 @@
 
 namespace k26 {
 
+bool LinkEngine::StartTransfer(std::int32_t mode, const TransferStart& how) {
+    if (mode != kLinkRead && mode != kLinkWrite && mode != kLinkInfoRead) return false;
+    Link().LinkMode = mode;
+    if (!OpenLink()) return false;
+    if (how.Confirm && !how.Confirm()) {
+        CancelTransferStart();
+        return false;
+    }
+    PrepareImage();
+    if (mode == kLinkWrite && !ConvertDataForWrite()) {
+        // The converter has shown its message; the radio is not touched.
+        CancelTransferStart();
+        return false;
+    }
+    if (how.Launch)
+        how.Launch([this] { SendProgramCommand(); });
+    else
+        SendProgramCommand();
+    return true;
+}
+
 bool LinkEngine::OpenLink() {
     LinkGlobals& link = Link();
     switch (link.LinkMode) {

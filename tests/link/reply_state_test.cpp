@@ -149,15 +149,16 @@ TEST(ReplyInTheWrongStep, An0x0AToEndSendsNoWriteFrame) {
 
 TEST(ReplyInTheWrongStep, NoiseBeforeTheFirstFrameIsDropped) {
     LinkRig rig;
-    Link().LinkMode = kLinkRead;
-    ASSERT_TRUE(rig.engine.OpenLink());
-    const std::uint8_t noise[] = {0x06, 'Q', 'X', 0x06};
-    rig.radio.InjectNoise(noise);
-    rig.RunFor(5);  // delivered byte by byte at threshold 1, all dropped
-    EXPECT_TRUE(rig.port.input.empty());
-    EXPECT_EQ(Link().LinkState, kStateIdle);
-    rig.engine.PrepareImage();
-    rig.engine.SendProgramCommand();
+    LinkEngine::TransferStart how;
+    how.Launch = [&rig](std::function<void()> sendProgram) {
+        const std::uint8_t noise[] = {0x06, 'Q', 'X', 0x06};
+        rig.radio.InjectNoise(noise);
+        rig.RunFor(5);  // delivered byte by byte at threshold 1, all dropped
+        EXPECT_TRUE(rig.port.input.empty());
+        EXPECT_EQ(Link().LinkState, kStateIdle);
+        sendProgram();
+    };
+    ASSERT_TRUE(rig.engine.StartTransfer(kLinkRead, how));
     ASSERT_TRUE(rig.Run());
     EXPECT_EQ(rig.FrameNames().size(), 3u + 1023u + 1u);
     EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});

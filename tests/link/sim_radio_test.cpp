@@ -4,7 +4,7 @@
 
 #include "link/frames.h"
 #include "support/fake_clock.h"
-#include "support/sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26 {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "link/link_port.h"
-#include "sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26::test {
 

@@ -22,10 +22,10 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/image_data_sets.h"
-#include "support/pty_pair.h"
-#include "support/pty_radio.h"
-#include "support/sim_clock.h"
-#include "support/sim_radio.h"
+#include "sim/pty_pair.h"
+#include "sim/pty_radio.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_radio.h"
 #include "frm_dialog_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_password.h"
@@ -96,7 +96,7 @@ protected:
     // The data set is still the new one of the set-up.
     static void ExpectNoChannelsRead() { EXPECT_LE(Data().Radio.ChannelCount, 1); }
 
-    test::PtyPair pty_;
+    sim::PtyPair pty_;
     sim::SteadyTimeSource clock_;
     sim::SimRadio radio_{clock_};
     sim::PtyRadioThread line_{radio_, pty_, false};

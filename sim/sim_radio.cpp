@@ -1,4 +1,4 @@
-#include "sim_radio.h"
+#include "sim/sim_radio.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim_clock.h"
+#include "sim/sim_clock.h"
 
 namespace k26::sim {
 
