@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 #include <string_view>
 
 #include "link/frames.h"
@@ -100,6 +101,18 @@ private:
     void ResendWriteBlock();
     void SendEndCommand();
     void FinishLink();
+    // The write's last block is acknowledged: END, or first the read-back
+    // of the blocks whose acknowledgements are in doubt (write_check.cpp).
+    void EndOfWriteBlocks();
+    void BeginCheck(std::vector<std::int32_t> blocks);
+    void SendCheckRead();
+    void SendRewrite();
+    void ResendCheckFrame();
+    void HandleCheckReply(ByteView received);
+    void HandleRewriteReply(ByteView received);
+    // A reply of the write was dropped or timed out: from the block before
+    // the current one on, acknowledgements may have come out of step.
+    void NoteDoubt();
     void RestartLink();
     void PortFailed();
 

@@ -109,7 +109,7 @@ TEST(Frames, EachSenderSetsTheEchoLengthAndTheThresholdOfItsReply) {
     rig.engine.MSComm1_OnComm(block);
     record();
     Link().CurAddress = 0x3FF0;  // the last block: the next acknowledgement sends END
-    Bytes ack(static_cast<std::size_t>(Link().SentLen), 0);
+    Bytes ack = Link().SentFrame;  // the echo, then the acknowledgement
     ack.push_back(0x06);
     rig.engine.MSComm1_OnComm(ack);
     record();

@@ -22,11 +22,13 @@ bool AnyWriteFrame(const LinkRig& rig) {
 
 // ---- every step against the replies of the other steps -------------------------
 
-// The replies of the protocol, each behind `s` echo bytes.
+// The replies of the protocol, each behind the echo of the frame just sent
+// (`s` bytes).
 enum class ReplyKind { Ack, Repeat, ProgramAck, Ident, BlockAtCurAddress, PasswordBlock };
 
 std::vector<std::uint8_t> Craft(ReplyKind kind, std::size_t s, const sim::SimRadio& radio) {
-    std::vector<std::uint8_t> b(s, 0x55);
+    std::vector<std::uint8_t> b = Link().SentFrame;
+    b.resize(s, 0x55);
     auto block = [&](int address) {
         const std::size_t at = b.size();
         b.insert(b.end(), {'W', static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address), 0x10});

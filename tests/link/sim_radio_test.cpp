@@ -25,7 +25,7 @@ protected:
 TEST_F(SimRadioTest, EchoesAndAnswersOnlyOnceProgrammingStarted) {
     EXPECT_EQ(Exchange(ReadRequestFrame(0x0100, 16)), ReadRequestFrame(0x0100, 16));
     const Bytes program = Exchange(ProgramFrame());
-    EXPECT_TRUE(IsProgramAck(program, 7, {'Q', 'X'}));
+    EXPECT_TRUE(IsProgramAck(program, 7, ProgramAckPair{'Q', 'X'}));
     EXPECT_TRUE(radio.InProgramming());
     const Bytes ident = Exchange(IdentifyFrame());
     ASSERT_EQ(ident.size(), 17u);

@@ -47,6 +47,8 @@ public:
     int threshold = 0;
     std::vector<std::vector<std::uint8_t>> writes;
     std::vector<std::uint8_t> input;
+    // Clears ('C') and sends ('W') in their order.
+    std::string ops;
 
 private:
     sim::SimRadio* radio_;
