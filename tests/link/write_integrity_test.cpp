@@ -240,12 +240,15 @@ TEST(RetryWithoutSession, ThePasswordRestartRefillsEveryCounter) {
         LinkRig rig;
         rig.radio.SetPassword("KEY");
         rig.ui.passwordAnswers = {std::string("KEY")};
+        // The dialog stays open while the faults of the second pass are set.
+        rig.ui.answerDelayMs = 5000;
         // Two sends lost before the dialog and two after the restart: each
         // pass needs all three sends of the step.
         rig.radio.AddFault(c.kind, Fault::Drop, 2, c.address);
         ASSERT_TRUE(rig.StartRead());
         rig.RunFor(2000);
         ASSERT_EQ(rig.ui.Count(InteractionKind::Password), 1);
+        ASSERT_TRUE(rig.engine.InteractionOpen());
         rig.radio.AddFault(c.kind, Fault::Drop, 2, c.address);
         // The first block after the restart needs its three sends too.
         rig.radio.AddFault(FrameKind::Read, Fault::Drop, 2, 0x0010);
