@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -16,6 +18,9 @@
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
 #include "ui/main/frm_main.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_key_set.h"
+#include "ui/settings/frm_option.h"
 
 namespace {
 
@@ -33,10 +38,33 @@ std::string ProgramFolder(const char* argv0) {
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
+// modally) over the window before the grab.
+using DialogFactory = std::function<QDialog*(QWidget*)>;
+const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
+    static const std::map<std::string, DialogFactory> dialogs = {
+        {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
+        {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
+        {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
+    };
+    return dialogs;
+}
+
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
+        const auto it = ScreenshotDialogs().find(name);
+        if (it != ScreenshotDialogs().end()) {
+            DialogFactory make = it->second;
+            QTimer::singleShot(700, &window, [&window, make] {
+                QDialog* dialog = make(&window);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+            });
+        }
+    }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
         const int index = std::atoi(menu);
         QTimer::singleShot(700, &window, [&window, index] {
@@ -69,6 +97,9 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmOptionOpener();
+    k26::InstallFrmKeySetOpener();
+    k26::InstallFrmAlertOpener();
 
     k26::FrmMain window;
     window.show();

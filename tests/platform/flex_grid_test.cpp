@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 // A grid shaped like the code-list grids, shown in an active window, with
 // every event recorded in order.
-class FlexGridTest : public ::testing::Test {
+class FlexGridTest : public test::UiTest {
 protected:
     void SetUp() override {
         window.resize(600, 400);
@@ -283,7 +285,9 @@ TEST_F(FlexGridTest, TwoFixedColumns) {
     EXPECT_EQ(grid->EffectiveBackColor(3, 1), grid->EffectiveBackColor(0, 0));
 }
 
-TEST(VbKeys, CodesAndShiftStates) {
+using VbKeys = test::UiTest;
+
+TEST_F(VbKeys, CodesAndShiftStates) {
     EXPECT_EQ(VbKeyCode(Qt::Key_C), 67);
     EXPECT_EQ(VbKeyCode(Qt::Key_Control), 17);
     EXPECT_EQ(VbKeyCode(Qt::Key_Enter), 13);

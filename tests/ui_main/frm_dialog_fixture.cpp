@@ -2,40 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <random>
 
 #include "core/config_files.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
-#include "core/ui_language.h"
-#include "link/link_state.h"
 #include "platform/dialog.h"
 
 namespace k26::test {
-
-void FrmDialogFixture::SetUp() {
-    ResetProgramState();
-    ResetLinkState();
-    std::random_device rd;
-    configDir_ = std::filesystem::temp_directory_path() /
-                 ("k26_frm_dialogs_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(configDir_);
-    Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-    Program().ConfigFolder = configDir_.string() + "/";
-    SetUiLanguage(1);
-    InitMessageTables();
-}
-
-void FrmDialogFixture::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(configDir_, ec);
-    ResetProgramState();
-    ResetLinkState();
-}
-
-void FrmDialogFixture::UseLanguage(int language) {
-    SetUiLanguage(language);
-}
 
 std::string FrmDialogFixture::SettingsFile() const { return StartupSettingsFile(); }
 
