@@ -7,9 +7,14 @@
 //   3        password block requested      block 0x0040 whose password matches
 //   4        block transfer                read: the block asked for; write: 0x06
 //                                          (0x0A: send the frame again)
+//   5        write read back (doubtful     the block asked for
+//            acknowledgements, see write_check.cpp)
+//   6        a block that read back wrong  0x06 (0x0A: send the frame again)
+//            written again
 //   45       END sent before a restart     0x06
 //   69       END sent after the last block 0x06
-// A reply is only recognised in the step that asked for it.
+// A reply is only recognised in the step that asked for it, and only behind
+// the exact echo of the frame that asked for it.
 #include "link/link_engine.h"
 
 #include "core/lang_text.h"
