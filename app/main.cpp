@@ -1,5 +1,6 @@
 // K-26 programming software for the NV-3700 radio.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,8 +18,16 @@
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/dtmf_twotone/frm_2tone.h"
+#include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
+#include "ui/fivetone/frm_5tone.h"
+#include "ui/fivetone/frm_5tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 #include "ui/main/frm_main.h"
 #include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_commu_book.h"
+#include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_key_set.h"
 #include "ui/settings/frm_option.h"
 
@@ -46,6 +55,15 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
         {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
         {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
+        {"Frm5Tone", [](QWidget* p) -> QDialog* { return new k26::Frm5Tone(p); }},
+        // The builders work on the 5-tone dialog's edit copy: one is built, unseen, first.
+        {"Frm5ToneDefTS", [](QWidget* p) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(p)); }},
+        {"FrmSpecial", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 0, f); }},
+        {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
+        {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
+        {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
+        {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
+        {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
     };
     return dialogs;
 }
@@ -100,6 +118,11 @@ int main(int argc, char** argv) {
     k26::InstallFrmOptionOpener();
     k26::InstallFrmKeySetOpener();
     k26::InstallFrmAlertOpener();
+    k26::InstallFrm5ToneOpener();
+    k26::InstallFrmDTMFOpener();
+    k26::InstallFrm2ToneOpener();
+    k26::InstallFrmCommuBookOpener();
+    k26::InstallFrmEMGOpener();
 
     k26::FrmMain window;
     window.show();

@@ -76,17 +76,14 @@ protected:
 TEST_F(DataModifiedEveryField, EveryFieldOfTheRadioDataCounts) {
     const RadioData base = Data().Radio;
     // Not compared by design: the model code (the current model is compared
-    // instead), the book entries' own positions, the user tone table, and
-    // the empty flag and name of the two 5-tone PTT-ID codes (no editor
-    // shows or changes any of them).
+    // instead), the book entries' own positions, and the empty flag and
+    // name of the two 5-tone PTT-ID codes (no editor shows or changes any of
+    // them).
     std::set<std::size_t> ignored;
     const std::function<void(RadioData&)> notCompared[] = {
         [](RadioData& r) { r.ModelCode ^= 1; },
         [](RadioData& r) {
             for (CommBookEntry& e : r.CommBook) e.Index ^= 1;
-        },
-        [](RadioData& r) {
-            for (std::int16_t& t : r.Settings.FiveTone.UserToneTable) t ^= 1;
         },
         [](RadioData& r) {
             for (FiveToneEntry* e : {&r.Settings.FiveTone.PttIdBot, &r.Settings.FiveTone.PttIdEot}) {
