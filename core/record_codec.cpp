@@ -340,4 +340,48 @@ K26_CODEC(CommBook)
 
 #undef K26_CODEC
 
+namespace {
+
+// Walks a record as the packer does and notes where each leaf field lies.
+struct LayoutWalker {
+    std::vector<PackedField>& out;
+    std::size_t at = 0;
+
+    void Leaf(std::size_t size, PackedFieldKind kind) {
+        out.push_back({at, size, kind});
+        at += size;
+    }
+    void operator()(const std::int16_t&) { Leaf(2, PackedFieldKind::Int16); }
+    void operator()(const std::uint8_t&) { Leaf(1, PackedFieldKind::Byte); }
+    void operator()(const double&) { Leaf(8, PackedFieldKind::Double); }
+    template <std::size_t N>
+    void operator()(const std::array<char, N>&) { Leaf(N, PackedFieldKind::Text); }
+    template <std::size_t N>
+    void operator()(const std::array<std::uint8_t, N>&) { Leaf(N, PackedFieldKind::Bytes); }
+    template <typename T, std::size_t N>
+    void operator()(const std::array<T, N>& a) {
+        for (const T& e : a) (*this)(e);
+    }
+    template <typename T, std::size_t N>
+    void operator()(const OneBasedArray<T, N>& a) { (*this)(a.Items); }
+    template <typename R>
+    void operator()(const R& record) { ForEachField(record, *this); }
+};
+
+template <typename T>
+std::vector<PackedField> LayoutOf() {
+    std::vector<PackedField> fields;
+    const T record{};
+    LayoutWalker walk{fields};
+    walk(record);
+    return fields;
+}
+
+}  // namespace
+
+template <>
+std::vector<PackedField> PackedFields<RadioData>() { return LayoutOf<RadioData>(); }
+template <>
+std::vector<PackedField> PackedFields<ChannelRecord>() { return LayoutOf<ChannelRecord>(); }
+
 }  // namespace k26

@@ -98,6 +98,23 @@ bool Unpack(ByteReader& rd, ChannelRecord& r);
 bool Unpack(ByteReader& rd, CommBookEntry& r);
 bool Unpack(ByteReader& rd, CommBook& r);
 
+// The leaf fields of a record's packed form, in packed order: where each
+// lies and what it holds (a text is a fixed-width character field).
+// Arrays and nested records are walked into. For the tests that must cover
+// every field without naming each by hand.
+enum class PackedFieldKind { Int16, Byte, Double, Text, Bytes };
+struct PackedField {
+    std::size_t Offset;
+    std::size_t Size;
+    PackedFieldKind Kind;
+};
+template <typename T>
+std::vector<PackedField> PackedFields();  // RadioData and ChannelRecord
+template <>
+std::vector<PackedField> PackedFields<RadioData>();
+template <>
+std::vector<PackedField> PackedFields<ChannelRecord>();
+
 // The packed bytes of one record.
 template <typename T>
 std::vector<std::uint8_t> PackRecord(const T& record) {

@@ -1,5 +1,7 @@
 #include "link/frames.h"
 
+#include <algorithm>
+
 namespace k26 {
 namespace {
 
@@ -49,8 +51,14 @@ bool IsAckReply(ByteView b, std::size_t s) { return b.size() == s + 1 && b[s] ==
 
 bool IsRepeatReply(ByteView b, std::size_t s) { return b.size() == s + 1 && b[s] == kRepeatRequest; }
 
-bool IsProgramAck(ByteView b, std::size_t s, const std::array<std::uint8_t, 2>& letters) {
-    return b.size() == s + 3 && b[s] == letters[0] && b[s + 1] == letters[1] && b[s + 2] == kAck;
+bool EchoMatches(ByteView b, ByteView sent) {
+    return b.size() >= sent.size() && std::equal(sent.begin(), sent.end(), b.begin());
+}
+
+bool IsProgramAck(ByteView b, std::size_t s, const std::optional<ProgramAckPair>& letters) {
+    if (b.size() != s + 3 || b[s + 2] != kAck) return false;
+    if (letters) return b[s] == (*letters)[0] && b[s + 1] == (*letters)[1];
+    return IsAckLetter(b[s]) && IsAckLetter(b[s + 1]);
 }
 
 bool IsBlockReply(ByteView b, std::size_t s, int address, int length) {

@@ -1,15 +1,18 @@
 #pragma once
 // The frames of the serial programming protocol, the block checksum and the
 // exact tests that recognise each reply. Every reply arrives behind the
-// cable's echo of the frame just sent: `sentLen` bytes are skipped, never
-// compared. A test fails as soon as the array is too short for a byte it
-// looks at.
+// cable's echo of the frame just sent: the reply tests skip `s` echo bytes,
+// and EchoMatches, which the engine applies before any of them, compares
+// those bytes with the frame. A test fails as soon as the array is too short
+// for a byte it looks at.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "link/program_ack.h"
 #include "link/radio_image.h"
 
 namespace k26 {
@@ -44,10 +47,15 @@ Frame ReadRequestFrame(int address, int length);
 // 0x06. Empty when the range is not inside the image.
 Frame WriteBlockFrame(const RadioImage& image, int address, int length);
 
+// True when `b` begins with exactly the bytes of `sent`: anything in front
+// of the echo, or another echo, makes the whole array a malformed reply.
+bool EchoMatches(ByteView b, ByteView sent);
+
 // The reply tests; b is the whole received array, s the echo length.
 bool IsAckReply(ByteView b, std::size_t s);
 bool IsRepeatReply(ByteView b, std::size_t s);
-bool IsProgramAck(ByteView b, std::size_t s, const std::array<std::uint8_t, 2>& letters);
+// Two ASCII capitals (exactly `letters` when a pair is named), then 0x06.
+bool IsProgramAck(ByteView b, std::size_t s, const std::optional<ProgramAckPair>& letters);
 // A block reply of `length` data bytes for `address`: 'W', hi, lo, length,
 // data, checksum, 0x06, nothing more.
 bool IsBlockReply(ByteView b, std::size_t s, int address, int length);

@@ -7,9 +7,14 @@
 //   3        password block requested      block 0x0040 whose password matches
 //   4        block transfer                read: the block asked for; write: 0x06
 //                                          (0x0A: send the frame again)
+//   5        write read back (doubtful     the block asked for
+//            acknowledgements, see write_check.cpp)
+//   6        a block that read back wrong  0x06 (0x0A: send the frame again)
+//            written again
 //   45       END sent before a restart     0x06
 //   69       END sent after the last block 0x06
-// A reply is only recognised in the step that asked for it.
+// A reply is only recognised in the step that asked for it, and only behind
+// the exact echo of the frame that asked for it.
 #include "link/link_engine.h"
 
 #include "core/lang_text.h"
@@ -32,6 +37,14 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
     LinkGlobals& link = Link();
     if (link.LinkMode == kLinkIdle) return;
     TraceReceived(received);
+    // Nothing sent yet (the threshold is still 1): dropped.
+    if (link.LinkState == kStateIdle) return;
+    // Bytes in front of the echo (a late answer, noise) or another echo:
+    // a malformed reply, dropped like any other; the time-out resends.
+    if (!EchoMatches(received, link.SentFrame)) {
+        NoteDoubt();
+        return;
+    }
     const std::size_t s = static_cast<std::size_t>(link.SentLen);
 
     switch (link.LinkState) {
@@ -50,17 +63,24 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
                     AdvanceLink();
                 else if (IsRepeatReply(received, s))
                     HandleRepeatRequest();
+                else
+                    NoteDoubt();
             } else if (IsReadReply(received, s, link.CurAddress, link.ReadBlockLen)) {
                 StoreReadBlock(received);
                 AdvanceLink();
             }
+            break;
+        case kStateCheckRead:
+            HandleCheckReply(received);
+            break;
+        case kStateRewrite:
+            HandleRewriteReply(received);
             break;
         case kStateRestartEnd:
         case kStateFinalEnd:
             if (IsAckReply(received, s)) AdvanceLink();
             break;
         default:
-            // Nothing sent yet (the threshold is still 1): dropped.
             break;
     }
 }
@@ -112,7 +132,10 @@ void LinkEngine::HandleRepeatRequest() {
         return;
     }
     --link.RepeatRequestsLeft;
-    ResendWriteBlock();
+    if (link.LinkState == kStateRewrite)
+        ResendCheckFrame();
+    else
+        ResendWriteBlock();
 }
 
 void LinkEngine::StoreReadBlock(ByteView received) {
@@ -127,6 +150,7 @@ void LinkEngine::AdvanceLink() {
     LinkGlobals& link = Link();
     switch (link.LinkState) {
         case kStateProgramSent:
+            link.SessionOpen = true;
             link.LinkState = kStateIdentSent;
             if (link.LinkMode == kLinkRead || link.LinkMode == kLinkWrite) ui_.SetProgressValue(0);
             SendIdentifyRequest();
@@ -144,11 +168,12 @@ void LinkEngine::AdvanceLink() {
                 SendNextReadBlock();
             break;
         case kStateRestartEnd:
+            link.SessionOpen = false;
             link.LinkState = kStateProgramSent;
             SendProgramCommand();
             break;
         case kStateFinalEnd:
-            EndLink(true);
+            EndLink(!link.WriteUnverified);
             break;
         default:
             break;
@@ -195,6 +220,7 @@ void LinkEngine::WaitTimer_Timer() {
                 StepFailed();
             break;
         case kStateBlocks: {
+            NoteDoubt();
             const int index = CurrentBlockIndex();
             if (index >= 0 && --link.BlockRetries[static_cast<std::size_t>(index)] > 0) {
                 if (link.LinkMode == kLinkWrite)
@@ -206,12 +232,20 @@ void LinkEngine::WaitTimer_Timer() {
             }
             break;
         }
+        case kStateCheckRead:
+        case kStateRewrite:
+            if (--link.CheckRetries > 0)
+                ResendCheckFrame();
+            else
+                StepFailed();
+            break;
         case kStateRestartEnd:
             AskRetryCancel();
             break;
         case kStateFinalEnd:
-            // A missing acknowledgement of the closing END counts as success.
-            EndLink(true);
+            // A missing acknowledgement of the closing END counts as success
+            // (unless the read-back found the radio wrong).
+            EndLink(!link.WriteUnverified);
             break;
         default:
             break;
@@ -321,6 +355,13 @@ void LinkEngine::RetryCancelAnswered(InteractionTicket ticket, bool retry) {
         return;
     }
     ResetRetries();
+    if (link.LinkState == kStateProgramSent && !link.SessionOpen) {
+        // PROGRAM was never acknowledged (the radio off, the cable out): no
+        // session to end, and a radio outside one answers no END. Start
+        // again with PROGRAM.
+        SendProgramCommand();
+        return;
+    }
     // The restarted transfer's first block step adds one block length and so
     // lands on the block that failed: no block is skipped.
     if (link.LinkState == kStateBlocks) link.CurAddress -= BlockLen();

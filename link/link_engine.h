@@ -4,16 +4,12 @@
 // time-outs by the main window's two event handlers and acts through the
 // port, the reply timer and the posted interactions of link_interaction.h.
 //
-// A transfer, as the radio commands drive it:
-//   Link().LinkMode = kLinkRead / kLinkWrite / kLinkInfoRead;
-//   if (!engine.OpenLink()) return;           // text 2002 already posted
-//   (read and write: ask for confirmation; on Cancel engine.CancelTransferStart())
-//   engine.PrepareImage();
-//   (write: if (!engine.ConvertDataForWrite()) { engine.CancelTransferStart(); return; })
-//   engine.SendProgramCommand();              // read/write: from the progress window's load
-// and then the events run it to its end in EndLink.
+// A transfer starts through StartTransfer, the one entry that sets the
+// transfer kind; the events then run it to its end in EndLink.
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 #include <string_view>
 
 #include "link/frames.h"
@@ -33,17 +29,23 @@ public:
                DataModelHooks* data = nullptr, LinkTrace* trace = nullptr);
 
     // ---- transfers ------------------------------------------------------
-    // Prepares a transfer of Link().LinkMode and opens Program().ComPortNumber.
-    // False when the mode is not 1, 2 or 3, or when the port fails (text 2002
-    // posted; LinkMode back to 0).
-    bool OpenLink();
-    // The transfer is not started after all (confirmation cancelled, failed
-    // conversion): the port is closed and LinkMode is 0.
-    void CancelTransferStart();
-    // Presets the image (InitImage).
-    void PrepareImage();
-    // SetCommDataOk := true, SetCommData; returns SetCommDataOk.
-    bool ConvertDataForWrite();
+    // What a caller adds to the start of a transfer; both may be empty.
+    struct TransferStart {
+        // Asked once the port is open (the read and write confirmation);
+        // false: the transfer does not start and the port is given back.
+        std::function<bool()> Confirm;
+        // Runs the conversation from its first frame: gets the step that
+        // sends the first PROGRAM (the progress window calls it from its
+        // load). Empty: PROGRAM is sent at once.
+        std::function<void(std::function<void()> sendProgram)> Launch;
+    };
+    // Starts a transfer of `mode` (kLinkRead, kLinkWrite, kLinkInfoRead):
+    // opens Program().ComPortNumber, asks Confirm, presets the image, converts
+    // the data for a write, then launches. False when it did not start: an
+    // unknown mode (nothing shown), a port that fails (text 2002 posted), a
+    // refused confirmation or a failed conversion (the converter has shown
+    // its message); the port is then closed and LinkMode is 0.
+    bool StartTransfer(std::int32_t mode, const TransferStart& how = {});
     // Starts (or restarts) the conversation: opens the port when closed and
     // sends PROGRAM. Does nothing but close the progress window when no
     // transfer is prepared.
@@ -77,6 +79,18 @@ public:
     bool InteractionOpen() const;
 
 private:
+    // the start of a transfer (transfers.cpp)
+    // Prepares a transfer of Link().LinkMode and opens the port; false when
+    // the mode is not 1, 2 or 3, or when the port fails (text 2002 posted;
+    // LinkMode back to 0).
+    bool OpenLink();
+    // The transfer is not started after all: port closed, LinkMode 0.
+    void CancelTransferStart();
+    // Presets the image (InitImage).
+    void PrepareImage();
+    // SetCommDataOk := true, SetCommData; returns SetCommDataOk.
+    bool ConvertDataForWrite();
+
     // senders (link_senders.cpp)
     bool SendFrame(const Frame& frame, int threshold);
     void SendIdentifyRequest();
@@ -87,6 +101,18 @@ private:
     void ResendWriteBlock();
     void SendEndCommand();
     void FinishLink();
+    // The write's last block is acknowledged: END, or first the read-back
+    // of the blocks whose acknowledgements are in doubt (write_check.cpp).
+    void EndOfWriteBlocks();
+    void BeginCheck(std::vector<std::int32_t> blocks);
+    void SendCheckRead();
+    void SendRewrite();
+    void ResendCheckFrame();
+    void HandleCheckReply(ByteView received);
+    void HandleRewriteReply(ByteView received);
+    // A reply of the write was dropped or timed out: from the block before
+    // the current one on, acknowledgements may have come out of step.
+    void NoteDoubt();
     void RestartLink();
     void PortFailed();
 

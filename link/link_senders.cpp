@@ -9,6 +9,7 @@ namespace k26 {
 bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
     LinkGlobals& link = Link();
     link.SentLen = static_cast<std::int32_t>(frame.size());
+    link.SentFrame.assign(frame.begin(), frame.end());
     port_.SetReceiveThreshold(threshold);
     if (frame.empty() || !port_.ClearBuffers() || !port_.Write(frame)) {
         PortFailed();
@@ -74,7 +75,7 @@ void LinkEngine::SendNextWriteBlock() {
     link.RepeatRequestsLeft = kMaxRepeatRequests;
     UpdateProgress();
     if (link.CurAddress > kLastBlockAddress) {
-        FinishLink();
+        EndOfWriteBlocks();
         return;
     }
     const Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);

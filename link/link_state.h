@@ -6,6 +6,7 @@
 // test starts from a fresh link.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ inline constexpr std::int16_t kStateProgramSent = 1;
 inline constexpr std::int16_t kStateIdentSent = 2;
 inline constexpr std::int16_t kStatePasswordBlock = 3;
 inline constexpr std::int16_t kStateBlocks = 4;
+// After a write whose acknowledgements are in doubt, before its END: a block
+// read back to compare, and a block that differed written again.
+inline constexpr std::int16_t kStateCheckRead = 5;
+inline constexpr std::int16_t kStateRewrite = 6;
 inline constexpr std::int16_t kStateRestartEnd = 45;
 inline constexpr std::int16_t kStateFinalEnd = 69;
 
@@ -31,6 +36,9 @@ inline constexpr std::int16_t kSendsPerStep = 3;
 // How often the radio may ask for the same write frame again (0x0A) before
 // the block counts as failed.
 inline constexpr std::int16_t kMaxRepeatRequests = 10;
+// Rounds of rewriting what the read-back found different before the write
+// counts as failed.
+inline constexpr std::int16_t kMaxRewriteRounds = 3;
 
 // A window of the link that waits for the user; see link_interaction.h.
 enum class InteractionKind { None, Message, RetryCancel, Password, EmbeddedInfo };
@@ -69,6 +77,28 @@ struct LinkGlobals {
     // Repeat requests (0x0A) the current write block may still get.
     std::int16_t RepeatRequestsLeft = 0;
 
+    // The frame last sent: its echo must lead every reply.
+    std::vector<std::uint8_t> SentFrame;
+    // PROGRAM was acknowledged and no END since: Retry then begins with END.
+    bool SessionOpen = false;
+
+    // Acknowledgements carry no address: after a time-out or a dropped
+    // reply in a write, a late answer can stand in for a later block. From
+    // this block address on the write is read back before its END; -1 while
+    // every acknowledgement came in step.
+    std::int32_t CheckFrom = -1;
+    // The read-back: the blocks to read (kStateCheckRead) or, once read,
+    // those that differed and are written again (kStateRewrite); the
+    // position in the list; sends left for its frame; rounds so far.
+    std::vector<std::int32_t> CheckBlocks;
+    std::vector<std::int32_t> RewriteBlocks;
+    std::size_t CheckPos = 0;
+    std::int16_t CheckRetries = 0;
+    std::int16_t RewriteRounds = 0;
+    // The read-back still found differences after the last round: the
+    // write ends as a failure.
+    bool WriteUnverified = false;
+
     // The model code byte of the last identification reply, normalised to
     // '0'..'7', and the band text taken when it was parsed.
     std::int16_t IdentModelCode = 0;
@@ -85,8 +115,8 @@ struct LinkGlobals {
     bool SetCommDataOk = false;
 
     // The two capital letters with which the radio answers PROGRAM, in front
-    // of its 0x06: a constant of the radio's protocol, kept as a setting.
-    std::array<std::uint8_t, 2> ProgramAckLetters{'Q', 'X'};
+    // of its 0x06, when the settings name them; nothing: any two capitals.
+    std::optional<std::array<std::uint8_t, 2>> ProgramAckLetters;
 
     // The device the running transfer opened.
     std::string OpenedDevice;

@@ -9,12 +9,35 @@
 // 0x0000..0x00FF.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 #include "core/ui_services.h"
 #include "link/link_engine.h"
+#include "link/program_ack.h"
 
 namespace k26 {
+
+bool LinkEngine::StartTransfer(std::int32_t mode, const TransferStart& how) {
+    if (mode != kLinkRead && mode != kLinkWrite && mode != kLinkInfoRead) return false;
+    Link().LinkMode = mode;
+    if (!OpenLink()) return false;
+    if (how.Confirm && !how.Confirm()) {
+        CancelTransferStart();
+        return false;
+    }
+    PrepareImage();
+    if (mode == kLinkWrite && !ConvertDataForWrite()) {
+        // The converter has shown its message; the radio is not touched.
+        CancelTransferStart();
+        return false;
+    }
+    if (how.Launch)
+        how.Launch([this] { SendProgramCommand(); });
+    else
+        SendProgramCommand();
+    return true;
+}
 
 bool LinkEngine::OpenLink() {
     LinkGlobals& link = Link();
@@ -43,6 +66,14 @@ bool LinkEngine::OpenLink() {
     // any window of it that waits for the user.
     link.Pending = PendingInteraction{};
     if (port_.IsOpen()) port_.Close();
+
+    link.SessionOpen = false;
+    link.CheckFrom = -1;
+    link.CheckBlocks.clear();
+    link.RewriteBlocks.clear();
+    link.RewriteRounds = 0;
+    link.WriteUnverified = false;
+    link.ProgramAckLetters = ReadProgramAckSetting();
 
     link.OpenedDevice = Program().ComPortNumber;
     port_.SetReceiveThreshold(1);
@@ -147,11 +178,33 @@ void LinkEngine::EndLink(bool ok) {
 
 namespace {
 
-std::string Hex(ByteView bytes, std::size_t maskFrom, std::size_t maskTo) {
+// Which bytes of a received array the trace shows as "**": the data and the
+// checksum of every block reply for 0x0040 in it, wherever it stands (a late
+// reply lands behind the echo of another frame, even behind END), and, when
+// the step asked for that block, everything behind the reply's header but a
+// final 0x06, so a malformed reply cannot show the password either.
+std::vector<bool> PasswordMask(ByteView b, bool askedPasswordBlock, std::size_t s) {
+    std::vector<bool> mask(b.size(), false);
+    auto hide = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to && i < mask.size(); ++i) mask[i] = true;
+    };
+    for (std::size_t i = 0; i + 3 < b.size(); ++i) {
+        if (b[i] != kBlockLead || b[i + 1] != 0x00 || b[i + 2] != kPasswordBlockAddress) continue;
+        hide(i + 4, i + 4 + static_cast<std::size_t>(b[i + 3]) + 1);
+    }
+    if (askedPasswordBlock) {
+        std::size_t to = b.size();
+        if (to > 0 && b[to - 1] == kAck) --to;
+        hide(s + 4, to);
+    }
+    return mask;
+}
+
+std::string Hex(ByteView bytes, const std::vector<bool>& mask) {
     std::string line;
     char buf[4];
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i >= maskFrom && i < maskTo) {
+        if (i < mask.size() && mask[i]) {
             line += " **";
         } else {
             std::snprintf(buf, sizeof buf, " %02X", bytes[i]);
@@ -164,7 +217,7 @@ std::string Hex(ByteView bytes, std::size_t maskFrom, std::size_t maskTo) {
 }  // namespace
 
 void LinkEngine::TraceSent(ByteView frame) {
-    if (trace_) trace_->Line("TX" + Hex(frame, 0, 0));
+    if (trace_) trace_->Line("TX" + Hex(frame, {}));
 }
 
 void LinkEngine::TraceReceived(ByteView received) {
@@ -173,16 +226,7 @@ void LinkEngine::TraceReceived(ByteView received) {
     const bool askedPasswordBlock =
         link.LinkState == kStatePasswordBlock ||
         (link.LinkState == kStateBlocks && link.LinkMode != kLinkWrite && link.CurAddress == kPasswordBlockAddress);
-    std::size_t from = 0, to = 0;
-    if (askedPasswordBlock) {
-        // Every byte behind the echo and the reply's header but a final
-        // 0x06: the data (with the password, wherever a malformed reply put
-        // it) and the checksum.
-        from = static_cast<std::size_t>(link.SentLen) + 4;
-        to = received.size();
-        if (to > 0 && received[to - 1] == kAck) --to;
-    }
-    trace_->Line("RX" + Hex(received, from, to));
+    trace_->Line("RX" + Hex(received, PasswordMask(received, askedPasswordBlock, static_cast<std::size_t>(link.SentLen))));
 }
 
 }  // namespace k26

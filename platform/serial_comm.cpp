@@ -1,5 +1,8 @@
 #include "platform/serial_comm.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QPointer>
 #include <QSerialPort>
@@ -228,6 +231,15 @@ void SerialComm::OnDriverError(int code) {
     case QSerialPort::ReadError:
     case QSerialPort::ResourceError:
         if (failed_) break;  // one report per failure
+        if (NothingWasThere(error)) {
+            // The input was emptied (clearing it before a send) after the
+            // line had signalled data: the read found nothing. The port is
+            // fine; a reply lost with it is sent again after its time-out.
+            port_->clearError();
+            if (error == QSerialPort::ResourceError)
+                QMetaObject::invokeMethod(this, &SerialComm::RestartReading, Qt::QueuedConnection);
+            return;
+        }
         failed_ = true;      // the port closes before the report goes out
         if (error == QSerialPort::ResourceError) {
             Postpone(Error::DeviceGone, Describe(tr("the device was disconnected: %1").arg(port_->errorString())));
@@ -243,6 +255,31 @@ void SerialComm::OnDriverError(int code) {
         break;
     }
     port_->clearError();
+}
+
+// True when a failed read only found the input empty: a read of nothing
+// (no error of its own, the system message is a stale one) or one that
+// would have had to wait, on a line that has not hung up.
+bool SerialComm::NothingWasThere(int code) const {
+    if (LineHungUp()) return false;
+    if (static_cast<QSerialPort::SerialPortError>(code) == QSerialPort::ReadError) return true;
+    return port_->errorString() == QString::fromLocal8Bit(std::strerror(EAGAIN));
+}
+
+// After a read that would have had to wait, the serial driver stops
+// watching the line for input; opening the device again starts it anew.
+void SerialComm::RestartReading() {
+    if (!PortOpen()) return;
+    quiet_ = true;
+    port_->close();
+    const bool ok = port_->open(QIODevice::ReadWrite);
+    quiet_ = false;
+    if (!ok) {
+        failed_ = true;
+        Postpone(Error::DeviceGone, Describe(tr("the device was disconnected: %1").arg(port_->errorString())));
+        port_->clearError();
+        ReportPending();
+    }
 }
 
 // True when the device reports a hang-up or has gone from the system: the

@@ -118,6 +118,8 @@ private:
     void ScheduleDelivery();
     void DeliverReceive();
     bool LineHungUp() const;
+    bool NothingWasThere(int code) const;
+    void RestartReading();
     void Postpone(Error error, const QString& reason);
     void ReportPending();
     void ClosePort();

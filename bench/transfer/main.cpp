@@ -11,13 +11,14 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/transfer/bench_link.h"
 #include "link/link_state.h"
-#include "tests/support/qt/serial_link_rig.h"
+#include "link/radio_image.h"
 
 namespace {
 
 using k26::LinkMessage;
-using k26::test::SerialLinkRig;
+using k26::bench::BenchLink;
 
 constexpr double kBound = 1.05;
 constexpr int kLimitMs = 5 * 60 * 1000;
@@ -34,19 +35,14 @@ struct Result {
 
 double AverageMs(std::int64_t ns, std::uint64_t count) { return count ? static_cast<double>(ns) / 1e6 / static_cast<double>(count) : 0; }
 
-Result Run(SerialLinkRig& rig, bool write) {
+Result Run(BenchLink& rig, bool write) {
     Result r;
-    const k26::sim::LineCounts before = rig.line.Counts();
-    const std::size_t firstWindow = rig.windows.posted.size();
-    if (!(write ? rig.StartWrite() : rig.StartRead())) return r;
-    if (!rig.RunToEnd(kLimitMs)) return r;
-    const k26::sim::LineCounts after = rig.line.Counts();
-    // The transfer's one window is its closing message.
-    if (rig.windows.posted.size() != firstWindow + 1) return r;
-    const auto& closing = rig.windows.posted.back();
-    if (closing.message != (write ? LinkMessage::WriteDone : LinkMessage::ReadDone)) return r;
+    const k26::sim::LineCounts before = rig.session.line.Counts();
+    const auto closing = rig.Transfer(write ? k26::kLinkWrite : k26::kLinkRead, kLimitMs);
+    const k26::sim::LineCounts after = rig.session.line.Counts();
+    if (closing != (write ? LinkMessage::WriteDone : LinkMessage::ReadDone)) return r;
     r.ok = true;
-    r.measuredS = std::chrono::duration<double>(rig.postedAt.back() - rig.startedAt).count();
+    r.measuredS = std::chrono::duration<double>(rig.Elapsed()).count();
     r.sent = after.fromProgram - before.fromProgram;
     r.received = after.toProgram - before.toProgram;
     r.turnMs = AverageMs(after.turnNs - before.turnNs, after.turns - before.turns);
@@ -77,13 +73,21 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    SerialLinkRig rig(/*paced=*/true);
-    if (!rig.Ok()) {
-        std::fprintf(stderr, "bench_transfer: no pseudo-terminal: %s\n", rig.Error().c_str());
+    BenchLink rig;
+    if (!rig.session.Ok()) {
+        std::fprintf(stderr, "bench_transfer: no pseudo-terminal: %s\n", rig.session.pty.Error().c_str());
         return 1;
     }
+    // Memory and image with a pattern, so the bytes on the line vary.
+    rig.session.StopRadio();
+    for (std::size_t a = 0; a < k26::sim::kMemorySize; ++a) {
+        rig.session.radio.Memory()[a] = static_cast<std::uint8_t>(a * 7 + (a >> 8) * 3 + 5);
+        k26::WorkingImage()[a] = static_cast<std::uint8_t>(a * 13 + (a >> 8) + 1);
+    }
+    rig.session.radio.SetPassword("");
+    rig.session.StartRadio();
     std::printf("Full transfers at 9600 baud 8N1 (%.4f ms a byte) on %s\n",
-                std::chrono::duration<double, std::milli>(k26::sim::LineTime(1)).count(), rig.pty.SlavePath().c_str());
+                std::chrono::duration<double, std::milli>(k26::sim::LineTime(1)).count(), rig.session.pty.SlavePath().c_str());
     std::fflush(stdout);
     const Result read = Run(rig, false);
     const bool readOk = Report("read", read);

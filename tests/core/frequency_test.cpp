@@ -241,6 +241,15 @@ TEST_F(Frequency, OffsetFollowsTheTransmitBand) {
         {"10", "140.00000", 1, "004.00000", true},
         {"0.003", "145.00000", 2, "000.00250", false},  // transmit onto the raster
         {"1", "180.00000", 2, "-006.00000", true},     // clamp moved transmit below receive
+        // At the band edges the direction decides whether the fit moves
+        // the transmit frequency: 0 goes up as 2 does, any other value down.
+        {"10", "170.00000", 0, "004.00000", true},
+        {"10", "140.00000", 0, "010.00000", false},
+        {"10", "140.00000", 2, "010.00000", false},
+        {"10", "170.00000", 1, "010.00000", false},
+        {"10", "140.00000", 7, "004.00000", true},
+        {"10", "170.00000", 7, "010.00000", false},
+        {"10", "140.00000", -1, "004.00000", true},
         {"x", "145.00000", 2, "000.00000", false},
         {"5", "", 2, "000.00000", false},
     };

@@ -109,7 +109,7 @@ TEST(Frames, EachSenderSetsTheEchoLengthAndTheThresholdOfItsReply) {
     rig.engine.MSComm1_OnComm(block);
     record();
     Link().CurAddress = 0x3FF0;  // the last block: the next acknowledgement sends END
-    Bytes ack(static_cast<std::size_t>(Link().SentLen), 0);
+    Bytes ack = Link().SentFrame;  // the echo, then the acknowledgement
     ack.push_back(0x06);
     rig.engine.MSComm1_OnComm(ack);
     record();
@@ -123,6 +123,44 @@ TEST(Frames, EachSenderSetsTheEchoLengthAndTheThresholdOfItsReply) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].sentLen, sentLens[i]) << seen[i].frame;
         EXPECT_EQ(seen[i].threshold, thresholds[i]) << seen[i].frame;
+    }
+}
+
+}  // namespace
+}  // namespace k26
+
+namespace k26 {
+namespace {
+
+TEST(Frames, EchoMustLeadTheReplyExactly) {
+    const Bytes frame{'R', 0x01, 0x00, 0x10};
+    struct Case {
+        Bytes received;
+        bool matches;
+    };
+    for (const Case& c : {Case{{'R', 0x01, 0x00, 0x10}, true}, Case{{'R', 0x01, 0x00, 0x10, 'W', 0x01}, true},
+                          Case{{'R', 0x01, 0x00}, false}, Case{{}, false}, Case{{0x06, 'R', 0x01, 0x00, 0x10}, false},
+                          Case{{'R', 0x01, 0x10, 0x10, 0x06}, false}, Case{{'r', 0x01, 0x00, 0x10, 0x06}, false}}) {
+        EXPECT_EQ(EchoMatches(c.received, frame), c.matches) << c.received.size();
+    }
+    EXPECT_TRUE(EchoMatches(Bytes{0x06}, Bytes{}));
+}
+
+TEST(Frames, ProgramAckTakesAnyTwoCapitalsOrExactlyTheNamedPair) {
+    const std::optional<ProgramAckPair> any;
+    const std::optional<ProgramAckPair> named = ProgramAckPair{'K', 'A'};
+    struct Case {
+        std::uint8_t a, b, last;
+        bool anyTakes, namedTakes;
+    };
+    for (const Case c : {Case{'K', 'A', 0x06, true, true}, Case{'A', 'K', 0x06, true, false},
+                         Case{'Q', 'X', 0x06, true, false}, Case{'A', 'Z', 0x06, true, false},
+                         Case{'K', 'A', 0x15, false, false}, Case{'k', 'A', 0x06, false, false},
+                         Case{'@', 'A', 0x06, false, false}, Case{'A', '[', 0x06, false, false},
+                         Case{0xCB, 'A', 0x06, false, false}}) {
+        const Bytes b{'P', 'R', 'O', 'G', 'R', 'A', 'M', c.a, c.b, c.last};
+        EXPECT_EQ(IsProgramAck(b, 7, any), c.anyTakes) << c.a << c.b;
+        EXPECT_EQ(IsProgramAck(b, 7, named), c.namedTakes) << c.a << c.b;
     }
 }
 

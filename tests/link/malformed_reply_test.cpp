@@ -89,11 +89,14 @@ TEST_P(MalformedReply, IsDroppedSentThreeTimesThenRetryResumesAtTheFailedStep) {
         }
     }
 
-    // Retry: END, PROGRAM, identify, password block, and the failed step's block.
+    // Retry: END, PROGRAM, identify, password block, and the failed step's
+    // block; without END while PROGRAM was never acknowledged.
+    std::vector<std::string> restart{"END", "PROGRAM", "02", "R 0040", c.resumeFrame};
+    if (c.kind == FrameKind::Program) restart.erase(restart.begin());
     const auto after = rig.FrameNamesFrom(sends[2] + 1);
-    ASSERT_GE(after.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 5),
-              (std::vector<std::string>{"END", "PROGRAM", "02", "R 0040", c.resumeFrame}));
+    ASSERT_GE(after.size(), restart.size());
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(restart.size())),
+              restart);
 
     // The transfer ends complete.
     if (c.write) {

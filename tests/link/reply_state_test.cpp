@@ -22,11 +22,13 @@ bool AnyWriteFrame(const LinkRig& rig) {
 
 // ---- every step against the replies of the other steps -------------------------
 
-// The replies of the protocol, each behind `s` echo bytes.
+// The replies of the protocol, each behind the echo of the frame just sent
+// (`s` bytes).
 enum class ReplyKind { Ack, Repeat, ProgramAck, Ident, BlockAtCurAddress, PasswordBlock };
 
 std::vector<std::uint8_t> Craft(ReplyKind kind, std::size_t s, const sim::SimRadio& radio) {
-    std::vector<std::uint8_t> b(s, 0x55);
+    std::vector<std::uint8_t> b = Link().SentFrame;
+    b.resize(s, 0x55);
     auto block = [&](int address) {
         const std::size_t at = b.size();
         b.insert(b.end(), {'W', static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address), 0x10});
@@ -149,15 +151,16 @@ TEST(ReplyInTheWrongStep, An0x0AToEndSendsNoWriteFrame) {
 
 TEST(ReplyInTheWrongStep, NoiseBeforeTheFirstFrameIsDropped) {
     LinkRig rig;
-    Link().LinkMode = kLinkRead;
-    ASSERT_TRUE(rig.engine.OpenLink());
-    const std::uint8_t noise[] = {0x06, 'Q', 'X', 0x06};
-    rig.radio.InjectNoise(noise);
-    rig.RunFor(5);  // delivered byte by byte at threshold 1, all dropped
-    EXPECT_TRUE(rig.port.input.empty());
-    EXPECT_EQ(Link().LinkState, kStateIdle);
-    rig.engine.PrepareImage();
-    rig.engine.SendProgramCommand();
+    LinkEngine::TransferStart how;
+    how.Launch = [&rig](std::function<void()> sendProgram) {
+        const std::uint8_t noise[] = {0x06, 'Q', 'X', 0x06};
+        rig.radio.InjectNoise(noise);
+        rig.RunFor(5);  // delivered byte by byte at threshold 1, all dropped
+        EXPECT_TRUE(rig.port.input.empty());
+        EXPECT_EQ(Link().LinkState, kStateIdle);
+        sendProgram();
+    };
+    ASSERT_TRUE(rig.engine.StartTransfer(kLinkRead, how));
     ASSERT_TRUE(rig.Run());
     EXPECT_EQ(rig.FrameNames().size(), 3u + 1023u + 1u);
     EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});

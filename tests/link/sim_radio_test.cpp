@@ -4,7 +4,7 @@
 
 #include "link/frames.h"
 #include "support/fake_clock.h"
-#include "support/sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26 {
 namespace {
@@ -25,7 +25,7 @@ protected:
 TEST_F(SimRadioTest, EchoesAndAnswersOnlyOnceProgrammingStarted) {
     EXPECT_EQ(Exchange(ReadRequestFrame(0x0100, 16)), ReadRequestFrame(0x0100, 16));
     const Bytes program = Exchange(ProgramFrame());
-    EXPECT_TRUE(IsProgramAck(program, 7, {'Q', 'X'}));
+    EXPECT_TRUE(IsProgramAck(program, 7, ProgramAckPair{'Q', 'X'}));
     EXPECT_TRUE(radio.InProgramming());
     const Bytes ident = Exchange(IdentifyFrame());
     ASSERT_EQ(ident.size(), 17u);

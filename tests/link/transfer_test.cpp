@@ -117,8 +117,14 @@ TEST(Transfer, OpenLinkSetsUpThePortForEachKind) {
     for (const Case c : {Case{kLinkRead, 0x10, 0x3FF0, 0x00, 1023}, Case{kLinkWrite, 0x100, 0x3FF0, 0xF0, 1008},
                          Case{kLinkInfoRead, 0x10, 0xFF, 0x00, 15}}) {
         LinkRig rig;
-        Link().LinkMode = c.mode;
-        ASSERT_TRUE(rig.engine.OpenLink());
+        // The state as the port opened, before anything was sent.
+        LinkEngine::TransferStart how;
+        bool launched = false;
+        how.Launch = [&launched](std::function<void()>) { launched = true; };
+        ASSERT_TRUE(rig.engine.StartTransfer(c.mode, how));
+        ASSERT_TRUE(launched);
+        EXPECT_TRUE(rig.port.writes.empty());
+        EXPECT_EQ(Link().LinkMode, c.mode);
         EXPECT_EQ(Link().StartAddress, c.start);
         EXPECT_EQ(Link().EndAddress, c.end);
         EXPECT_EQ(Link().CurAddress, c.cur);
@@ -135,8 +141,8 @@ TEST(Transfer, OpenLinkSetsUpThePortForEachKind) {
 
 TEST(Transfer, OpenLinkRefusesAnUnknownModeSilently) {
     LinkRig rig;
-    Link().LinkMode = 7;
-    EXPECT_FALSE(rig.engine.OpenLink());
+    EXPECT_FALSE(rig.engine.StartTransfer(7));
+    EXPECT_EQ(Link().LinkMode, kLinkIdle);
     EXPECT_TRUE(rig.port.openedDevices.empty());
     EXPECT_TRUE(rig.ui.posted.empty());
 }
@@ -157,9 +163,16 @@ TEST(Transfer, APortThatDoesNotOpenGivesText2002AndNoTransfer) {
 
 TEST(Transfer, CancelledStartLeavesThePortClosedAndTheLinkIdle) {
     LinkRig rig;
-    Link().LinkMode = kLinkWrite;
-    ASSERT_TRUE(rig.engine.OpenLink());
-    rig.engine.CancelTransferStart();
+    LinkEngine::TransferStart how;
+    bool portOpenWhenAsked = false;
+    how.Confirm = [&] {
+        portOpenWhenAsked = rig.port.IsOpen();
+        return false;
+    };
+    EXPECT_FALSE(rig.engine.StartTransfer(kLinkWrite, how));
+    EXPECT_TRUE(portOpenWhenAsked);
+    EXPECT_EQ(rig.conversion.initImageCalls, 0);
+    EXPECT_EQ(rig.conversion.setCommDataCalls, 0);
     EXPECT_FALSE(rig.port.IsOpen());
     EXPECT_EQ(Link().LinkMode, kLinkIdle);
     EXPECT_TRUE(rig.Run());

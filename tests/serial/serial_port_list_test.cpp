@@ -1,5 +1,5 @@
 #include "platform/serial_port_list.h"
-#include "tests/support/pty_pair.h"
+#include "sim/pty_pair.h"
 
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -33,7 +33,7 @@ TEST(SerialPortListTest, FoundDevicesAreSortedWithoutDuplicates) {
 }
 
 TEST(SerialPortListTest, ConfiguredPathJoinsOnlyWhenItIsAnExistingDevice) {
-    test::PtyPair pty;
+    sim::PtyPair pty;
     ASSERT_TRUE(pty.Ok()) << pty.Error();
     QTemporaryFile plain;
     ASSERT_TRUE(plain.open());
@@ -52,7 +52,7 @@ TEST(SerialPortListTest, ConfiguredPathJoinsOnlyWhenItIsAnExistingDevice) {
 }
 
 TEST(SerialPortListTest, ConfiguredLinkToAFoundDeviceReplacesIt) {
-    test::PtyPair pty;
+    sim::PtyPair pty;
     ASSERT_TRUE(pty.Ok()) << pty.Error();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -65,7 +65,7 @@ TEST(SerialPortListTest, ConfiguredLinkToAFoundDeviceReplacesIt) {
 }
 
 TEST(SerialPortListTest, SystemListHoldsTheConfiguredPseudoTerminalAndIsStable) {
-    test::PtyPair pty;
+    sim::PtyPair pty;
     ASSERT_TRUE(pty.Ok()) << pty.Error();
     const Paths list = ListSerialPorts(pty.SlavePath());
     EXPECT_NE(std::find(list.begin(), list.end(), pty.SlavePath()), list.end());

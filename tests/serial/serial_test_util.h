@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/serial_comm.h"
-#include "tests/support/pty_pair.h"
+#include "sim/pty_pair.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -69,7 +69,7 @@ protected:
         QObject::connect(&comm, &SerialComm::OnComm, [this] { received.push_back(comm.Input()); });
     }
 
-    PtyPair far;
+    sim::PtyPair far;
     SerialComm comm;
     std::vector<ReportedError> errors;
     std::vector<QByteArray> received;

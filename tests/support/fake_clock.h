@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "link/link_port.h"
-#include "sim_clock.h"
+#include "sim/sim_clock.h"
 
 namespace k26::test {
 

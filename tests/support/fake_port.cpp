@@ -27,6 +27,7 @@ bool FakePort::ClearBuffers() {
     if (!open_) return false;
     if (clearsBeforeFailure == 0) return false;
     if (clearsBeforeFailure > 0) --clearsBeforeFailure;
+    ops.push_back('C');
     Pull();
     input.clear();
     return true;
@@ -43,6 +44,7 @@ bool FakePort::Write(std::span<const std::uint8_t> bytes) {
     if (writesBeforeFailure == 0) return false;
     if (writesBeforeFailure > 0) --writesBeforeFailure;
     writes.emplace_back(bytes.begin(), bytes.end());
+    ops.push_back('W');
     if (radio_) radio_->FromProgram(bytes);
     return true;
 }

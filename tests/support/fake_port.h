@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "link/link_port.h"
-#include "sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26::test {
 
@@ -47,6 +47,8 @@ public:
     int threshold = 0;
     std::vector<std::vector<std::uint8_t>> writes;
     std::vector<std::uint8_t> input;
+    // Clears ('C') and sends ('W') in their order.
+    std::string ops;
 
 private:
     sim::SimRadio* radio_;

@@ -41,33 +41,9 @@ LinkRig::~LinkRig() {
     ResetWorkingImage();
 }
 
-bool LinkRig::StartRead() {
-    Link().LinkMode = kLinkRead;
-    if (!engine.OpenLink()) return false;
-    engine.PrepareImage();
-    engine.SendProgramCommand();  // the progress window's load
-    return true;
-}
-
-bool LinkRig::StartWrite() {
-    Link().LinkMode = kLinkWrite;
-    if (!engine.OpenLink()) return false;
-    engine.PrepareImage();
-    if (!engine.ConvertDataForWrite()) {
-        engine.CancelTransferStart();
-        return false;
-    }
-    engine.SendProgramCommand();
-    return true;
-}
-
-bool LinkRig::StartInfoRead() {
-    Link().LinkMode = kLinkInfoRead;
-    if (!engine.OpenLink()) return false;
-    engine.PrepareImage();
-    engine.SendProgramCommand();
-    return true;
-}
+bool LinkRig::StartRead() { return engine.StartTransfer(kLinkRead); }
+bool LinkRig::StartWrite() { return engine.StartTransfer(kLinkWrite); }
+bool LinkRig::StartInfoRead() { return engine.StartTransfer(kLinkInfoRead); }
 
 bool LinkRig::Idle() const { return Link().LinkMode == kLinkIdle && !engine.InteractionOpen() && !ui.AnyOpen(); }
 

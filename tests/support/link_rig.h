@@ -13,7 +13,7 @@
 #include "link/image_conversion.h"
 #include "link/link_engine.h"
 #include "link/link_trace.h"
-#include "sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26::test {
 

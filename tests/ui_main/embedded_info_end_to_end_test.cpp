@@ -15,10 +15,10 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/list_box.h"
-#include "support/pty_pair.h"
-#include "support/pty_radio.h"
-#include "support/sim_clock.h"
-#include "support/sim_radio.h"
+#include "sim/pty_pair.h"
+#include "sim/pty_radio.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_radio.h"
 #include "frm_dialog_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/link_window_host.h"
@@ -69,7 +69,7 @@ protected:
         radio_.Memory()[address + n] = 0x00;
     }
 
-    test::PtyPair pty_;
+    sim::PtyPair pty_;
     sim::SteadyTimeSource clock_;
     sim::SimRadio radio_{clock_};
     sim::PtyRadioThread line_{radio_, pty_, false};

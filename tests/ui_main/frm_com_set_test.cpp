@@ -20,7 +20,7 @@
 #include "frm_dialog_fixture.h"
 #include "platform/list_box.h"
 #include "platform/serial_port_list.h"
-#include "support/pty_pair.h"
+#include "sim/pty_pair.h"
 
 namespace k26::test {
 namespace {
@@ -208,7 +208,7 @@ TEST_F(FrmComSetTest, AFailedWriteOfTheSettingIsReported) {
 }
 
 TEST_F(FrmComSetTest, AConfiguredPseudoTerminalIsListedStoredAndFoundAtTheNextStart) {
-    PtyPair pty;
+    sim::PtyPair pty;
     ASSERT_TRUE(pty.Ok()) << pty.Error();
     Program().ComPortNumber = pty.SlavePath();
     std::string chosen;

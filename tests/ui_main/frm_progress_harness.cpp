@@ -74,17 +74,14 @@ bool ProgressLinkHarness::Step() {
 
 void ProgressLinkHarness::Run(int mode) {
     Program().ComPortNumber = kHarnessDevice;
-    Link().LinkMode = mode;
-    if (!engine.OpenLink()) return;
-    engine.PrepareImage();
-    if (mode == kLinkWrite && !engine.ConvertDataForWrite()) {
-        engine.CancelTransferStart();
-        return;
-    }
-    ShowProgressWindow(mode, [this] {
-        if (ProgressWindowShown()) ++startsWhileShown;
-        engine.SendProgramCommand();
-    });
+    LinkEngine::TransferStart how;
+    how.Launch = [this, mode](std::function<void()> sendProgram) {
+        ShowProgressWindow(mode, [this, sendProgram] {
+            if (ProgressWindowShown()) ++startsWhileShown;
+            sendProgram();
+        });
+    };
+    if (!engine.StartTransfer(mode, how)) return;
     // The result box is posted when the window closes and comes up after
     // the show has returned.
     QElapsedTimer wall;

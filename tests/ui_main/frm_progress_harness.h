@@ -16,7 +16,7 @@
 #include "link/link_interaction.h"
 #include "support/fake_clock.h"
 #include "support/fake_port.h"
-#include "support/sim_radio.h"
+#include "sim/sim_radio.h"
 
 namespace k26::test {
 

@@ -22,10 +22,10 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/image_data_sets.h"
-#include "support/pty_pair.h"
-#include "support/pty_radio.h"
-#include "support/sim_clock.h"
-#include "support/sim_radio.h"
+#include "sim/pty_pair.h"
+#include "sim/pty_radio.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_radio.h"
 #include "frm_dialog_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_password.h"
@@ -96,7 +96,7 @@ protected:
     // The data set is still the new one of the set-up.
     static void ExpectNoChannelsRead() { EXPECT_LE(Data().Radio.ChannelCount, 1); }
 
-    test::PtyPair pty_;
+    sim::PtyPair pty_;
     sim::SteadyTimeSource clock_;
     sim::SimRadio radio_{clock_};
     sim::PtyRadioThread line_{radio_, pty_, false};
@@ -154,6 +154,44 @@ TEST_F(ProgramEndToEnd, ReadSaveOpenAndWriteBack) {
                 << "address " << a;
     }
     EXPECT_GT(written, 0);
+}
+
+// A late acknowledgement, a stray byte in front of an echo and a block the
+// radio asks for again, right behind them: the write still leaves every
+// byte of the data in the radio when it reports success.
+TEST_F(ProgramEndToEnd, AWriteOverAFaultyLineLeavesTheRadioRight) {
+    struct Case {
+        const char* what;
+        sim::Fault first;
+        int lateMs;
+    };
+    for (const Case c : {Case{"late acknowledgement", sim::Fault::Late, 301},
+                         Case{"stray byte before the echo", sim::Fault::StrayBeforeEcho, 0}}) {
+        SCOPED_TRACE(c.what);
+        Data() = sample_;
+        line_.Stop();
+        radio_.Memory().fill(0xFF);
+        radio_.ClearLog();
+        radio_.ClearFaults();
+        if (c.lateMs > 0) radio_.SetLateDelayMs(c.lateMs);
+        radio_.AddFault(sim::FrameKind::Write, c.first, 1, 0x0500);
+        radio_.AddFault(sim::FrameKind::Write, sim::Fault::RepeatRequest, 1, 0x0510);
+        line_.Start();
+        services_.messages.asked.clear();
+        RunTransfer(window_->MnuProWrite);
+        line_.Stop();
+        EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgWriteConfirm), Lang(2005)}));
+        for (std::size_t a = 0x100; a < kRadioImageSize; ++a)
+            ASSERT_EQ(radio_.Memory()[a], radioMemory_[a]) << "address " << a;
+        for (std::size_t a = 0; a < 0x100; ++a) ASSERT_EQ(radio_.Memory()[a], 0xFF) << "address " << a;
+        // The block the radio asked for again was sent again.
+        const auto& log = radio_.Log();
+        EXPECT_GE(std::count_if(log.begin(), log.end(),
+                                [](const sim::ReceivedFrame& f) {
+                                    return f.kind == sim::FrameKind::Write && f.address == 0x0510;
+                                }),
+                  2);
+    }
 }
 
 TEST_F(ProgramEndToEnd, APasswordProtectedRadioAsksForThePassword) {

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "tests/support/pty_pair.h"
-#include "tests/support/pty_radio.h"
-#include "tests/support/sim_clock.h"
-#include "tests/support/sim_radio.h"
+#include "sim/pty_pair.h"
+#include "sim/pty_radio.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_radio.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     if (options.passwordGiven) radio.SetPassword(options.password);
     Memory saved = radio.Memory();
 
-    k26::test::PtyPair pty;
+    k26::sim::PtyPair pty;
     if (!pty.Ok()) {
         std::cerr << "radiosim: no pseudo-terminal: " << pty.Error() << "\n";
         return 1;

@@ -1,6 +1,8 @@
 // The radio commands of the main window: read, write and the information
 // read. Each prepares the link and hands over to the transfer, which the
 // serial and timer events of the host run to its end.
+#include <functional>
+
 #include <QString>
 
 #include "core/lang_text.h"
@@ -16,11 +18,17 @@
 namespace k26 {
 namespace {
 
-// True once the user confirmed the transfer; Cancel gives the port back.
-bool Confirm(LinkEngine& engine, const BilingualText& question) {
-    if (MsgBoxUtf8(InUiLanguage(question), MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok) return true;
-    engine.CancelTransferStart();
-    return false;
+// Read and write: confirmed by the user once the port is open, then run
+// under the modal progress window, whose load sends the first PROGRAM.
+LinkEngine::TransferStart UnderProgressWindow(int mode, const BilingualText& question, QWidget* parent) {
+    LinkEngine::TransferStart how;
+    how.Confirm = [&question] {
+        return MsgBoxUtf8(InUiLanguage(question), MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
+    };
+    how.Launch = [mode, parent](std::function<void()> sendProgram) {
+        ShowProgressWindow(mode, std::move(sendProgram), parent);
+    };
+    return how;
 }
 
 }  // namespace
@@ -34,28 +42,13 @@ void FrmMain::mnuProRead_Click() {
     LinkWindowHost& host = LinkHost();
     if (host.Busy()) return;
     if (!SaveFirstIfModified(GetMsgText("9001"), DataFileFilter())) return;
-    LinkEngine& engine = host.Engine();
-    Link().LinkMode = kLinkRead;
-    if (!engine.OpenLink()) return;
-    if (!Confirm(engine, MessageTable().MsgReadConfirm)) return;
-    engine.PrepareImage();
-    ShowProgressWindow(kLinkRead, [&engine] { engine.SendProgramCommand(); }, this);
+    host.Engine().StartTransfer(kLinkRead, UnderProgressWindow(kLinkRead, MessageTable().MsgReadConfirm, this));
 }
 
 void FrmMain::MnuProWrite_Click() {
     LinkWindowHost& host = LinkHost();
     if (host.Busy()) return;
-    LinkEngine& engine = host.Engine();
-    Link().LinkMode = kLinkWrite;
-    if (!engine.OpenLink()) return;
-    if (!Confirm(engine, MessageTable().MsgWriteConfirm)) return;
-    engine.PrepareImage();
-    if (!engine.ConvertDataForWrite()) {
-        // The converter has shown its message; the radio is not touched.
-        engine.CancelTransferStart();
-        return;
-    }
-    ShowProgressWindow(kLinkWrite, [&engine] { engine.SendProgramCommand(); }, this);
+    host.Engine().StartTransfer(kLinkWrite, UnderProgressWindow(kLinkWrite, MessageTable().MsgWriteConfirm, this));
 }
 
 void FrmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
@@ -65,11 +58,7 @@ void FrmMain::ReadRMGDataFromRadio() {
     // The information read leaves the window usable: a second start while
     // one runs would take over its port.
     if (host.Busy()) return;
-    LinkEngine& engine = host.Engine();
-    Link().LinkMode = kLinkInfoRead;
-    if (!engine.OpenLink()) return;
-    engine.PrepareImage();
-    engine.SendProgramCommand();
+    host.Engine().StartTransfer(kLinkInfoRead);
 }
 
 }  // namespace k26

@@ -1,9 +1,7 @@
 #pragma once
-// The protocol engine on the real serial code: SerialComm and the reply
-// timer control, through their adapters, on a pseudo-terminal whose far side
-// runs the simulated radio on a thread of its own. The engine's posted
-// windows are answered from the event loop by a FakeLinkUi's script, as
-// real windows answer once the engine's call has returned.
+// The protocol engine on the real serial code against the simulated radio
+// (SerialSimSession), with the engine's posted windows answered from the
+// event loop by a FakeLinkUi's script and fake converters.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -11,21 +9,11 @@
 
 #include <QObject>
 
-#include "link/link_engine.h"
-#include "platform/reply_timer.h"
-#include "platform/serial_comm.h"
-#include "platform/serial_link_port.h"
-#include "platform/serial_link_timer.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_link_ui.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/link_rig.h"
-#include "tests/support/pty_pair.h"
-#include "tests/support/pty_radio.h"
-#include "tests/support/sim_clock.h"
-#include "tests/support/sim_radio.h"
-
-class QEventLoop;
+#include "tools/serial_sim/serial_sim_session.h"
 
 namespace k26::test {
 
@@ -40,42 +28,29 @@ public:
     SerialLinkRig(const SerialLinkRig&) = delete;
     SerialLinkRig& operator=(const SerialLinkRig&) = delete;
 
-    bool Ok() const { return pty.Ok(); }
-    const std::string& Error() const { return pty.Error(); }
+    bool Ok() const { return session.Ok(); }
+    const std::string& Error() const { return session.Error(); }
 
     // The radio may be touched (memory, switches, log) only while stopped.
-    void StartRadio() { line.Start(); }
-    void StopRadio() { line.Stop(); }
-    // The cable is pulled: the radio stops and its side of the line closes.
-    void PullCable();
+    void StartRadio() { session.StartRadio(); }
+    void StopRadio() { session.StopRadio(); }
+    void PullCable() { session.PullCable(); }
 
     // The radio commands' part up to the first frame, as in LinkRig; false
     // when the transfer did not start.
-    bool StartRead();
-    bool StartWrite();
+    bool StartRead() { return session.Start(kLinkRead); }
+    bool StartWrite() { return session.Start(kLinkWrite); }
 
     // Runs the event loop until `done` holds or `limitMs` passed; `done` is
     // looked at after every answered window and every 10 ms.
-    bool RunUntil(const std::function<bool()>& done, int limitMs);
+    bool RunUntil(const std::function<bool()>& done, int limitMs) { return session.RunUntil(done, limitMs); }
     // Until the link is idle with no window open.
     bool RunToEnd(int limitMs) { return RunUntil([this] { return Idle(); }, limitMs); }
     bool Idle() const;
 
-    // When the running transfer's PROGRAM was first sent, and when each
-    // window was posted (parallel to windows.posted).
-    Clock::time_point startedAt{};
+    // When each window was posted (parallel to windows.posted).
     std::vector<Clock::time_point> postedAt;
 
-    // The far side.
-    PtyPair pty;
-    sim::SteadyTimeSource radioClock;
-    sim::SimRadio radio{radioClock};
-    sim::PtyRadioThread line;
-    // The program side.
-    SerialComm comm;
-    ReplyTimer waitTimer{kReplyTimeoutMs};
-    SerialLinkPort port{comm};
-    SerialLinkTimer timer{waitTimer};
     FakeClock windowClock;  // stands still: every window is answered at once
     FakeLinkUi windows{windowClock};
     FakeUi screen;
@@ -99,15 +74,16 @@ private:
         SerialLinkRig& rig_;
     };
 
-    void AnswerOne();
-
     QObject context_;
     QueuedWindows queued_{*this};
-    QEventLoop* loop_ = nullptr;
-    const std::function<bool()>* done_ = nullptr;
 
 public:
-    LinkEngine engine{port, timer, queued_, &conversion, &hooks};
+    sim::SerialSimSession session;
+    // The session's parts, under the names the tests use.
+    sim::PtyPair& pty = session.pty;
+    sim::SimRadio& radio = session.radio;
+    SerialLinkPort& port = session.port;
+    LinkEngine& engine = session.engine;
 };
 
 }  // namespace k26::test

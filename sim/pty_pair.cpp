@@ -1,4 +1,4 @@
-#include "tests/support/pty_pair.h"
+#include "sim/pty_pair.h"
 
 #include <cerrno>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace k26::test {
+namespace k26::sim {
 
 namespace {
 
@@ -151,4 +151,4 @@ void PtyPair::CloseMaster() {
     master_ = -1;
 }
 
-}  // namespace k26::test
+}  // namespace k26::sim

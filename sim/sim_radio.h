@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim_clock.h"
+#include "sim/sim_clock.h"
 
 namespace k26::sim {
 
@@ -50,6 +50,7 @@ enum class Fault {
     Late,           // the right reply, LateDelayMs after the usual time
     RepeatRequest,  // 0x0A instead of the reply (a write is then not stored)
     BareAck,        // a lone 0x06 instead of the reply
+    StrayBeforeEcho,  // the right reply, with a stray 0x06 in front of the frame's echo
 };
 
 struct ReceivedFrame {

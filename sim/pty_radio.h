@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "pty_pair.h"
-#include "sim_radio.h"
+#include "sim/pty_pair.h"
+#include "sim/sim_radio.h"
 
 namespace k26::sim {
 
@@ -50,7 +50,7 @@ public:
     // Neither is owned. The radio's time source must be real time
     // (SteadyTimeSource). Keeps the device side open itself, so that the
     // program may close and reopen the port at any time.
-    PtyRadio(SimRadio& radio, test::PtyPair& pty, bool paced);
+    PtyRadio(SimRadio& radio, PtyPair& pty, bool paced);
 
     // Takes what the program sent, hands it to the radio and sends what is
     // due; waits at most `maxWaitMs` for something to do. False when the
@@ -69,7 +69,7 @@ private:
     Clock::time_point NextByteDue() const { return lineStart_ + LineTime(lineSent_ + 1); }
 
     SimRadio& radio_;
-    test::PtyPair& pty_;
+    PtyPair& pty_;
     bool paced_;
     std::vector<std::uint8_t> queue_;  // due for the program, not yet sent
     Clock::time_point lineStart_{};    // the line's busy stretch began here
@@ -83,7 +83,7 @@ private:
 // log) may be touched only while the thread is stopped.
 class PtyRadioThread {
 public:
-    PtyRadioThread(SimRadio& radio, test::PtyPair& pty, bool paced);
+    PtyRadioThread(SimRadio& radio, PtyPair& pty, bool paced);
     ~PtyRadioThread();
     PtyRadioThread(const PtyRadioThread&) = delete;
     PtyRadioThread& operator=(const PtyRadioThread&) = delete;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace k26::test {
+namespace k26::sim {
 
 class PtyPair {
 public:
@@ -64,4 +64,4 @@ private:
 // Switches a terminal descriptor to raw 8-bit mode; false on failure.
 bool MakeRaw(int fd);
 
-}  // namespace k26::test
+}  // namespace k26::sim

@@ -1,4 +1,4 @@
-#include "pty_radio.h"
+#include "sim/pty_radio.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,7 +35,7 @@ void TightenTimerSlack() {
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 
-PtyRadio::PtyRadio(SimRadio& radio, test::PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {
+PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {
     // Without a device-side descriptor the master reads a hang-up whenever
     // the program has the port closed, and poll would never wait.
     pty_.HoldSlave();
@@ -121,7 +121,7 @@ bool PtyRadio::SendDue() {
 
 // ---- thread ------------------------------------------------------------------
 
-PtyRadioThread::PtyRadioThread(SimRadio& radio, test::PtyPair& pty, bool paced) : line_(radio, pty, paced) {}
+PtyRadioThread::PtyRadioThread(SimRadio& radio, PtyPair& pty, bool paced) : line_(radio, pty, paced) {}
 
 PtyRadioThread::~PtyRadioThread() { Stop(); }
 

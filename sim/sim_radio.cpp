@@ -1,4 +1,4 @@
-#include "sim_radio.h"
+#include "sim/sim_radio.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -181,6 +181,12 @@ void SimRadio::Handle(ReceivedFrame frame) {
             }
             std::int64_t due = frame.atMs + latencyMs_;
             if (fault == Fault::Late) due += lateDelayMs_;
+            if (fault == Fault::StrayBeforeEcho) {
+                // In front of everything due now, the frame's echo included.
+                auto at = std::lower_bound(out_.begin(), out_.end(), frame.atMs,
+                                           [](const Output& o, std::int64_t t) { return o.dueMs < t; });
+                out_.insert(at, Output{frame.atMs, {kAck}});
+            }
             Queue(due, std::move(reply));
         }
     }
@@ -249,7 +255,8 @@ std::vector<std::uint8_t> SimRadio::Answer(const ReceivedFrame& frame, std::opti
     switch (*fault) {
         case Fault::ExtraByte: reply.push_back(reply.back()); break;
         case Fault::MissingByte: reply.pop_back(); break;
-        case Fault::FirstByte: reply[0] ^= 0x01; break;
+        // Out of the capitals, so no reply letter stays a letter.
+        case Fault::FirstByte: reply[0] ^= 0x20; break;
         case Fault::Address:
             if (block) {
                 reply[2] = static_cast<std::uint8_t>(reply[2] + 0x10);
