@@ -153,9 +153,8 @@ void FrmScan::ShowScanSettings() {
     if (scan_.ScanStartBeep > 1) scan_.ScanStartBeep = 0;
     Check1->SetValue(scan_.ScanStartBeep);
     UpdateScanControls();
-    // Every opening writes the copy back: the repairs above stay in the data
-    // even when the dialog is cancelled. Values that were valid are as loaded.
-    Data().Radio.Settings.Scan = scan_;
+    // The repairs above live in the copy only: OK stores them, Cancel and a
+    // hidden load leave the data as it was.
 }
 
 void FrmScan::InitRevertList() {
