@@ -71,6 +71,8 @@ DataState FullSignallingDataSet() {
         c.FiveTonePttIdMode = static_cast<std::int16_t>((id + 1) % 4);
         d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = c;
     }
+    // The alarm's emergency channel.
+    d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = SampleChannel(200, "017399375");
 
     // DTMF: every code at its window, every DTMF character.
     const std::string dtmf = "0123456789ABCDEF";
@@ -103,8 +105,8 @@ DataState FullSignallingDataSet() {
             ft.Entries[k] = Entry(digits, k % 14, 30 + 10 * (k % 8), "N" + std::to_string(k));
         }
     }
-    ft.PttIdBot = Entry(Cycle("1234567890", 0, 24), 2, 50, "");
-    ft.PttIdEot = Entry("54321A", 2, 40, "");
+    ft.PttIdBot = Entry("E6E7890", 2, 50, "");
+    ft.PttIdEot = Entry(Cycle("1234567890", 3, 24), 2, 40, "");
     return d;
 }
 

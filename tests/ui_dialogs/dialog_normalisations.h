@@ -24,8 +24,11 @@ DataSnapshot Snapshot();
 // Which parts of the data differ, with the byte offsets inside each part.
 std::string Differences(const DataSnapshot& expected, const DataSnapshot& actual);
 
-// Applies to `expected` every normalisation `dialog` makes when closed by
-// `action` without an edit.
-void ApplyNormalisations(const std::string& dialog, DialogAction action, DataSnapshot& expected);
+// Applies to `expected` (the data before) every normalisation `dialog` makes
+// when closed by `action` without an edit. A normalisation of a whole area
+// (values out of their range put right) takes that area from `actual`: only
+// the area may change.
+void ApplyNormalisations(const std::string& dialog, DialogAction action, DataSnapshot& expected,
+                         const DataSnapshot& actual);
 
 }  // namespace k26::test

@@ -13,6 +13,7 @@
 
 #include "core/channel_table.h"
 #include "core/data_state.h"
+#include "core/fixed_text.h"
 #include "core/program_state.h"
 #include "core/record_codec.h"
 #include "dialog_data_sets.h"
@@ -41,9 +42,16 @@ namespace {
 using test::DialogAction;
 
 // Presses OK or Cancel of a dialog built interactively; the dialog must end.
+// An OK the dialog refuses (it says why) is followed by Cancel.
+bool refused_ = false;
+
 template <typename D>
 void Press(D& d, DialogAction action) {
     (action == DialogAction::Ok ? d.CommandOK : d.CommandCancel)->click();
+    if (action == DialogAction::Ok && !d.IsUnloaded()) {
+        refused_ = true;
+        d.CommandCancel->click();
+    }
     EXPECT_TRUE(d.IsUnloaded()) << "the dialog stayed open";
 }
 
@@ -136,23 +144,30 @@ void RunEmbeddedInfo(DialogAction action) {
 struct Editor {
     const char* name;
     std::function<void(DialogAction)> run;
+    // When OK is refused with a message on this data (empty: never).
+    std::function<bool(const test::DataSnapshot&)> refusesOk;
 };
 
+// The 5-tone OK asks for an own ID of five digits first.
+bool NoFiveDigitSelfId(const test::DataSnapshot& d) {
+    return TrimAtNull(d.Radio.Settings.FiveTone.SelfId).size() != 5;
+}
+
 const Editor kEditors[] = {
-    {"FrmScan", Run<FrmScan>},
-    {"FrmModel", Run<FrmModel>},
-    {"FrmCHEdit", RunChannelEditor},
-    {"FrmDTMF", Run<FrmDTMF>},
-    {"FrmDTMFSpecial", RunDtmfSpecial},
-    {"Frm2Tone", Run<Frm2Tone>},
-    {"Frm5Tone", Run<Frm5Tone>},
-    {"FrmSpecial", RunFiveToneSpecial},
-    {"Frm5ToneDefTS", RunUserToneStandard},
-    {"FrmOption", Run<FrmOption>},
-    {"FrmKeySet", Run<FrmKeySet>},
-    {"FrmAlert", Run<FrmAlert>},
-    {"FrmCommuBook", Run<FrmCommuBook>},
-    {"FrmEMG", RunEmbeddedInfo},
+    {"FrmScan", Run<FrmScan>, {}},
+    {"FrmModel", Run<FrmModel>, {}},
+    {"FrmCHEdit", RunChannelEditor, {}},
+    {"FrmDTMF", Run<FrmDTMF>, {}},
+    {"FrmDTMFSpecial", RunDtmfSpecial, {}},
+    {"Frm2Tone", Run<Frm2Tone>, {}},
+    {"Frm5Tone", Run<Frm5Tone>, NoFiveDigitSelfId},
+    {"FrmSpecial", RunFiveToneSpecial, NoFiveDigitSelfId},
+    {"Frm5ToneDefTS", RunUserToneStandard, NoFiveDigitSelfId},
+    {"FrmOption", Run<FrmOption>, {}},
+    {"FrmKeySet", Run<FrmKeySet>, {}},
+    {"FrmAlert", Run<FrmAlert>, {}},
+    {"FrmCommuBook", Run<FrmCommuBook>, {}},
+    {"FrmEMG", RunEmbeddedInfo, {}},
 };
 
 const char* ActionName(DialogAction a) {
@@ -184,11 +199,15 @@ TEST_F(EveryDialog, LeavesTheDataAsItWasButTheListedNormalisations) {
                 // The hidden load fills everything whatever the switches.
                 SwitchesOn(action != DialogAction::Hidden);
                 const test::DataSnapshot before = test::Snapshot();
-                test::DataSnapshot expected = before;
-                test::ApplyNormalisations(editor.name, action, expected);
+                refused_ = false;
                 services_.messages.asked.clear();
                 editor.run(action);
+                SCOPED_TRACE("messages asked: " + services_.messages.texts().join(" | ").toStdString());
                 const test::DataSnapshot after = test::Snapshot();
+                EXPECT_EQ(refused_, action == DialogAction::Ok && editor.refusesOk && editor.refusesOk(before))
+                    << "OK refused";
+                test::DataSnapshot expected = before;
+                if (!refused_) test::ApplyNormalisations(editor.name, action, expected, after);
                 EXPECT_TRUE(after == expected) << test::Differences(expected, after);
                 EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
                 if (action != DialogAction::Ok) {
