@@ -15,6 +15,7 @@
 #include "ui/common/dialog_kit.h"
 #include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
+#include "ui/common/labelled_lists.h"
 
 namespace k26 {
 namespace {
@@ -54,19 +55,7 @@ void FrmScan::BuildControls() {
     setObjectName(QStringLiteral("FrmScan"));
     SetClientSizeTwips(7920, 3360);
 
-    for (int i = 0; i < kListCount; ++i) {
-        Label1[i] = new QLabel(this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        SetGeometryTwips(Label1[i], 120, kListPlaces[i].Top + 30, 1200, kListHeight - 60);
-        if (IsHiddenList(i)) {
-            Combo1[i]->hide();
-            Label1[i]->hide();
-        }
-        Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
-    }
-    PlaceTable(Combo1, kListPlaces);
+    BuildLabelledLists(this, Label1, Combo1, kListPlaces, kListHeight, IsHiddenList, [this](int i) { Combo1_Click(i); });
     Check1 = new CheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     SetGeometryTwips(Check1, 4800, 2160, 2880, kListHeight);
