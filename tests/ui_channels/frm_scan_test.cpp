@@ -87,16 +87,16 @@ TEST_F(ScanDialog, LoadShowsTheRecordAndWritesOnlyItsRepairsBack) {
     // Scan on, priority off: the priority-channel lists are off.
     EXPECT_EQ(Enabled(f), (QStringList{"0", "1", "6", "7", "8", "9", "10", "11", "12", "check"}));
 
-    // Already in the data, before OK or Cancel: only the two repairs.
+    // The copy holds the two repairs; the data holds nothing new before OK.
     ScanSettings expected = FixtureRecord();
     expected.RevertChannel = 0;
     expected.ScanStartBeep = 0;
-    EXPECT_EQ(Stored(), expected);
+    EXPECT_EQ(Stored(), FixtureRecord());
     EXPECT_EQ(f.Copy(), expected);  // look-back 0 stays until OK
 
     f.CommandCancel->click();
     EXPECT_TRUE(f.IsUnloaded());
-    EXPECT_EQ(Stored(), expected);
+    EXPECT_EQ(Stored(), FixtureRecord()) << "Cancel leaves the data as it was";
 }
 
 TEST_F(ScanDialog, OkStoresEveryControl) {
@@ -230,8 +230,9 @@ TEST_F(ScanDialog, ValuesOutsideTheListsShowItemZeroAndChangeOnlyOnOk) {
     EXPECT_EQ(Shown(f, FrmScan::kWaitTime), "50");
     EXPECT_EQ(Stored().ScanMode, loaded.ScanMode);
     EXPECT_EQ(Stored().PriorityMode, loaded.PriorityMode);
-    EXPECT_EQ(Stored().RevertChannel, 0);  // the revert repair of the load
+    EXPECT_EQ(Stored().RevertChannel, loaded.RevertChannel);  // repaired in the copy only
     f.CommandOK->click();
+    EXPECT_EQ(Stored().RevertChannel, 0);
     EXPECT_EQ(Stored().ScanMode, 0);
     EXPECT_EQ(Stored().PriorityMode, 0);
     EXPECT_EQ(Stored().RxResumeDelay, 1);

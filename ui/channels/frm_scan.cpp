@@ -15,6 +15,7 @@
 #include "ui/common/dialog_kit.h"
 #include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
+#include "ui/common/labelled_lists.h"
 
 namespace k26 {
 namespace {
@@ -54,19 +55,7 @@ void FrmScan::BuildControls() {
     setObjectName(QStringLiteral("FrmScan"));
     SetClientSizeTwips(7920, 3360);
 
-    for (int i = 0; i < kListCount; ++i) {
-        Label1[i] = new QLabel(this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        SetGeometryTwips(Label1[i], 120, kListPlaces[i].Top + 30, 1200, kListHeight - 60);
-        if (IsHiddenList(i)) {
-            Combo1[i]->hide();
-            Label1[i]->hide();
-        }
-        Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
-    }
-    PlaceTable(Combo1, kListPlaces);
+    BuildLabelledLists(this, Label1, Combo1, kListPlaces, kListHeight, IsHiddenList, [this](int i) { Combo1_Click(i); });
     Check1 = new CheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     SetGeometryTwips(Check1, 4800, 2160, 2880, kListHeight);
@@ -153,9 +142,8 @@ void FrmScan::ShowScanSettings() {
     if (scan_.ScanStartBeep > 1) scan_.ScanStartBeep = 0;
     Check1->SetValue(scan_.ScanStartBeep);
     UpdateScanControls();
-    // Every opening writes the copy back: the repairs above stay in the data
-    // even when the dialog is cancelled. Values that were valid are as loaded.
-    Data().Radio.Settings.Scan = scan_;
+    // The repairs above live in the copy only: OK stores them, Cancel and a
+    // hidden load leave the data as it was.
 }
 
 void FrmScan::InitRevertList() {

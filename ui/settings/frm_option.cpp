@@ -18,6 +18,7 @@
 #include "ui/common/dialog_kit.h"
 #include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
+#include "ui/common/labelled_lists.h"
 
 namespace k26 {
 namespace {
@@ -95,19 +96,7 @@ void FrmOption::BuildControls() {
         Text1[i] = box;
     }
 
-    for (int i = 0; i < kListCount; ++i) {
-        Label1[i] = new QLabel(this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        SetGeometryTwips(Label1[i], 120, kListPlaces[i].Top + 30, 1200, kListHeight - 60);
-        if (IsHiddenOptionList(i)) {
-            Combo1[i]->hide();
-            Label1[i]->hide();
-        }
-        Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
-    }
-    PlaceTable(Combo1, kListPlaces);
+    BuildLabelledLists(this, Label1, Combo1, kListPlaces, kListHeight, IsHiddenOptionList, [this](int i) { Combo1_Click(i); });
     // The sub list has no label of its own; it comes and goes with item 1 of
     // the display mode.
     Label1[kDisplaySub]->hide();

@@ -1,0 +1,135 @@
+#include "dialog_data_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/byte_codec.h"
+#include "core/new_data.h"
+#include "core/program_state.h"
+#include "core/record_codec.h"
+#include "core/two_tone_tones.h"
+#include "link/radio_image.h"
+#include "link/radio_image_conversion.h"
+#include "support/image_data_sets.h"
+
+namespace k26::test {
+
+namespace {
+
+void UseDataSet(const DataState& d) {
+    Data().Radio = d.Radio;
+    Data().Channels = d.Channels;
+}
+
+template <typename Code, std::size_t N>
+void SetCode(Code& code, const std::string& digits) {
+    code.Code = Text<N>(digits);
+    code.Length = static_cast<decltype(code.Length)>(digits.size());
+}
+
+// `n` characters of `alphabet`, starting at `from` and wrapping round.
+std::string Cycle(const std::string& alphabet, std::size_t from, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += alphabet[(from + i) % alphabet.size()];
+    return s;
+}
+
+FiveToneEntry Entry(const std::string& code, int standard, int tone, const std::string& name) {
+    FiveToneEntry e{};
+    e.EmptyFlag = 0;
+    e.Standard = static_cast<std::uint8_t>(standard);
+    e.Length = static_cast<std::uint8_t>(code.size());
+    e.ToneLength = static_cast<std::uint8_t>(tone);
+    e.Code = Text<40>(code);
+    e.Name = Text<7>(name);
+    return e;
+}
+
+}  // namespace
+
+void LoadTemplateDataSet() {
+    Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
+    NewData();
+}
+
+DataState FullSignallingDataSet() {
+    DataState d = SampleDataSet();
+    RadioData& r = d.Radio;
+
+    // Channels 1 to 12: no signalling, DTMF, 2-tone and 5-tone in turn, each
+    // on a code that exists.
+    r.ChannelCount = 0;
+    for (int id = 1; id <= 12; ++id) {
+        ChannelRecord c = SampleChannel(id, "014" + std::to_string(100000 + id * 12500).substr(0, 6));
+        c.SignalKind = static_cast<std::int16_t>(id % 4);
+        c.DtmfCodeIndex = static_cast<std::int16_t>(id % 16);
+        c.TwoToneIndex = static_cast<std::int16_t>(id % 32);
+        c.FiveToneIndex = static_cast<std::int16_t>(id * 7 % 100);
+        c.DtmfPttIdMode = static_cast<std::int16_t>(id % 4);
+        c.FiveTonePttIdMode = static_cast<std::int16_t>((id + 1) % 4);
+        d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = c;
+    }
+    // The alarm's emergency channel.
+    d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = SampleChannel(200, "017399375");
+
+    // DTMF: every code at its window, every DTMF character.
+    const std::string dtmf = "0123456789ABCDEF";
+    DtmfSettings& dt = r.Settings.Dtmf;
+    for (std::size_t k = 0; k < dt.Codes.size(); ++k) SetCode<DtmfCode, 24>(dt.Codes[k], Cycle(dtmf, k, 24));
+    SetCode<DtmfCode, 24>(dt.PttIdBot, Cycle(dtmf, 3, 24));
+    SetCode<DtmfCode, 24>(dt.PttIdEot, Cycle(dtmf, 9, 24));
+    SetCode<DtmfShortCode, 14>(dt.KillCode, Cycle(dtmf, 1, 14));
+    SetCode<DtmfShortCode, 14>(dt.StunCode, Cycle(dtmf, 2, 14));
+
+    // 2-tone: every entry holds a code that follows its tones.
+    TwoToneSettings& tt = r.Settings.TwoTone;
+    for (int k = 1; k <= static_cast<int>(kTwoToneEntryCount); ++k) tt.Entries[k].EmptyFlag = 0;
+
+    // 5-tone: every kind of code-list entry in its stored form, the rest
+    // ordinary codes of every length; all eight information codes.
+    FiveToneSettings& ft = r.Settings.FiveTone;
+    const FiveToneEntry kinds[] = {
+        Entry("12E", 6, 100, "ORD"),           Entry("E1E2345E48454C4C4F", 1, 40, "MSG"),
+        Entry("12345A67890", 2, 70, "ANI"),    Entry("1234567890", 3, 70, "ANI2"),
+        Entry("E6E7890", 4, 50, "PTT"),        Entry("E2345", 5, 30, "SP"),
+        Entry(Cycle("0123456789ABCD", 0, 40), 13, 90, "FULL"),
+    };
+    for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) {
+        const std::size_t kind = static_cast<std::size_t>(k - 1);
+        if (kind < std::size(kinds)) {
+            ft.Entries[k] = kinds[kind];
+        } else {
+            const std::string digits = Cycle("1234567890", static_cast<std::size_t>(k), 1 + k % 40);
+            ft.Entries[k] = Entry(digits, k % 14, 30 + 10 * (k % 8), "N" + std::to_string(k));
+        }
+    }
+    ft.PttIdBot = Entry("E6E7890", 2, 50, "");
+    ft.PttIdEot = Entry(Cycle("1234567890", 3, 24), 2, 40, "");
+    return d;
+}
+
+const std::vector<DialogDataSet>& DialogDataSets() {
+    static const std::vector<DialogDataSet> sets = {
+        {"new data set from the template", [] { LoadTemplateDataSet(); }},
+        {"read from a blank radio",
+         [] {
+             LoadTemplateDataSet();
+             WorkingImage().Bytes.fill(0xFF);
+             GetCommData();
+         }},
+        {"record of 0xFF bytes",
+         [] {
+             LoadTemplateDataSet();
+             const std::vector<std::uint8_t> ff(kRadioDataPackedSize, 0xFF);
+             ByteReader rd(ff);
+             ASSERT_TRUE(Unpack(rd, Data().Radio));
+         }},
+        {"largest legal configuration", [] { UseDataSet(MaxLegalDataSet()); }},
+        {"every signalling kind, codes filled", [] { UseDataSet(FullSignallingDataSet()); }},
+    };
+    return sets;
+}
+
+}  // namespace k26::test
