@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <random>
 
 #include "core/config_files.h"
 #include "core/message_tables.h"
@@ -10,16 +9,14 @@
 #include "core/ui_language.h"
 #include "link/link_state.h"
 #include "platform/dialog.h"
+#include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
 
 void FrmDialogFixture::SetUp() {
     ResetProgramState();
     ResetLinkState();
-    std::random_device rd;
-    configDir_ = std::filesystem::temp_directory_path() /
-                 ("k26_frm_dialogs_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(configDir_);
+    configDir_ = MakeTestTempDir("k26_frm_dialogs_");
     Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
     Program().ConfigFolder = configDir_.string() + "/";
     SetUiLanguage(1);

@@ -1,6 +1,5 @@
 #include "ui_fixture.h"
 
-#include <random>
 
 #include "core/band_text.h"
 #include "core/common_captions.h"
@@ -8,16 +7,14 @@
 #include "core/message_tables.h"
 #include "core/program_state.h"
 #include "core/ui_language.h"
+#include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
 
 void UiFixture::SetUp() {
     ResetProgramState();
     ResetDataState();
-    std::random_device rd;
-    configDir_ = std::filesystem::temp_directory_path() /
-                 ("k26_ui_main_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(configDir_);
+    configDir_ = MakeTestTempDir("k26_ui_main_");
     Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
     Program().ConfigFolder = configDir_.string() + "/";
     SetUiLanguage(1);
