@@ -181,6 +181,29 @@ TEST_F(MainWindow, CutEmptiesTheRowAndPasteFillsAnother) {
     EXPECT_EQ(Data().Radio.ChannelCount, 3);
 }
 
+TEST_F(MainWindow, ARowNumberClickedMakesThatRowTheOneCut) {
+    SetChannels({MakeChannel(3, "014552500"), MakeChannel(10, "015000000")});
+    FrmMain& w = Open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    FlexGrid& grid = *w.MSFlexGrid1;
+    grid.SetRow(3);
+    grid.SetCol(4);
+    const QRect label = grid.CellRect(10, 0);
+    QWidget* pane = grid.ViewportOf(10, 0);
+    QTest::mouseClick(pane, Qt::LeftButton, {}, pane->mapFrom(&grid, label.center()));
+    EXPECT_EQ(grid.Row(), 10);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_TRUE(grid.IsHighlighted(10, 1));
+    EXPECT_FALSE(grid.IsHighlighted(3, 1));
+
+    QTest::keyClick(grid.Table(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(ChannelIdExists(10));
+    EXPECT_TRUE(ChannelIdExists(3));
+    EXPECT_EQ(Cell(3, 1), "145.52500");
+    EXPECT_EQ(Cell(10, 1), "");
+}
+
 TEST_F(MainWindow, PasteBeforeAnyCopyChangesNothing) {
     SetChannels({MakeChannel(5, "014552500")});
     Data().ChannelClipboard = MakeChannel(7, "015000000");  // left over, but never copied in this run
