@@ -121,9 +121,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (selectAllOnFocus_ && event->reason() != Qt::ActiveWindowFocusReason &&
-        event->reason() != Qt::PopupFocusReason)
-        selectAll();
+    // However the focus comes (a key, code, a window opening or coming back
+    // to the front), except back from a popup of its own.
+    if (selectAllOnFocus_ && event->reason() != Qt::PopupFocusReason) selectAll();
 }
 
 }  // namespace k26

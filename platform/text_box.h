@@ -11,8 +11,9 @@
 // - Enter moves the focus to the next control as Tab does, unless the box
 //   has its own Enter handler;
 // - optionally the focus moves on after every accepted typed character, and
-//   the whole text is selected when the box gets the focus (from the keyboard
-//   or code; a mouse click then places the cursor, as it always did).
+//   the whole text is selected when the box gets the focus, however it comes
+//   (the keyboard, code, its window opening or being activated again; a
+//   mouse click then places the cursor, as it always did).
 // Defaults: printable ASCII (32..126), no length limit, clipboard keys
 // refused, Enter moves on, no select-all.
 #include <QLineEdit>

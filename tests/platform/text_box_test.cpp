@@ -209,6 +209,50 @@ TEST_F(TextBoxFocus, SelectAllWhenTheFocusComes) {
     EXPECT_EQ(boxes[2]->selectedText(), QString());
 }
 
+TEST_F(TextBoxFocus, SelectAllHoweverTheFocusComes) {
+    const auto prepare = [](TextBox* b) {
+        b->SetSelectAllOnFocus(true);
+        b->SetText(QStringLiteral("136.00000"));
+        b->deselect();
+    };
+    // By the keyboard and by code.
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason,
+                                         Qt::ShortcutFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(reason);
+        boxes[0]->setFocus(Qt::OtherFocusReason);
+        prepare(boxes[1]);
+        boxes[1]->setFocus(reason);
+        EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("136.00000"));
+    }
+
+    // With its window coming back to the front (after a message box).
+    prepare(boxes[1]);
+    boxes[1]->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    boxes[1]->deselect();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(boxes[1]->hasFocus());
+    EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("136.00000"));
+
+    // With a new window opening on it, as a dialog opens on its first box:
+    // typing then replaces the text.
+    QWidget dialog;
+    auto* first = new TextBox(&dialog);
+    prepare(first);
+    first->setFocus(Qt::OtherFocusReason);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), QStringLiteral("136.00000"));
+    QTest::keyClicks(first, "145.5");
+    EXPECT_EQ(first->Text(), QStringLiteral("145.5"));
+}
+
 TEST_F(TextBoxFocus, LostFocusOnlyForMovesInsideTheWindow) {
     int got = 0;
     int lost = 0;
