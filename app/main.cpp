@@ -10,7 +10,9 @@
 #include <string>
 #include <system_error>
 
+#include "core/program_state.h"
 #include "core/startup.h"
+#include "platform/qt_translations.h"
 #include "platform/serial_port_list.h"
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
     // The print texts join with printing.
     k26::Main(env);
+    // Standard buttons and file dialogs in the language chosen at start-up.
+    k26::UseQtTranslations(k26::Program().UiLanguage);
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();

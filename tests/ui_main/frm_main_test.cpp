@@ -1,6 +1,7 @@
 #include "ui/main/frm_main.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "core/text_ids.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/qt_translations.h"
 #include "platform/reply_timer.h"
 #include "platform/twips.h"
 #include "ui/main/dialog_openers.h"
@@ -65,6 +67,7 @@ protected:
     void TearDown() override {
         window_.reset();
         Openers() = DialogOpeners{};
+        UseQtTranslations(1);
         UiFixture::TearDown();
     }
     FrmMain& Open() {
@@ -546,6 +549,10 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
     EXPECT_EQ(TreeTexts()[1], LangText(5021));
     EXPECT_EQ(w.windowTitle(), "K_26[K-26:Rx(136 - 174 MHz) Tx(136 - 174 MHz)][文件:new.dat]");
     EXPECT_EQ(w.DataFileFilter(), "数据文件 (*.dat)|*.dat");
+    // Qt's own texts (the standard buttons, the file dialogs) switch too.
+    const QString chineseOk = QCoreApplication::translate("QPlatformTheme", "OK");
+    EXPECT_NE(chineseOk, "OK");
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
 
     // Cancel changes nothing.
     services_.modal.actions.push_back([](QDialog& d) {
@@ -557,6 +564,17 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
     w.MnuSetLanguage->trigger();
     EXPECT_EQ(Program().UiLanguage, 2);
     EXPECT_EQ(w.mnuFile->title(), LangText(1000));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), chineseOk);
+
+    // Back to English: Qt's texts follow.
+    services_.modal.actions.push_back([](QDialog& d) {
+        auto& dialog = static_cast<FrmLanguage&>(d);
+        dialog.Combo1->SetListIndex(0);
+        dialog.CommandOK->click();
+    });
+    w.MnuSetLanguage->trigger();
+    EXPECT_EQ(Program().UiLanguage, 1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
 }
 
 TEST_F(MainWindow, TheLanguageDialogShowsItsTexts) {
