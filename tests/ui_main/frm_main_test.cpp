@@ -453,6 +453,25 @@ TEST_F(MainWindow, APlacementOnNoScreenOrUnreadableFallsBackToTheScreen) {
     EXPECT_EQ(window_->height(), TwipsToPixelsY(6000));
 }
 
+TEST_F(MainWindow, TheWindowsFrameFitsTheAvailableScreen) {
+    auto& values = services_.settings.values;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // First start: nothing stored, the frame takes the available area.
+    EXPECT_EQ(Open().frameGeometry(), screen);
+    window_.reset();
+    // A frame stored on a larger screen is cut to this one.
+    values["Settings/MainLeft"] = QString::number(PixelsToTwipsX(screen.left() + 40));
+    values["Settings/MainTop"] = QString::number(PixelsToTwipsY(screen.top()));
+    values["Settings/MainWidth"] = QString::number(PixelsToTwipsX(screen.width() * 2));
+    values["Settings/MainHeight"] = QString::number(PixelsToTwipsY(screen.height() + 300));
+    FrmMain& w = Open();
+    EXPECT_EQ(w.frameGeometry(), screen);
+    // What is saved is the frame, as it is restored.
+    w.close();
+    EXPECT_EQ(values["Settings/MainWidth"], QString::number(PixelsToTwipsX(w.frameGeometry().width())));
+    EXPECT_EQ(values["Settings/MainHeight"], QString::number(PixelsToTwipsY(w.frameGeometry().height())));
+}
+
 TEST_F(MainWindow, AMinimisedWindowKeepsThePlacementOfTheLastRun) {
     auto& values = services_.settings.values;
     values["Settings/MainLeft"] = "1500";
