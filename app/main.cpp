@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
@@ -10,9 +11,11 @@
 #include <string>
 #include <system_error>
 
+#include "core/message_tables.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/qt_translations.h"
+#include "platform/services.h"
 #include "platform/serial_port_list.h"
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_model.h"
@@ -34,11 +37,19 @@ std::string ProgramFolder(const char* argv0) {
 
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
-// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
+// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    const char* message = std::getenv("K26_SCREENSHOT_MESSAGE");
+    if (message && std::string(message) == "1") {
+        QTimer::singleShot(700, &window, [] {
+            k26::MsgBoxUtf8(k26::InUiLanguage(k26::MessageTable().MsgSaveChanges), k26::MsgButtons::YesNoCancel,
+                            k26::MsgIcon::Question);
+        });
+    }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
         const int index = std::atoi(menu);
         QTimer::singleShot(700, &window, [&window, index] {
@@ -51,6 +62,9 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         if (shot.isNull()) shot = window.grab();
         shot.save(file, "PNG");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) box->done(0);
+        }
         window.close();  // the ordinary unload: position and switches are saved
     });
 }
