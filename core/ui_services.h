@@ -26,10 +26,43 @@ public:
     virtual void LoadShowTree() {}
 };
 
-// The installed services; a silent default (answers Ok/Yes, draws nothing)
-// until the program or a test installs its own.
+// The answer of a box nobody sees: Ok, or Yes where the box asks yes or no,
+// Cancel for Retry/Cancel (so that no retry loop runs unseen).
+MsgResult SilentAnswer(MsgButtons buttons);
+
+// Services that ask and draw nothing: every box gets its SilentAnswer.
+class SilentUiServices : public UiServices {
+public:
+    MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) override;
+};
+
+// The installed services: those of the newest living ScopedUi, else the base
+// ones, else a silent default (answers Ok/Yes, draws nothing).
 UiServices& Ui();
-// Installs `ui` (not owned); nullptr puts the silent default back.
+// Replaces the services Ui() gives now (not owned): the newest guard's, else
+// the base ones; nullptr stands for the silent default. Prefer ScopedUi,
+// which cannot put back services that are gone.
 void SetUi(UiServices* ui);
+// The silent default back as base, and every scoped installation dropped
+// (their guards then restore nothing): a fresh start for each test.
+void ResetUiServices();
+
+// Installs `ui` (not owned) for the guard's lifetime. Guards may end in any
+// order: each removes only its own installation, so the services of a guard
+// that ended earlier are never put back (two main windows, the older one
+// closed first).
+class ScopedUi {
+public:
+    explicit ScopedUi(UiServices* ui);
+    ~ScopedUi();
+    ScopedUi(const ScopedUi&) = delete;
+    ScopedUi& operator=(const ScopedUi&) = delete;
+
+    // True while this guard's services are the ones Ui() gives.
+    bool IsCurrent() const;
+
+private:
+    UiServices* ui_;
+};
 
 }  // namespace k26

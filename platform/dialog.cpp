@@ -35,7 +35,8 @@ private:
 
 }  // namespace
 
-Dialog::Dialog(QWidget* parent) : QDialog(parent) {
+Dialog::Dialog(QWidget* parent)
+    : QDialog(parent), load_(InHiddenLoad() ? DialogLoad::Hidden : DialogLoad::Interactive) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -54,6 +55,7 @@ void Dialog::reject() {
 }
 
 void Dialog::setVisible(bool visible) {
+    if (visible && LoadedHidden()) return;  // built for printing: never on screen
     // QDialog picks an auto-default button when it is shown; take that
     // chance away first, for buttons added after the constructor as well.
     if (visible) DisableAutoDefault(this);

@@ -16,14 +16,27 @@
 // which equals Cancel unless a dialog overrides reject() or ignores it
 // (SetRejectIgnored, the progress window).
 #include <QDialog>
+#include <memory>
 #include <utility>
 
+#include "platform/hidden_load.h"
+
 namespace k26 {
+
+// How a dialog was loaded: for the user, or hidden for printing (built
+// inside a hidden load, see LoadHidden).
+enum class DialogLoad { Interactive, Hidden };
 
 class Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Dialog(QWidget* parent = nullptr);
+
+    // Hidden when built during a hidden load. A dialog loaded hidden never
+    // shows itself (a modal show of it returns at once), so its load steps
+    // may ask Load() to skip what only a user needs.
+    DialogLoad Load() const { return load_; }
+    bool LoadedHidden() const { return load_ == DialogLoad::Hidden; }
 
     // Ends the dialog (its modal show returns) with the given result.
     // Safe to call during the load, before the show: the show then returns
@@ -46,6 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    DialogLoad load_ = DialogLoad::Interactive;
     bool unloaded_ = false;
     bool rejectIgnored_ = false;
 };
@@ -70,6 +84,16 @@ template <class D, class... Args>
 int OpenModal(Args&&... args) {
     D dialog(std::forward<Args>(args)...);
     return ShowModal(dialog);
+}
+
+// Builds a dialog of type D with `args` for printing: its whole load runs
+// inside a hidden load (fills every control, asks nothing, shows nothing).
+// The caller owns the result, so the dialog is destroyed on every path; a
+// load that throws leaves nothing behind.
+template <class D, class... Args>
+std::unique_ptr<D> LoadHidden(Args&&... args) {
+    const HiddenLoadScope hidden;
+    return std::make_unique<D>(std::forward<Args>(args)...);
 }
 
 }  // namespace k26

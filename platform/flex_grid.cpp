@@ -321,10 +321,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         SyncPanes();
+        emit Scrolled();
         if (onScroll_) onScroll_();
     });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         SyncPanes();
+        emit Scrolled();
         if (onScroll_) onScroll_();
     });
 
@@ -426,6 +428,8 @@ void FlexGrid::SetCol(int col) {
 void FlexGrid::MoveCurrent(int row, int col) {
     if (row == row_ && col == col_) return;
     QPointer<FlexGrid> guard(this);
+    emit CurrentCellLeaving();
+    if (!guard) return;
     if (onLeaveCell_) onLeaveCell_();
     if (!guard) return;
     row_ = row;

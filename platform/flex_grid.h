@@ -157,6 +157,15 @@ public:
     void SetOnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
     void SetOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
 
+signals:
+    // For helpers that must follow the grid without taking its handlers
+    // (the cell editor): the current cell is about to move (sent before
+    // LeaveCell, with Row/Col still the old cell), and the visible part moved
+    // (sent before Scroll).
+    void CurrentCellLeaving();
+    void Scrolled();
+
+public:
     // The view of the scrolling cells: it takes the focus, keys and clicks
     // (tests send their input there).
     QTableWidget* Table() const;

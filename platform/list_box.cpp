@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include "platform/qt_text.h"
+
 namespace k26 {
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
@@ -115,5 +117,16 @@ int ComboIndexOf(const QComboBox& list, const QString& text, int defaultIndex) {
         if (list.itemText(i) == text) return i;
     return 0;
 }
+
+void ListBox::SetItems(const ListItems& items) { SetItems(ToQt(items)); }
+
+int ListBox::SelectIndexOrFirst(int index) {
+    if (count() == 0) return -1;
+    const int chosen = index >= 0 && index < count() ? index : 0;
+    SetListIndex(chosen);
+    return chosen;
+}
+
+int ListBox::SelectTextOrFirst(const QString& text) { return SelectIndexOrFirst(FindExact(text)); }
 
 }  // namespace k26

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/list_helpers.h"
+
 namespace k26 {
 
 class ListBox : public QComboBox {
@@ -61,6 +63,16 @@ public:
     void Clear();
     // Clear() followed by AddItem() of every text.
     void SetItems(const QStringList& texts);
+    // The same from a list the window-less code built.
+    void SetItems(const ListItems& items);
+
+    // Selects item `index`, item 0 when the list has no such item (a stored
+    // value no list offers), and runs the handler; an empty list stays
+    // without a selection and runs nothing. Returns the index selected, -1
+    // for none. The index form stays right even when two items read alike.
+    int SelectIndexOrFirst(int index);
+    // Selects the first item equal to `text`, else item 0, as above.
+    int SelectTextOrFirst(const QString& text);
 
 private:
     // Qt changes the selection by itself while items are added or removed;

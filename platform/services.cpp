@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/dialog.h"
+#include "platform/hidden_load.h"
 
 namespace k26 {
 
@@ -16,20 +17,46 @@ FileDialogService* installedFiles = nullptr;
 ModalDialogService* installedModal = nullptr;
 SettingsStore* installedSettings = nullptr;
 
+// What a hidden load gets instead: nothing is asked, nothing is shown.
+class SilentMessageBoxes final : public MessageBoxService {
+public:
+    MsgResult Show(const QString&, MsgButtons buttons, MsgIcon) override { return SilentAnswer(buttons); }
+};
+
+class CancelledFileDialogs final : public FileDialogService {
+public:
+    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+class UnseenModalDialogs final : public ModalDialogService {
+public:
+    int ShowModal(QDialog& dialog) override {
+        dialog.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+};
+
 }  // namespace
 
 MessageBoxService& MessageBoxes() {
     static QtMessageBoxes real;
+    static SilentMessageBoxes silent;
+    if (InHiddenLoad()) return silent;
     return installedMessages ? *installedMessages : real;
 }
 
 FileDialogService& FileDialogs() {
     static QtFileDialogs real;
+    static CancelledFileDialogs cancelled;
+    if (InHiddenLoad()) return cancelled;
     return installedFiles ? *installedFiles : real;
 }
 
 ModalDialogService& ModalDialogs() {
     static QtModalDialogs real;
+    static UnseenModalDialogs unseen;
+    if (InHiddenLoad()) return unseen;
     return installedModal ? *installedModal : real;
 }
 

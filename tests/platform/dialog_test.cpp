@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
@@ -55,7 +57,10 @@ void Watchdog(QDialog& dialog) {
     });
 }
 
-TEST(DialogLoad, BuiltHiddenWithItsControlsReadable) {
+using DialogLoad = test::UiTest;
+using DialogModal = test::UiTest;
+
+TEST_F(DialogLoad, BuiltHiddenWithItsControlsReadable) {
     SampleDialog dialog;
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_FALSE(dialog.box->isHidden());  // "shown" as far as the dialog goes
@@ -67,7 +72,7 @@ TEST(DialogLoad, BuiltHiddenWithItsControlsReadable) {
     EXPECT_FALSE(dialog.testAttribute(Qt::WA_DeleteOnClose));
 }
 
-class DialogKeys : public ::testing::Test {
+class DialogKeys : public test::UiTest {
 protected:
     void SetUp() override {
         dialog.show();
@@ -107,7 +112,7 @@ TEST_F(DialogKeys, EscapeRejectsUnlessIgnored) {
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
-TEST(DialogModal, ShowReturnsWhenTheDialogCloses) {
+TEST_F(DialogModal, ShowReturnsWhenTheDialogCloses) {
     SampleDialog dialog;
     Watchdog(dialog);
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.ok->click(); });
@@ -115,7 +120,7 @@ TEST(DialogModal, ShowReturnsWhenTheDialogCloses) {
     EXPECT_TRUE(dialog.isHidden());
 }
 
-TEST(DialogModal, UnloadBeforeTheShowDoesNotWaitForEver) {
+TEST_F(DialogModal, UnloadBeforeTheShowDoesNotWaitForEver) {
     SampleDialog unloadedInLoad(true);
     Watchdog(unloadedInLoad);
     EXPECT_EQ(RunModal(unloadedInLoad), QDialog::Accepted);
@@ -134,7 +139,7 @@ TEST(DialogModal, UnloadBeforeTheShowDoesNotWaitForEver) {
     EXPECT_EQ(RunModal(plain), 7);
 }
 
-TEST(DialogModal, ScriptedShowActsOnTheShownDialog) {
+TEST_F(DialogModal, ScriptedShowActsOnTheShownDialog) {
     test::ScriptedServices services;
     bool wasShown = false;
     services.modal.actions.push_back([&](QDialog& d) {

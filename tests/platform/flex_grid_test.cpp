@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 // A grid shaped like the code-list grids, shown in an active window, with
 // every event recorded in order.
-class FlexGridTest : public ::testing::Test {
+class FlexGridTest : public test::UiTest {
 protected:
     void SetUp() override {
         window.resize(600, 400);
@@ -351,7 +353,9 @@ TEST_F(FlexGridTest, TheCurrentRowShowsHighlightedWhenAsked) {
     EXPECT_NE(grid->HighlightBackColor(), grid->EffectiveBackColor(6, 1));
 }
 
-TEST(VbKeys, CodesAndShiftStates) {
+using VbKeys = test::UiTest;
+
+TEST_F(VbKeys, CodesAndShiftStates) {
     EXPECT_EQ(VbKeyCode(Qt::Key_C), 67);
     EXPECT_EQ(VbKeyCode(Qt::Key_Control), 17);
     EXPECT_EQ(VbKeyCode(Qt::Key_Enter), 13);

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 #include "platform/check_box.h"
 
 namespace k26 {
 namespace {
 
 // A list whose handler records the selection it saw each time it ran.
-class ListBoxTest : public ::testing::Test {
+class ListBoxTest : public test::UiTest {
 protected:
     void SetUp() override {
         list.SetOnClick([this] { seen.push_back(list.ListIndex()); });
@@ -86,7 +88,9 @@ TEST_F(ListBoxTest, UsersPickRunsTheHandler) {
     EXPECT_EQ(list.Text(), QStringLiteral("5K"));
 }
 
-TEST(ListHelpers, LookupsFallBackToTheFirstItem) {
+using ListHelpers = test::UiTest;
+
+TEST_F(ListHelpers, LookupsFallBackToTheFirstItem) {
     ListBox empty;
     EXPECT_EQ(ComboTextAt(empty, 0), QString());
     EXPECT_EQ(ComboTextMatching(empty, QStringLiteral("x")), QString());

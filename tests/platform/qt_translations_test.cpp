@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 namespace k26 {
 namespace {
 
@@ -26,10 +28,7 @@ bool HasChinese(const QString& text) {
     return false;
 }
 
-class QtTranslations : public ::testing::Test {
-protected:
-    void TearDown() override { UseQtTranslations(1); }
-};
+using QtTranslations = test::UiTest;
 
 TEST_F(QtTranslations, StandardButtonsAndFileDialogsFollowTheLanguage) {
     UseQtTranslations(1);

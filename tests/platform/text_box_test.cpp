@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/ui_test_fixture.h"
+
 #include "platform/focus_rules.h"
 
 namespace k26 {
@@ -51,7 +53,11 @@ void Commit(TextBox& box, const QString& committed) {
 }
 
 // Every way text comes in goes through the same filter.
-TEST(TextBoxFilter, RefusedCharactersAreRefusedOnEveryInputPath) {
+using TextBoxFilter = test::UiTest;
+using TextBoxKeys = test::UiTest;
+using TextBoxMenu = test::UiTest;
+
+TEST_F(TextBoxFilter, RefusedCharactersAreRefusedOnEveryInputPath) {
     TextBox box;
     box.resize(200, 24);
     box.SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
@@ -69,7 +75,7 @@ TEST(TextBoxFilter, RefusedCharactersAreRefusedOnEveryInputPath) {
     EXPECT_EQ(box.Text(), QStringLiteral("1234567"));
 }
 
-TEST(TextBoxFilter, CharacterClasses) {
+TEST_F(TextBoxFilter, CharacterClasses) {
     struct Case {
         CharFilter filter;
         const char* typed;
@@ -98,7 +104,7 @@ TEST(TextBoxFilter, CharacterClasses) {
     }
 }
 
-TEST(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
+TEST_F(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
     TextBox box;
     box.SetFilter(CharFilter::Digits());
     box.SetMaxLength(3);
@@ -117,7 +123,7 @@ TEST(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
     EXPECT_EQ(box.Text(), QStringLiteral("123"));
 }
 
-TEST(TextBoxFilter, TextFromCodeIsStoredAsItIs) {
+TEST_F(TextBoxFilter, TextFromCodeIsStoredAsItIs) {
     TextBox box;
     box.SetFilter(CharFilter::Digits());
     int changes = 0;
@@ -131,7 +137,7 @@ TEST(TextBoxFilter, TextFromCodeIsStoredAsItIs) {
     EXPECT_EQ(changes, 3);
 }
 
-TEST(TextBoxKeys, ClipboardKeysAreRefused) {
+TEST_F(TextBoxKeys, ClipboardKeysAreRefused) {
     TextBox box;
     box.SetText(QStringLiteral("abc"));
     QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
@@ -151,7 +157,7 @@ TEST(TextBoxKeys, ClipboardKeysAreRefused) {
 }
 
 // Boxes in a shown, active window, for the focus rules.
-class TextBoxFocus : public ::testing::Test {
+class TextBoxFocus : public test::UiTest {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
@@ -275,7 +281,7 @@ TEST_F(TextBoxFocus, LostFocusOnlyForMovesInsideTheWindow) {
     EXPECT_EQ(lost, 1);
 }
 
-TEST(TextBoxMenu, SuppressedContextMenuShowsNoMenu) {
+TEST_F(TextBoxMenu, SuppressedContextMenuShowsNoMenu) {
     QWidget window;
     TextBox box(&window);
     window.show();

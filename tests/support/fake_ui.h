@@ -17,8 +17,8 @@ struct ShownMessage {
 
 class FakeUi : public UiServices {
 public:
-    FakeUi() { SetUi(this); }
-    ~FakeUi() override { SetUi(nullptr); }
+    // Installed as the screen services for its lifetime.
+    FakeUi() = default;
     FakeUi(const FakeUi&) = delete;
     FakeUi& operator=(const FakeUi&) = delete;
 
@@ -35,6 +35,9 @@ public:
     int showListCalls = 0;
     int loadTreeCalls = 0;
     std::vector<int> reShownSlots;
+
+private:
+    ScopedUi installed_{this};
 };
 
 }  // namespace k26::test

@@ -10,7 +10,7 @@
 #include "platform/text_box.h"
 #include "support/qt/scripted_services.h"
 #include "ui/channels/channel_editor_opener.h"
-#include "ui/main/dialog_openers.h"
+#include "ui/common/dialog_openers.h"
 #include "ui/main/frm_main.h"
 
 namespace k26::test {
@@ -19,23 +19,9 @@ namespace {
 class ChannelEditorOpener : public ChEditTest {
 protected:
     ChannelEditorOpener() {
-        std::random_device rd;
-        configDir_ = std::filesystem::temp_directory_path() / ("k26_chedit_" + std::to_string(rd()));
-        std::filesystem::create_directories(configDir_);
-        Program().ConfigFolder = configDir_.string() + "/";
-        InitMessageTables();
-        InitCommonCaptions();
         SetDefaultBand();
         InstallChannelEditorOpener();
     }
-    ~ChannelEditorOpener() override {
-        Openers().ChannelEditor = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(configDir_, ec);
-    }
-
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
 };
 
 TEST_F(ChannelEditorOpener, GridDoubleClickEditsTheRowsChannelAndRedrawsIt) {

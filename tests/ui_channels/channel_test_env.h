@@ -10,22 +10,13 @@
 #include "core/program_state.h"
 #include "core/working_band.h"
 #include "support/fake_ui.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {
 
-class ChannelEditorTest : public ::testing::Test {
+class ChannelEditorTest : public UiTest {
 protected:
-    ChannelEditorTest() {
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-        Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
-    }
-    ~ChannelEditorTest() override {
-        ResetDataState();
-        ResetProgramState();
-        ResetWorkingBand();
-    }
+    ChannelEditorTest() { Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/"; }
 
     void SetBand(double rxLow, double rxHigh, double txLow, double txHigh) {
         WorkingBand() = BandLimits{rxLow, rxHigh, txLow, txHigh};

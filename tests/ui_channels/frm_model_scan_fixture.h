@@ -17,36 +17,14 @@
 #include "core/program_state.h"
 #include "core/ui_language.h"
 #include "core/working_band.h"
-#include "support/qt/scripted_services.h"
-#include "ui/main/dialog_openers.h"
+#include "support/qt/ui_test_fixture.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26::test {
 
-class BandScanFixture : public ::testing::Test {
+class BandScanFixture : public UiTest {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-        std::random_device rd;
-        configDir_ = std::filesystem::temp_directory_path() /
-                     ("k26_ui_channels_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(configDir_);
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().ConfigFolder = configDir_.string() + "/";
-        SetUiLanguage(1);
-        InitMessageTables();
-        InitCommonCaptions();
-        SetDefaultBand();
-    }
-    void TearDown() override {
-        Openers() = DialogOpeners{};
-        std::error_code ec;
-        std::filesystem::remove_all(configDir_, ec);
-        ResetProgramState();
-        ResetDataState();
-        ResetWorkingBand();
-    }
+    void SetUp() override { SetDefaultBand(); }
 
     // Puts channels into the working table, in this order.
     static void SetChannels(std::initializer_list<ChannelRecord> channels) {
@@ -61,9 +39,6 @@ protected:
         SetExactText(ch.RxFreq, rx);
         return ch;
     }
-
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
 };
 
 }  // namespace k26::test

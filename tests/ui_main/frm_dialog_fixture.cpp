@@ -4,35 +4,9 @@
 #include <QElapsedTimer>
 
 #include "core/config_files.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
-#include "core/ui_language.h"
-#include "link/link_state.h"
 #include "platform/dialog.h"
-#include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
-
-void FrmDialogFixture::SetUp() {
-    ResetProgramState();
-    ResetLinkState();
-    configDir_ = MakeTestTempDir("k26_frm_dialogs_");
-    Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-    Program().ConfigFolder = configDir_.string() + "/";
-    SetUiLanguage(1);
-    InitMessageTables();
-}
-
-void FrmDialogFixture::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(configDir_, ec);
-    ResetProgramState();
-    ResetLinkState();
-}
-
-void FrmDialogFixture::UseLanguage(int language) {
-    SetUiLanguage(language);
-}
 
 std::string FrmDialogFixture::SettingsFile() const { return StartupSettingsFile(); }
 

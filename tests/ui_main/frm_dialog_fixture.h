@@ -9,22 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "support/qt/scripted_services.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {
 
-class FrmDialogFixture : public ::testing::Test {
+class FrmDialogFixture : public UiTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // English (1) or Chinese (2).
-    static void UseLanguage(int language);
     // The config folder's mysetup.ini.
     std::string SettingsFile() const;
-
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
 };
 
 // Runs the event loop until `condition` holds (true) or `timeoutMs` of wall

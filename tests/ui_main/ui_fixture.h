@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "support/qt/scripted_services.h"
+#include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public UiTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -19,8 +19,6 @@ protected:
     // English (1) or Chinese (2), as the language dialog sets them.
     static void UseLanguage(int language);
 
-    std::filesystem::path configDir_;
-    ScriptedServices services_;
 };
 
 }  // namespace k26::test

@@ -2,12 +2,11 @@
 
 #include "platform/services.h"
 #include "ui/channels/frm_ch_edit.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/frm_main.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26 {
 
-void OpenChannelEditor() { OpenModal<FrmCHEdit>(MainWindow()); }
+void OpenChannelEditor() { OpenModal<FrmCHEdit>(ModalParent()); }
 
 void InstallChannelEditorOpener() { Openers().ChannelEditor = [] { OpenChannelEditor(); }; }
 

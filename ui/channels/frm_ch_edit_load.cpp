@@ -22,7 +22,7 @@
 #include "ui/channels/channel_edit_lists.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/squelch_rules.h"
-#include "ui/main/form_language.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {

@@ -12,14 +12,14 @@
 #include "platform/list_box.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
+#include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Left, top and width of a control, in twips; every row is 300 twips high.
 struct Place {
@@ -100,14 +100,12 @@ void FrmModel::BuildControls() {
     // The widget ends lines with LF alone.
     Text2->setPlainText(Qs(SupportedBandsText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 840, 3600, 1200, 400);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2760, 3600, 1200, 400);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    {
+        const auto buttons = AddOkCancel(this, {840, 3600, 1200, 400}, {2760, 3600, 1200, 400}, [this] { CommandOK_Click(); },
+                                         [this] { CommandCancel_Click(); });
+        CommandOK = buttons.OK;
+        CommandCancel = buttons.Cancel;
+    }
     DisableAutoDefault(this);
     setTabOrder(Text1[0], Text1[1]);
     setTabOrder(Text1[1], Text1[2]);

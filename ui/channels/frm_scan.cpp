@@ -10,48 +10,30 @@
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/services.h"
-#include "platform/twips.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
 
-QString Qs(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(Qs(s));
-    return out;
-}
-
-// Where each list sits (twips): left, top, width. Lists 3 and 5 stand beside
-// the priority-channel lists and are never shown, nor are 11 and 12.
-struct Place {
-    int Left;
-    int Top;
-    int Width;
-};
-constexpr Place kListPlaces[FrmScan::kListCount] = {
-    {2280, 240, 2160},  {2280, 720, 2160},  {2280, 1200, 1080}, {3480, 1200, 960},  {2280, 1680, 1080},
-    {3480, 1680, 960},  {2280, 2160, 2160}, {6720, 240, 960},   {6720, 720, 960},   {6720, 1200, 960},
-    {6720, 1680, 960},  {6720, 2160, 960},  {6720, 2640, 960},
-};
+// Where each list sits (twips). Lists 3 and 5 stand beside the
+// priority-channel lists and are never shown, nor are 11 and 12.
 constexpr int kListHeight = 330;
+constexpr TwipsPlace kListPlaces[FrmScan::kListCount] = {
+    {2280, 240, 2160, kListHeight},  {2280, 720, 2160, kListHeight},  {2280, 1200, 1080, kListHeight},
+    {3480, 1200, 960, kListHeight},  {2280, 1680, 1080, kListHeight}, {3480, 1680, 960, kListHeight},
+    {2280, 2160, 2160, kListHeight}, {6720, 240, 960, kListHeight},   {6720, 720, 960, kListHeight},
+    {6720, 1200, 960, kListHeight},  {6720, 1680, 960, kListHeight},  {6720, 2160, 960, kListHeight},
+    {6720, 2640, 960, kListHeight},
+};
 constexpr int kLabelGap = 100;  // between a label's right edge and its list
 
 bool IsHiddenList(int index) {
     return index == FrmScan::kPriorityGroup1 || index == FrmScan::kPriorityGroup2 ||
            index == FrmScan::kScanType || index == FrmScan::kWaitTime;
-}
-
-// Selects item `value`, item 0 when the list has no such item: the index
-// form of "the item at the stored value, else the first", which stays right
-// even when two items read alike (a language file without these texts).
-void SelectValueOrFirst(ListBox* list, int value) {
-    if (list->ListCount() == 0) return;
-    list->SetListIndex(value >= 0 && value < list->ListCount() ? value : 0);
 }
 
 // A stored byte from a list: the selected index plus the list's offset;
@@ -77,15 +59,14 @@ void FrmScan::BuildControls() {
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Combo1[i] = new ListBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        const Place& p = kListPlaces[i];
-        SetGeometryTwips(Combo1[i], p.Left, p.Top, p.Width, kListHeight);
-        SetGeometryTwips(Label1[i], 120, p.Top + 30, 1200, kListHeight - 60);
+        SetGeometryTwips(Label1[i], 120, kListPlaces[i].Top + 30, 1200, kListHeight - 60);
         if (IsHiddenList(i)) {
             Combo1[i]->hide();
             Label1[i]->hide();
         }
         Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     }
+    PlaceTable(Combo1, kListPlaces);
     Check1 = new CheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     SetGeometryTwips(Check1, 4800, 2160, 2880, kListHeight);
@@ -94,15 +75,10 @@ void FrmScan::BuildControls() {
     SetGeometryTwips(Combo2, 4800, 2640, 1200, kListHeight);
     Combo2->hide();
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 2280, 2760, 1200, 400);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 4440, 2760, 1200, 400);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    DisableAutoDefault(this);
+    const auto buttons = AddOkCancel(this, {2280, 2760, 1200, 400}, {4440, 2760, 1200, 400},
+                                     [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
 }
 
 void FrmScan::Form_Load() {
@@ -113,19 +89,19 @@ void FrmScan::Form_Load() {
 }
 
 void FrmScan::SetScanCaptions() {
-    setWindowTitle(Qs(GetLangText(2400)));
-    Label1[kScanMode]->setText(Qs(GetLangText(2402)));
-    Label1[kPriorityMode]->setText(Qs(GetLangText(2403)));
-    Label1[kPriorityChannel1]->setText(Qs(GetLangText(2404)));
-    Label1[kPriorityChannel2]->setText(Qs(GetLangText(2405)));
-    Label1[kRevert]->setText(Qs(GetLangText(2406)));
-    Label1[kLookBackA]->setText(Qs(GetLangText(2407)));
-    Label1[kLookBackB]->setText(Qs(GetLangText(2408)));
-    Label1[kRxResume]->setText(Qs(GetLangText(2409)));
-    Label1[kTxResume]->setText(Qs(GetLangText(2410)));
-    Label1[kScanType]->setText(Qs(GetLangText(2411)));
-    Label1[kWaitTime]->setText(Qs(GetLangText(2412)));
-    Check1->setText(Qs(GetLangText(2413)));
+    setWindowTitle(LangText(2400));
+    Label1[kScanMode]->setText(LangText(2402));
+    Label1[kPriorityMode]->setText(LangText(2403));
+    Label1[kPriorityChannel1]->setText(LangText(2404));
+    Label1[kPriorityChannel2]->setText(LangText(2405));
+    Label1[kRevert]->setText(LangText(2406));
+    Label1[kLookBackA]->setText(LangText(2407));
+    Label1[kLookBackB]->setText(LangText(2408));
+    Label1[kRxResume]->setText(LangText(2409));
+    Label1[kTxResume]->setText(LangText(2410));
+    Label1[kScanType]->setText(LangText(2411));
+    Label1[kWaitTime]->setText(LangText(2412));
+    Check1->setText(LangText(2413));
     SetOkCancelCaptions(this);
     for (int i = 0; i < kListCount; ++i) {
         if (i == kPriorityGroup1 || i == kPriorityGroup2) continue;
@@ -134,27 +110,27 @@ void FrmScan::SetScanCaptions() {
 }
 
 void FrmScan::FillScanLists() {
-    Combo1[kScanMode]->SetItems(ToQt(ScanModeItems()));
-    Combo1[kPriorityMode]->SetItems(ToQt(PriorityModeItems()));
+    Combo1[kScanMode]->SetItems(ScanModeItems());
+    Combo1[kPriorityMode]->SetItems(PriorityModeItems());
     const DataState& d = Data();
     const QStringList channels = ToQt(PriorityChannelItems(d.Channels, d.Radio.ChannelCount));
     Combo1[kPriorityChannel1]->SetItems(channels);
     Combo1[kPriorityChannel2]->SetItems(channels);
-    Combo2->SetItems(ToQt(RevertMasterItems()));
+    Combo2->SetItems(RevertMasterItems());
     const QStringList lookBack = ToQt(LookBackTimeItems());
     Combo1[kLookBackA]->SetItems(lookBack);
     Combo1[kLookBackB]->SetItems(lookBack);
     const QStringList resume = ToQt(ResumeDelayItems());
     Combo1[kRxResume]->SetItems(resume);
     Combo1[kTxResume]->SetItems(resume);
-    Combo1[kScanType]->SetItems(ToQt(ScanTypeItems()));
-    Combo1[kWaitTime]->SetItems(ToQt(WaitTimeItems()));
+    Combo1[kScanType]->SetItems(ScanTypeItems());
+    Combo1[kWaitTime]->SetItems(WaitTimeItems());
 }
 
 void FrmScan::ShowScanSettings() {
-    SelectValueOrFirst(Combo1[kScanMode], scan_.ScanMode);
+    Combo1[kScanMode]->SelectIndexOrFirst(scan_.ScanMode);
     // Rebuilds the revert list and puts the revert choice right for the mode.
-    SelectValueOrFirst(Combo1[kPriorityMode], scan_.PriorityMode);
+    Combo1[kPriorityMode]->SelectIndexOrFirst(scan_.PriorityMode);
     // A channel that is not listed (0 is none) selects nothing.
     Combo1[kPriorityChannel1]->SetText(Qs(PriorityChannelText(scan_.PriorityChannel1)));
     Combo1[kPriorityChannel2]->SetText(Qs(PriorityChannelText(scan_.PriorityChannel2)));
@@ -168,12 +144,12 @@ void FrmScan::ShowScanSettings() {
             break;
         }
     }
-    SelectValueOrFirst(Combo1[kLookBackA], scan_.LookBackTimeA - kLookBackTimeOffset);
-    SelectValueOrFirst(Combo1[kLookBackB], scan_.LookBackTimeB - kLookBackTimeOffset);
-    SelectValueOrFirst(Combo1[kRxResume], scan_.RxResumeDelay - kResumeDelayOffset);
-    SelectValueOrFirst(Combo1[kTxResume], scan_.TxResumeDelay - kResumeDelayOffset);
-    SelectValueOrFirst(Combo1[kScanType], scan_.ScanType);
-    SelectValueOrFirst(Combo1[kWaitTime], scan_.WaitTime - kWaitTimeOffset);
+    Combo1[kLookBackA]->SelectIndexOrFirst(scan_.LookBackTimeA - kLookBackTimeOffset);
+    Combo1[kLookBackB]->SelectIndexOrFirst(scan_.LookBackTimeB - kLookBackTimeOffset);
+    Combo1[kRxResume]->SelectIndexOrFirst(scan_.RxResumeDelay - kResumeDelayOffset);
+    Combo1[kTxResume]->SelectIndexOrFirst(scan_.TxResumeDelay - kResumeDelayOffset);
+    Combo1[kScanType]->SelectIndexOrFirst(scan_.ScanType);
+    Combo1[kWaitTime]->SelectIndexOrFirst(scan_.WaitTime - kWaitTimeOffset);
     if (scan_.ScanStartBeep > 1) scan_.ScanStartBeep = 0;
     Check1->SetValue(scan_.ScanStartBeep);
     UpdateScanControls();

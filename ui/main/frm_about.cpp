@@ -10,14 +10,9 @@
 #include "core/lang_text.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
-
-namespace {
-
-QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
-
-}  // namespace
 
 std::string VersionText() {
     return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
@@ -72,13 +67,13 @@ FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
     DisableAutoDefault(this);
 
     // The load: the texts of the current language, every time the box opens.
-    setWindowTitle(Lang(5052));
-    cmdOK->setText(Lang(101));
-    cmdSysInfo->setText(Lang(1036));
-    lblVersion->setText(Lang(2200) + QLatin1Char(' ') + QString::fromStdString(VersionText()));
+    setWindowTitle(LangText(5052));
+    cmdOK->setText(LangText(101));
+    cmdSysInfo->setText(LangText(1036));
+    lblVersion->setText(LangText(2200) + QLatin1Char(' ') + QString::fromStdString(VersionText()));
     lblTitle->setText(QString::fromLatin1(kApplicationTitle));
-    lblDisclaimer->setText(Lang(2100));
-    lblDescription->setText(Lang(2101));
+    lblDisclaimer->setText(LangText(2100));
+    lblDescription->setText(LangText(2101));
 }
 
 void FrmAbout::cmdOK_Click() { Unload(QDialog::Accepted); }

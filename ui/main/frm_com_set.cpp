@@ -15,6 +15,8 @@
 #include "platform/serial_port_list.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -22,8 +24,6 @@ namespace {
 
 constexpr const char* kSettingsSection = "language";
 constexpr const char* kPortKey = "comPort";
-
-QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
 
 QStringList ToList(const std::vector<std::string>& ports) {
     QStringList list;
@@ -48,27 +48,23 @@ FrmComSet::FrmComSet(PortLister lister, QWidget* parent) : Dialog(parent), liste
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     SetGeometryTwips(Combo1, 1320, 300, 3120, 330);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 720, 1140, 1200, 390);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2760, 1140, 1200, 390);
+    {
+        const auto buttons = AddOkCancel(this, {720, 1140, 1200, 390}, {2760, 1140, 1200, 390}, [this] { CommandOK_Click(); },
+                                         [this] { CommandCancel_Click(); });
+        CommandOK = buttons.OK;
+        CommandCancel = buttons.Cancel;
+    }
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     ReShowComPortTimer->setInterval(kReShowComPortMs);
     connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
     Combo1->SetOnClick([this] { Combo1_Click(); });
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
     DisableAutoDefault(this);
 
     // The load. (The fixed list of one old system version has no
     // counterpart here: the list always comes from the machine.)
-    setWindowTitle(Lang(1401));
-    Label1->setText(Lang(1402));
-    CommandOK->setText(Lang(101));
-    CommandCancel->setText(Lang(102));
+    setWindowTitle(LangText(1401));
+    Label1->setText(LangText(1402));
     FillList(Ports());
     SelectPort(Program().ComPortNumber);
     ReShowComPortTimer->start();

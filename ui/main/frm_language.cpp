@@ -7,7 +7,8 @@
 #include "platform/list_box.h"
 #include "platform/qt_translations.h"
 #include "platform/twips.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -22,20 +23,17 @@ FrmLanguage::FrmLanguage(std::function<void()> relabel, QWidget* parent)
     Combo1 = new ListBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     SetGeometryTwips(Combo1, 1620, 240, 2220, 360);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 720, 1260, 1200, 420);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2280, 1260, 1200, 420);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    {
+        const auto buttons = AddOkCancel(this, {720, 1260, 1200, 420}, {2280, 1260, 1200, 420}, [this] { CommandOK_Click(); },
+                                         [this] { CommandCancel_Click(); });
+        CommandOK = buttons.OK;
+        CommandCancel = buttons.Cancel;
+    }
     DisableAutoDefault(this);
 
     // The load.
     setWindowTitle(LangText(1503));
     Label1->setText(LangText(1503));
-    SetOkCancelCaptions(this);
     Combo1->Clear();
     Combo1->AddItem(LangText(1501));
     Combo1->AddItem(LangText(1502));

@@ -26,7 +26,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
-#include "ui/main/form_language.h"
+#include "ui/common/form_language.h"
 #include "ui/main/main_icons.h"
 #include "ui/main/splitter_handle.h"
 #include "ui/main/window_geometry.h"
@@ -47,8 +47,7 @@ FrmMain* MainWindow() { return g_mainWindow; }
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    previousUi_ = &Ui();
-    SetUi(this);
+    uiGuard_.emplace(this);
     g_mainWindow = this;
 
     BuildControls();
@@ -70,7 +69,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
 FrmMain::~FrmMain() {
     if (g_mainWindow == this) g_mainWindow = nullptr;
-    if (&Ui() == this) SetUi(previousUi_ == this ? nullptr : previousUi_);
+    uiGuard_.reset();
 }
 
 void FrmMain::BuildControls() {

@@ -12,6 +12,7 @@
 // switches are saved.
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 #include "platform/services.h"
 #include "ui/main/grid_cells.h"
@@ -225,7 +226,8 @@ private:
     bool treeRebuildPending_ = false;
     QString dlgFilter_;
     QTimer* clock_ = nullptr;
-    UiServices* previousUi_ = nullptr;
+    // This window as the screen services while it exists.
+    std::optional<ScopedUi> uiGuard_;
     LinkWindowHost* linkHost_ = nullptr;  // a child of the window
 };
 

@@ -5,10 +5,11 @@
 #include "core/channel_table.h"
 #include "core/data_state.h"
 #include "core/program_state.h"
+#include "platform/qt_text.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/vb_keys.h"
-#include "ui/main/dialog_openers.h"
+#include "ui/common/dialog_openers.h"
 #include "ui/main/frm_main.h"
 
 namespace k26 {
@@ -20,13 +21,6 @@ const QColor kHeaderText(0, 0, 155);
 const QColor kLabelText(0, 0, 255);
 const QColor kBandOdd(255, 250, 250);
 const QColor kBandEven(250, 250, 255);
-
-QStringList ToQt(const ListItems& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& s : items) out.push_back(QString::fromStdString(s));
-    return out;
-}
 
 ListItems FromQt(const QStringList& items) {
     ListItems out;

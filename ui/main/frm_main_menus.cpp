@@ -7,8 +7,8 @@
 
 #include "core/program_state.h"
 #include "platform/dialog.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"

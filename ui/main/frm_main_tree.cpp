@@ -6,8 +6,8 @@
 #include "core/message_tables.h"
 #include "core/program_state.h"
 #include "platform/vb_keys.h"
-#include "ui/main/dialog_openers.h"
-#include "ui/main/form_language.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/tree_nodes.h"
 

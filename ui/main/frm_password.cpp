@@ -12,6 +12,8 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -41,23 +43,19 @@ FrmPassWord::FrmPassWord(QWidget* parent) : Dialog(parent) {
     Text1->setEchoMode(QLineEdit::Password);
     // Every character shows as "*".
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    SetGeometryTwips(CommandOK, 480, 900, 1200, 390);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetGeometryTwips(CommandCancel, 2160, 900, 1200, 390);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    {
+        const auto buttons = AddOkCancel(this, {480, 900, 1200, 390}, {2160, 900, 1200, 390}, [this] { CommandOK_Click(); },
+                                         [this] { CommandCancel_Click(); });
+        CommandOK = buttons.OK;
+        CommandCancel = buttons.Cancel;
+    }
     DisableAutoDefault(this);
 
     // The load.
     Link().PasswordDialogOk = 0;
-    setWindowTitle(QString::fromStdString(GetLangText(3100)));
-    Label1->setText(QString::fromStdString(GetLangText(3101)));
+    setWindowTitle(LangText(3100));
+    Label1->setText(LangText(3101));
     PlaceLabelLeftOf(Label1, Text1, kPromptGapTwips);
-    CommandOK->setText(QString::fromStdString(GetLangText(101)));
-    CommandCancel->setText(QString::fromStdString(GetLangText(102)));
     Text1->SetText(FromPasswordBytes(Link().EnteredPassword));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/main/form_language.h"
+#include "ui/common/form_language.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/main/dialog_openers.h"
+#include "ui/common/dialog_openers.h"
 
 namespace k26 {
 

@@ -1,0 +1,12 @@
+#include "platform/qt_text.h"
+
+namespace k26 {
+
+QStringList ToQt(const ListItems& items) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& s : items) out.push_back(Qs(s));
+    return out;
+}
+
+}  // namespace k26

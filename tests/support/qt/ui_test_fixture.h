@@ -1,0 +1,45 @@
+#pragma once
+// The one fixture of every UI test: each test starts from, and leaves behind,
+// a fresh process. Before and after each test it resets the working and saved
+// data (feature switches included), the program state (language, folders,
+// captions), the link's state and working image, the working band, the
+// screen services, the dialog openers and the platform services, and builds
+// the message tables and shared captions again. In between, the scripted
+// services (`services_`) answer every modal thing, the language is English
+// from the source tree's language files, and the config folder is a fresh
+// folder of the test's own.
+//
+// Fixtures of a test folder derive from it and add their own steps in their
+// constructor or SetUp.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/qt/scripted_services.h"
+
+namespace k26::test {
+
+// Every piece of process-wide state back to how the program starts; the
+// platform services back to the real ones.
+void ResetProcessState();
+
+class UiTest : public ::testing::Test {
+    // Built before everything else of the fixture and gone after it.
+    struct Reset {
+        Reset();
+        ~Reset();
+    } reset_;
+
+protected:
+    UiTest();
+    ~UiTest() override;
+
+    // English (1) or Chinese (2), with its language file.
+    static void UseLanguage(int language);
+
+    std::filesystem::path configDir_;
+    ScriptedServices services_;
+};
+
+}  // namespace k26::test

@@ -1,0 +1,31 @@
+#include "ui/common/dialog_kit.h"
+
+#include <QPushButton>
+
+#include "ui/common/form_language.h"
+
+namespace k26 {
+namespace {
+
+QPushButton* AddButton(QWidget* form, const char* name, int captionId, const TwipsPlace& place,
+                       std::function<void()> onClick) {
+    auto* button = new QPushButton(LangText(captionId), form);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    PlaceTwips(button, place);
+    if (onClick) QObject::connect(button, &QPushButton::clicked, form, [handler = std::move(onClick)] { handler(); });
+    return button;
+}
+
+}  // namespace
+
+OkCancelButtons AddOkCancel(QWidget* form, const TwipsPlace& okPlace, const TwipsPlace& cancelPlace,
+                            std::function<void()> onOK, std::function<void()> onCancel) {
+    OkCancelButtons buttons;
+    buttons.OK = AddButton(form, "CommandOK", 101, okPlace, std::move(onOK));
+    buttons.Cancel = AddButton(form, "CommandCancel", 102, cancelPlace, std::move(onCancel));
+    return buttons;
+}
+
+}  // namespace k26
