@@ -307,3 +307,70 @@ TEST_F(ChEditStore, NameBytesTheCodePageCannotShowGoBackUnchanged) {
 
 }  // namespace
 }  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+// A feature switch decides what the kind list offers, not what OK keeps: a
+// stored kind whose switch is off comes back with its code and squelch mode.
+TEST_F(ChEditStore, AKindWhoseSwitchIsOffIsKeptByOk) {
+    const struct {
+        const char* name;
+        bool dtmf, twoTone, fiveTone;
+        int kind;
+    } cases[] = {
+        {"DTMF, every switch off", false, false, false, 1},
+        {"2-tone, every switch off", false, false, false, 2},
+        {"5-tone, every switch off", false, false, false, 3},
+        {"DTMF, only its own switch off", false, true, true, 1},
+        {"5-tone, only its own switch off", true, true, false, 3},
+        {"DTMF, its switch on", true, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().Radio.ChannelCount = 0;
+        SetSwitches(c.dtmf, c.twoTone, c.fiveTone);
+        ChannelRecord ch = StoredChannel(9, "014550000");
+        SetFixedText(ch.Name, "KEEP");
+        ch.PttIdCode = ToFixedText<5>("12345");
+        ch.SignalKind = static_cast<std::int16_t>(c.kind);
+        ch.DtmfCodeIndex = 9;  // M10
+        ch.TwoToneIndex = 5;
+        ch.FiveToneIndex = 42;
+        ch.RxToneType = 1;
+        ch.RxCtcss = 12;
+        ch.SquelchMode = 3;  // offered only with a kind chosen
+        Put(ch);
+        ChannelRecord expected = ch;
+        expected.Name = ToFixedText<7>("KEEP");
+        // The code lists of the other kinds are not shown and store 0.
+        if (c.kind != 1) expected.DtmfCodeIndex = 0;
+        if (c.kind != 2) expected.TwoToneIndex = 0;
+        if (c.kind != 3) expected.FiveToneIndex = 0;
+
+        auto d = Open(9);
+        d->CommandOK_Click();
+        EXPECT_EQ(Slot(0), expected);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+TEST_F(ChEditStore, ChangingTheKindListDropsAKeptKind) {
+    SetSwitches(false, false, false);
+    ChannelRecord ch = StoredChannel(9, "014550000");
+    ch.SignalKind = 1;
+    ch.DtmfCodeIndex = 9;
+    ch.RxToneType = 1;
+    ch.SquelchMode = 3;
+    Put(ch);
+    auto d = Open(9);
+    // The user picks the one item the list offers, "no signalling".
+    d->Combo1[4]->SetListIndex(0);
+    EXPECT_EQ(d->Combo1[9]->ListCount(), 2);  // no kind: modes 0 and 1 only
+    d->CommandOK_Click();
+    EXPECT_EQ(Slot(0).SignalKind, 0);
+    EXPECT_EQ(Slot(0).SquelchMode, 0);
+}
+
+}  // namespace
+}  // namespace k26::test

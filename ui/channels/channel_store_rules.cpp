@@ -90,7 +90,8 @@ void StoreEditValues(const ChannelEditValues& v, const FrequencyStore& f, bool n
     r.TxOffset = f.TxOffset;
     r.Bandwidth = IndexOrZero(v.Bandwidth);
     r.TxPower = IndexOrZero(v.TxPower);
-    r.SignalKind = static_cast<std::int16_t>(SignalKindOfText(v.SignalKindText));
+    r.SignalKind = static_cast<std::int16_t>(v.KeptSignalKind != 0 ? v.KeptSignalKind
+                                                                   : SignalKindOfText(v.SignalKindText));
     r.RxToneType = IndexOrZero(v.RxToneType);
     r.Scrambler = IndexOrZero(v.Scrambler);
     r.DtmfPttIdMode = IndexOrZero(v.DtmfPttIdMode);

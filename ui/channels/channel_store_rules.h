@@ -69,6 +69,7 @@ struct ChannelEditValues {
     int Bandwidth = -1;
     int TxPower = -1;
     std::string SignalKindText;  // the selected item of the kind list
+    int KeptSignalKind = 0;      // a switched-off kind kept (KeptSignalKind)
     int RxToneType = -1;
     int TxToneType = -1;
     int Scrambler = -1;

@@ -105,6 +105,8 @@ private:
     void Check4_Click(int index);
     void Text1_Change(int index);
     void RebuildSquelchModeList();
+    // A kind is chosen in the list, or a switched-off one is kept.
+    bool SignallingChosen() const;
     void EnableChannelFields();
     void DisableChannelFields();
     void SetChannelFieldsEnabled(bool enabled);
@@ -117,6 +119,9 @@ private:
     LoadMode mode_;
     std::int16_t channelId_ = 0;
     ChannelRecord editedChannel_{};
+    // A switched-off kind kept from the stored channel (KeptSignalKind);
+    // any change of the kind list drops it.
+    int keptKind_ = 0;
     // The squelch modes the visible squelch list offers, item by item.
     std::vector<int> squelchOffered_;
     // What each name box showed, and the stored byte behind it, so that a

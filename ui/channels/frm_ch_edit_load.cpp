@@ -230,6 +230,8 @@ void FrmCHEdit::ShowChannelRecord() {
     // The kind list names the kinds by text; a kind that is switched off
     // has no item and shows item 0.
     SelectMatchingOrFirst(Combo1[4], Q(std::string(SignalKindItemText(ch.SignalKind))));
+    const FeatureSwitches& switches = Data().FeatureSwitches;
+    keptKind_ = KeptSignalKind(ch.SignalKind, {switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0});
     SelectOrFirst(Combo1[5], ch.RxToneType);
     SelectOrFirst(Combo1[10], ch.TxToneType);
     SelectOrFirst(Combo1[6], ch.Scrambler);

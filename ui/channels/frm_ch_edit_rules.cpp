@@ -26,6 +26,7 @@ void FrmCHEdit::ConnectHandlers() {
 void FrmCHEdit::Combo1_Click(int index) {
     switch (index) {
         case 4: {
+            keptKind_ = kSignalNone;
             for (ListBox* list : Combo4) list->setVisible(false);
             Check3->setVisible(false);
             const int kind = SignalKindOfText(Combo1[4]->Text().toStdString());
@@ -90,13 +91,15 @@ void FrmCHEdit::Check4_Click(int index) {
 void FrmCHEdit::RebuildSquelchModeList() {
     const SquelchLists current{squelchOffered_, Combo1[9]->ListIndex(), Combo1[11]->ListIndex()};
     const int decode = DecodeToneType(Combo1[5]->ListIndex(), Combo1[10]->ListIndex(), Check4[0]->Value() == 1);
-    const SquelchLists next = RebuildSquelchModes(current, decode, Combo1[4]->ListIndex() >= 1);
+    const SquelchLists next = RebuildSquelchModes(current, decode, SignallingChosen());
     Combo1[11]->SetListIndex(next.FullIndex);
     Combo1[9]->Clear();
     for (int mode : next.Offered) Combo1[9]->AddItem(Combo1[11]->List(mode));
     squelchOffered_ = next.Offered;
     Combo1[9]->SetListIndex(next.VisibleIndex);
 }
+
+bool FrmCHEdit::SignallingChosen() const { return Combo1[4]->ListIndex() >= 1 || keptKind_ != kSignalNone; }
 
 void FrmCHEdit::Text1_Change(int index) {
     if (index != 0) return;

@@ -113,6 +113,7 @@ ChannelEditValues FrmCHEdit::ReadControls() {
     v.Bandwidth = Combo1[1]->ListIndex();
     v.TxPower = Combo1[2]->ListIndex();
     v.SignalKindText = Utf8(Combo1[4]->Text());
+    v.KeptSignalKind = keptKind_;
     v.RxToneType = Combo1[5]->ListIndex();
     v.Scrambler = Combo1[6]->ListIndex();
     v.DtmfPttIdMode = Combo1[7]->ListIndex();
