@@ -374,3 +374,24 @@ TEST_F(ChEditStore, ChangingTheKindListDropsAKeptKind) {
 
 }  // namespace
 }  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+TEST_F(ChEditStore, ANewChannelWithOnlyRxTypedIsSimplexWithoutAWarning) {
+    auto d = Open(20);
+    ShowActive(*d);
+    d->Text1[0]->setFocus();
+    QTest::keyClicks(d->Text1[0], "145.5");
+    EXPECT_EQ(d->Text1[10]->Text(), "");
+    d->CommandOK_Click();
+    ASSERT_EQ(Data().Radio.ChannelCount, 1);
+    EXPECT_EQ(Slot(0).Id, 20);
+    EXPECT_EQ(Slot(0).RxFreq, Stored9("014550000"));
+    EXPECT_EQ(Slot(0).ShiftDir, 0);
+    EXPECT_EQ(Slot(0).TxOffset, Stored9("000000000"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace k26::test

@@ -65,7 +65,10 @@ FixedText<7> NameFromBoxes(const std::array<std::string, 7>& boxes) {
 FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view txBox) {
     FrequencyStore out;
     out.RxBoxText = FitRxFreqText(rxBox, true);
-    const std::string txText = FitTxFreqText(txBox, true);
+    // An empty Tx box makes a simplex channel: Tx is the fitted Rx (fitted
+    // in turn into the Tx band), never a band edge nobody typed.
+    const bool txEmpty = txBox.find_first_not_of(' ') == std::string_view::npos;
+    const std::string txText = FitTxFreqText(txEmpty ? std::string_view(out.RxBoxText) : txBox, true);
     // Both fitted texts are "000.00000" numbers.
     const FreqUnits rx = MhzTextToUnits(out.RxBoxText).value_or(0);
     const FreqUnits tx = MhzTextToUnits(txText).value_or(0);

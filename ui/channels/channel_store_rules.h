@@ -50,7 +50,8 @@ FixedText<N> ToFixedText(std::string_view text) {
 // The frequencies of a channel being stored, from the Rx and Tx boxes. Rx
 // and Tx are each fitted into their band and onto the raster (warning text
 // 2001 for each one moved to an edge, Tx first being taken as the band's low
-// edge when it is not a number); the fitted values, compared in 10 Hz units,
+// edge when it is not a number; an empty or blank Tx box is the fitted Rx, a
+// simplex channel); the fitted values, compared in 10 Hz units,
 // give the shift direction; the offset is the distance between them, fitted
 // once more against the Tx band from the fitted Rx.
 struct FrequencyStore {
