@@ -23,6 +23,7 @@ public:
         if (box_->fromCode_) return Acceptable;
         const std::optional<QString> result = box_->FilterChange(box_->last_, input, &pos);
         if (!result) return Invalid;
+        if (box_->acceptor_ && *result != box_->last_ && !box_->acceptor_(*result)) return Invalid;
         input = *result;
         return Acceptable;
     }

@@ -38,6 +38,11 @@ public:
     QString Text() const { return text(); }
 
     void SetFilter(const CharFilter& filter) { filter_ = filter; }
+    // A last say over input: the text an input would make (after the filter
+    // and the length limit) is refused as a whole when this gives false.
+    // Text from code is not asked.
+    using Acceptor = std::function<bool(const QString& proposed)>;
+    void SetAcceptor(Acceptor acceptor) { acceptor_ = std::move(acceptor); }
     const CharFilter& Filter() const { return filter_; }
     // How long input can make the text; 0 = no limit. Deleting is always
     // possible, also in a stored text longer than the limit.
@@ -80,6 +85,7 @@ private:
     bool selectAllOnFocus_ = false;
     bool fromCode_ = false;
     QString last_;  // the text before the change being validated
+    Acceptor acceptor_;
     Handler onEnter_;
     Handler onChange_;
     Handler onGotFocus_;

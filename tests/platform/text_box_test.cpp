@@ -104,6 +104,29 @@ TEST_F(TextBoxFilter, CharacterClasses) {
     }
 }
 
+TEST_F(TextBoxFilter, AnAcceptorRefusesInputOnEveryPath) {
+    TextBox box;
+    std::vector<QString> asked;
+    // Takes a text of at most 3 characters.
+    box.SetAcceptor([&](const QString& proposed) {
+        asked.push_back(proposed);
+        return proposed.size() <= 3;
+    });
+    box.SetText(QStringLiteral("12345"));  // code is not asked
+    EXPECT_TRUE(asked.empty());
+    box.SetText(QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "c");
+    QTest::keyClicks(&box, "d");  // would make 4
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    Paste(box, QStringLiteral("x"));
+    box.insert(QStringLiteral("y"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Backspace);  // shorter: taken
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(asked.front(), QStringLiteral("abc"));
+}
+
 TEST_F(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
     TextBox box;
     box.SetFilter(CharFilter::Digits());

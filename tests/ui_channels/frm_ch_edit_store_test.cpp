@@ -395,3 +395,56 @@ TEST_F(ChEditStore, ANewChannelWithOnlyRxTypedIsSimplexWithoutAWarning) {
 
 }  // namespace
 }  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+// "中文" in GBK.
+const std::string kZhong = "\xD6\xD0";
+const std::string kWen = "\xCE\xC4";
+
+TEST_F(ChEditStore, AChineseNameShowsWholeAndComesBackByteIdentical) {
+    UseLanguage(2);
+    ChannelRecord ch = StoredChannel(1, "014550000");
+    std::copy_n((kZhong + kWen + "A" + std::string("\0 ", 2)).begin(), 7, ch.Name.begin());
+    Put(ch);
+    auto d = Open(1);
+    EXPECT_EQ(d->Text1[2]->Text(), QString::fromUtf8("中"));
+    EXPECT_EQ(d->Text1[3]->Text(), QString::fromUtf8("文"));
+    EXPECT_EQ(d->Text1[4]->Text(), "A");
+    for (int i = 5; i <= 8; ++i) EXPECT_EQ(d->Text1[i]->Text(), "");
+    d->CommandOK_Click();
+    // The bytes of the name as they were, the end filled with blanks.
+    EXPECT_EQ(std::string(Slot(0).Name.data(), 7), kZhong + kWen + "A  ");
+}
+
+TEST_F(ChEditStore, ANameThatWouldPassSevenBytesIsRefusedAtInput) {
+    UseLanguage(2);
+    ChannelRecord ch = StoredChannel(1, "014550000");
+    std::copy_n((kZhong + kWen + kZhong + "\0").begin(), 7, ch.Name.begin());
+    Put(ch);
+    auto d = Open(1);
+    ShowActive(*d);
+    // Six bytes: one more letter fits, the next does not.
+    d->Text1[5]->setFocus();
+    QTest::keyClicks(d->Text1[5], "B");
+    EXPECT_EQ(d->Text1[5]->Text(), "B");
+    d->Text1[6]->setFocus();
+    QTest::keyClicks(d->Text1[6], "C");
+    EXPECT_EQ(d->Text1[6]->Text(), "");
+    // Paste or any other way of input is refused the same way.
+    d->Text1[7]->insert("D");
+    EXPECT_EQ(d->Text1[7]->Text(), "");
+    // A letter in place of a double-byte character leaves room again.
+    d->Text1[2]->setFocus();
+    QTest::keyClicks(d->Text1[2], "X");
+    EXPECT_EQ(d->Text1[2]->Text(), "X");
+    d->Text1[6]->setFocus();
+    QTest::keyClicks(d->Text1[6], "C");
+    EXPECT_EQ(d->Text1[6]->Text(), "C");
+    d->CommandOK_Click();
+    EXPECT_EQ(std::string(Slot(0).Name.data(), 7), "X" + kWen + kZhong + "BC");
+}
+
+}  // namespace
+}  // namespace k26::test

@@ -115,6 +115,11 @@ private:
     void BuildRecord(ChannelRecord& record, bool newRecord);
     ChannelEditValues ReadControls();
     FixedText<7> NameFromControls() const;
+    // The bytes name box k stands for with `text` in it: the stored bytes
+    // while it shows them, else the typed character.
+    std::string NameBoxBytes(std::size_t k, const QString& text) const;
+    // Whether name box k may take `text`: the name stays within 7 bytes.
+    bool NameFits(std::size_t k, const QString& text) const;
 
     LoadMode mode_;
     std::int16_t channelId_ = 0;

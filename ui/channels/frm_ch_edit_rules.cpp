@@ -19,6 +19,11 @@ void FrmCHEdit::ConnectHandlers() {
     for (int i = 0; i < static_cast<int>(Combo1.size()); ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     for (int i = 0; i < 2; ++i) Check4[i]->SetOnClick([this, i] { Check4_Click(i); });
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) Text1[i]->SetOnChange([this, i] { Text1_Change(i); });
+    // A double-byte character takes two of the name's seven bytes: input
+    // that would make the name longer is refused, never cut in half.
+    for (std::size_t k = 0; k < 7; ++k) {
+        Text1[2 + k]->SetAcceptor([this, k](const QString& proposed) { return NameFits(k, proposed); });
+    }
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 }

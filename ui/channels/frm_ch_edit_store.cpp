@@ -96,14 +96,23 @@ void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
     StoreEditValues(ReadControls(), f, newRecord, record);
 }
 
+std::string FrmCHEdit::NameBoxBytes(std::size_t k, const QString& text) const {
+    // What was shown goes back as the bytes it came from; typed text is
+    // ASCII (the boxes take nothing else).
+    return text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
+}
+
+bool FrmCHEdit::NameFits(std::size_t k, const QString& text) const {
+    std::array<std::string, 7> boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = NameBoxBytes(i, i == k ? text : Text1[2 + i]->Text());
+    }
+    return NameByteCount(boxes) <= boxes.size();
+}
+
 FixedText<7> FrmCHEdit::NameFromControls() const {
     std::array<std::string, 7> boxes;
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const QString text = Text1[2 + k]->Text();
-        // What was shown goes back as the bytes it came from; typed text is
-        // ASCII (the boxes take nothing else).
-        boxes[k] = text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
-    }
+    for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k] = NameBoxBytes(k, Text1[2 + k]->Text());
     return NameFromBoxes(boxes);
 }
 
