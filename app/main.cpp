@@ -18,8 +18,10 @@
 #include "platform/services.h"
 #include "platform/serial_port_list.h"
 #include "ui/channels/channel_editor_opener.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/main/frm_com_set.h"
 #include "ui/main/frm_main.h"
 
 namespace {
@@ -38,7 +40,9 @@ std::string ProgramFolder(const char* argv0) {
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
-// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
+// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it;
+// K26_SCREENSHOT_DIALOG=chedit (the channel editor on the grid's first row)
+// or port opens that dialog over it, not modally.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
@@ -55,6 +59,22 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         QTimer::singleShot(700, &window, [&window, index] {
             const QList<QAction*> menus = window.menuBar()->actions();
             if (index >= 0 && index < menus.size()) window.menuBar()->setActiveAction(menus[index]);
+        });
+    }
+    if (const char* dialog = std::getenv("K26_SCREENSHOT_DIALOG")) {
+        const std::string name = dialog;
+        QTimer::singleShot(700, &window, [&window, name] {
+            QDialog* shown = nullptr;
+            if (name == "chedit") {
+                k26::Program().EditedChannelId = 1;
+                shown = new k26::FrmCHEdit(&window);
+            } else if (name == "port") {
+                shown = new k26::FrmComSet({}, &window);
+            }
+            if (!shown) return;
+            shown->setAttribute(Qt::WA_DeleteOnClose);
+            shown->show();
+            shown->activateWindow();
         });
     }
     QTimer::singleShot(1500, &window, [&window, file] {
