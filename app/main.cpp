@@ -1,5 +1,6 @@
 // K-26 programming software for the NV-3700 radio.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -8,6 +9,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -22,7 +25,18 @@
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
 #include "ui/main/frm_com_set.h"
+#include "ui/dtmf_twotone/frm_2tone.h"
+#include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
+#include "ui/fivetone/frm_5tone.h"
+#include "ui/fivetone/frm_5tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 #include "ui/main/frm_main.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_commu_book.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_key_set.h"
+#include "ui/settings/frm_option.h"
 
 namespace {
 
@@ -40,9 +54,34 @@ std::string ProgramFolder(const char* argv0) {
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
-// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it;
-// K26_SCREENSHOT_DIALOG=chedit (the channel editor on the grid's first row)
-// or port opens that dialog over it, not modally.
+// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
+// K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
+// modally) over the window before the grab.
+using DialogFactory = std::function<QDialog*(QWidget*)>;
+const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
+    static const std::map<std::string, DialogFactory> dialogs = {
+        {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
+        {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
+        {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
+        {"Frm5Tone", [](QWidget* p) -> QDialog* { return new k26::Frm5Tone(p); }},
+        // The builders work on the 5-tone dialog's edit copy: one is built, unseen, first.
+        {"Frm5ToneDefTS", [](QWidget* p) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(p)); }},
+        {"FrmSpecial", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 0, f); }},
+        {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
+        {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
+        {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
+        {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
+        {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
+        // The channel editor on the grid's first row.
+        {"FrmCHEdit", [](QWidget* p) -> QDialog* {
+             k26::Program().EditedChannelId = 1;
+             return new k26::FrmCHEdit(p);
+         }},
+        {"FrmComSet", [](QWidget* p) -> QDialog* { return new k26::FrmComSet({}, p); }},
+    };
+    return dialogs;
+}
+
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
@@ -54,27 +93,22 @@ void ScheduleScreenshot(k26::FrmMain& window) {
                             k26::MsgIcon::Question);
         });
     }
+    if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
+        const auto it = ScreenshotDialogs().find(name);
+        if (it != ScreenshotDialogs().end()) {
+            DialogFactory make = it->second;
+            QTimer::singleShot(700, &window, [&window, make] {
+                QDialog* dialog = make(&window);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+            });
+        }
+    }
     if (const char* menu = std::getenv("K26_SCREENSHOT_MENU")) {
         const int index = std::atoi(menu);
         QTimer::singleShot(700, &window, [&window, index] {
             const QList<QAction*> menus = window.menuBar()->actions();
             if (index >= 0 && index < menus.size()) window.menuBar()->setActiveAction(menus[index]);
-        });
-    }
-    if (const char* dialog = std::getenv("K26_SCREENSHOT_DIALOG")) {
-        const std::string name = dialog;
-        QTimer::singleShot(700, &window, [&window, name] {
-            QDialog* shown = nullptr;
-            if (name == "chedit") {
-                k26::Program().EditedChannelId = 1;
-                shown = new k26::FrmCHEdit(&window);
-            } else if (name == "port") {
-                shown = new k26::FrmComSet({}, &window);
-            }
-            if (!shown) return;
-            shown->setAttribute(Qt::WA_DeleteOnClose);
-            shown->show();
-            shown->activateWindow();
         });
     }
     QTimer::singleShot(1500, &window, [&window, file] {
@@ -107,6 +141,14 @@ int main(int argc, char** argv) {
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();
+    k26::InstallFrmOptionOpener();
+    k26::InstallFrmKeySetOpener();
+    k26::InstallFrmAlertOpener();
+    k26::InstallFrm5ToneOpener();
+    k26::InstallFrmDTMFOpener();
+    k26::InstallFrm2ToneOpener();
+    k26::InstallFrmCommuBookOpener();
+    k26::InstallFrmEMGOpener();
 
     k26::FrmMain window;
     window.show();

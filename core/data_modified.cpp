@@ -132,7 +132,7 @@ bool SameFiveTone(const FiveToneSettings& w, const FiveToneSettings& s) {
         w.Time60309 != s.Time60309 || w.FirstDigitDelay != s.FirstDigitDelay ||
         w.PauseTime != s.PauseTime || w.PauseCode != s.PauseCode ||
         w.FirstCodeDelay != s.FirstCodeDelay || w.SideTone != s.SideTone ||
-        w.FiveToneSeparator != s.FiveToneSeparator) {
+        w.FiveToneSeparator != s.FiveToneSeparator || w.UserToneTable != s.UserToneTable) {
         return false;
     }
     if (!SameCode(w.SelfIdLength, w.SelfId, s.SelfId, 5)) return false;

@@ -19,6 +19,10 @@ struct DataState {
     RadioData SavedRadioData{};
     ChannelTable SavedChannels{};
 
+    // The copy of Radio.Settings that the 2-tone and 5-tone dialogs and the
+    // 5-tone builders edit; their OK copies it back whole.
+    SettingsRecord SettingsEditCopy{};
+
     // The radio's dealer and service information; memory only.
     EmbeddedInfo Embedded{};
 

@@ -7,7 +7,7 @@ namespace {
 
 using S = TextSection;
 
-constexpr std::array<TextIdEntry, 358> kTable{{
+constexpr std::array<TextIdEntry, 359> kTable{{
     // fonts and common buttons
     {S::Other, "20", "font family of relabelled forms"},
     {S::Other, "21", "font size (points) of relabelled forms"},
@@ -379,6 +379,7 @@ constexpr std::array<TextIdEntry, 358> kTable{{
     {S::Option, "60315", "5-tone decode time"},
     {S::Option, "60316", "5-tone first code delay (hidden)"},
     {S::Option, "60318", "special-call dialog: no separator"},
+    {S::Option, "60319", "special-call builder: a PTT-ID code longer than its 24 digits"},
     // MSG section
     {S::Msg, "9001", "New and Read: save the modified data first? (Yes, No, Cancel)"},
     {S::Msg, "900C", "an ID of fewer than 5 digits (5-tone Self ID, called IDs)"},

@@ -84,7 +84,7 @@ TEST_F(DataModifiedTest, OneChangedFieldPerRow) {
         {"an information code's name",
          [](RadioData& r, ChannelTable&) { SetFixedText(r.Settings.FiveTone.InfoCodes[2].Name, "KILL"); }, true},
         {"the user tone table",
-         [](RadioData& r, ChannelTable&) { r.Settings.FiveTone.UserToneTable[3] = 1; }, false},
+         [](RadioData& r, ChannelTable&) { r.Settings.FiveTone.UserToneTable[3] = 1; }, true},
         {"the power-on message",
          [](RadioData& r, ChannelTable&) { SetFixedText(r.Settings.Options.PowerOnMessage, "Hello"); }, true},
         {"an option", [](RadioData& r, ChannelTable&) { r.Settings.Options.Opt1715 = 1; }, true},

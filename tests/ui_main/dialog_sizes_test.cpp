@@ -11,6 +11,11 @@
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_password.h"
 #include "ui/main/frm_progress.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_commu_book.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_key_set.h"
+#include "ui/settings/frm_option.h"
 #include "ui_fixture.h"
 
 namespace k26 {
@@ -31,6 +36,11 @@ TEST_F(DialogSizes, NoDialogCanBeResized) {
         {"language", [] { return std::make_unique<FrmLanguage>(nullptr); }},
         {"password", [] { return std::make_unique<FrmPassWord>(); }},
         {"progress", [] { return std::make_unique<FrmProgress>(1); }},
+        {"optional functions", [] { return std::make_unique<FrmOption>(); }},
+        {"programmable keys", [] { return std::make_unique<FrmKeySet>(); }},
+        {"emergency alarm", [] { return std::make_unique<FrmAlert>(); }},
+        {"communication book", [] { return std::make_unique<FrmCommuBook>(); }},
+        {"embedded information", [] { return std::make_unique<FrmEMG>(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "ui/channels/frm_model.h"
 
+#include <array>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/qt_text.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/dialog_openers.h"
@@ -21,21 +24,20 @@
 namespace k26 {
 namespace {
 
-// Left, top and width of a control, in twips; every row is 300 twips high.
-struct Place {
-    int Left;
-    int Top;
-    int Width;
-};
-
 constexpr int kRowHeight = 300;
 constexpr int kLabelGap = 50;  // between a model label and its list
 
-// The limit rows: label, box, label, box, label.
-constexpr Place kRxRow[] = {{240, 900, 420}, {660, 900, 1260}, {1980, 900, 180}, {2160, 900, 1260}, {3480, 900, 540}};
-constexpr Place kTxRow[] = {{240, 1380, 420}, {660, 1380, 1260}, {1980, 1380, 180}, {2160, 1380, 1260}, {3480, 1380, 540}};
-
-void Put(QWidget* w, const Place& p, int height = kRowHeight) { SetGeometryTwips(w, p.Left, p.Top, p.Width, height); }
+// The limit rows, in the order label, box, label, box, label.
+constexpr TwipsPlace kRxRow[] = {{240, 900, 420, kRowHeight},
+                                 {660, 900, 1260, kRowHeight},
+                                 {1980, 900, 180, kRowHeight},
+                                 {2160, 900, 1260, kRowHeight},
+                                 {3480, 900, 540, kRowHeight}};
+constexpr TwipsPlace kTxRow[] = {{240, 1380, 420, kRowHeight},
+                                 {660, 1380, 1260, kRowHeight},
+                                 {1980, 1380, 180, kRowHeight},
+                                 {2160, 1380, 1260, kRowHeight},
+                                 {3480, 1380, 540, kRowHeight}};
 
 }  // namespace
 
@@ -78,16 +80,8 @@ void FrmModel::BuildControls() {
         Text1[i]->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
         Text1[i]->SetSelectAllOnFocus(true);
     }
-    Put(Label2[0], kRxRow[0]);
-    Put(Text1[0], kRxRow[1]);
-    Put(Label2[1], kRxRow[2]);
-    Put(Text1[1], kRxRow[3]);
-    Put(Label2[2], kRxRow[4]);
-    Put(Label2[3], kTxRow[0]);
-    Put(Text1[2], kTxRow[1]);
-    Put(Label2[4], kTxRow[2]);
-    Put(Text1[3], kTxRow[3]);
-    Put(Label2[5], kTxRow[4]);
+    PlaceTable(std::array<QWidget*, 5>{Label2[0], Text1[0], Label2[1], Text1[1], Label2[2]}, kRxRow);
+    PlaceTable(std::array<QWidget*, 5>{Label2[3], Text1[2], Label2[4], Text1[3], Label2[5]}, kTxRow);
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));

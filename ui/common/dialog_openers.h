@@ -21,6 +21,7 @@ struct DialogOpeners {
     Open Alert;           // FrmAlert
     Open KeySet;          // FrmKeySet
     Open CommBook;        // FrmCommuBook
+    Open EmbeddedInfo;    // FrmEMG, at the end of an information read
     Open PrintList;       // FrmPrintList
     Open ComSet;          // FrmComSet
     Open PassWord;        // FrmPassWord

@@ -9,6 +9,7 @@
 #include "link/link_state.h"
 #include "link/radio_image_conversion.h"
 #include "platform/services.h"
+#include "ui/common/dialog_openers.h"
 #include "ui/main/frm_password.h"
 #include "ui/main/frm_progress.h"
 
@@ -49,7 +50,11 @@ void LinkWindowHost::PostPasswordEntry(InteractionTicket ticket) { PostPasswordR
 
 void LinkWindowHost::PostEmbeddedInfo(InteractionTicket ticket) {
     QTimer::singleShot(0, this, [this, ticket] {
-        if (ShowEmbeddedInfo) ShowEmbeddedInfo();
+        if (ShowEmbeddedInfo) {
+            ShowEmbeddedInfo();
+        } else {
+            OpenIfInstalled(Openers().EmbeddedInfo);
+        }
         engine_.EmbeddedInfoClosed(ticket);
     });
 }

@@ -1,0 +1,100 @@
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/dtmf_codes.h"
+#include "core/lang_text.h"
+#include "platform/list_box.h"
+#include "platform/text_box.h"
+#include "platform/twips.h"
+#include "ui/dtmf_twotone/frm_dtmf.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
+
+namespace k26 {
+namespace {
+
+constexpr int kLabelGap = 100;
+std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace
+
+FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : Dialog(&owner), owner_(owner) {
+    BuildControls();
+    Form_Load();
+}
+
+void FrmDTMFSpecial::BuildControls() {
+    setObjectName(QStringLiteral("FrmDTMFSpecial"));
+    SetClientSizeTwips(4320, 2280);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetGeometryTwips(Label1, 120, 285, 1200, 255);
+    Combo1[0] = new ListBox(this);
+    Combo1[0]->setObjectName(QStringLiteral("Combo1_0"));
+    SetGeometryTwips(Combo1[0], 1800, 240, 2160, 315);
+    Combo1[0]->SetItems({QStringLiteral("ANI"), QStringLiteral("PTTID")});
+    Combo1[0]->SetOnClick([this] { Combo1_Click(); });
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetGeometryTwips(Frame1, 120, 720, 4080, 735);
+    Label2 = new QLabel(Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SetGeometryTwips(Label2, 120, 285, 1200, 255);
+    Text1 = new TextBox(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->SetFilter(CharFilter::Digits());
+    Text1->SetMaxLength(3);
+    Text1->SetSelectAllOnFocus(true);
+    Text1->SetOnLostFocus([this] { Text1_LostFocus(); });
+    SetGeometryTwips(Text1, 1680, 240, 1200, 315);
+
+    const OkCancelButtons buttons = AddOkCancel(this, {720, 1680, 1200, 375}, {2400, 1680, 1200, 375},
+                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
+    setTabOrder(Combo1[0], Text1);
+    setTabOrder(Text1, CommandOK);
+    setTabOrder(CommandOK, CommandCancel);
+}
+
+void FrmDTMFSpecial::Form_Load() {
+    setWindowTitle(QStringLiteral("DTMF Special Call"));
+    Label1->setText(QString::fromStdString(GetOptionText(60064)));
+    PlaceLabelLeftOf(Label1, Combo1[0], kLabelGap);
+    Label2->setText(QString::fromStdString(GetOptionText(60076)));
+    PlaceLabelLeftOf(Label2, Text1, kLabelGap);
+    Text1->SetText(QStringLiteral("000"));
+    Combo1[0]->SetListIndex(kAni);
+}
+
+void FrmDTMFSpecial::Combo1_Click() { Frame1->setVisible(Combo1[0]->ListIndex() == kAni); }
+
+void FrmDTMFSpecial::Text1_LostFocus() {
+    const QString party = QString::fromLatin1(PadDtmfThreeDigits(Bytes(Text1->Text())));
+    if (Text1->Text() != party) Text1->SetText(party);
+}
+
+QString FrmDTMFSpecial::BuiltCode() const {
+    const std::string separator = Bytes(owner_.Combo1[FrmDTMF::kSeparator]->Text());
+    const std::string ownId = Bytes(owner_.Text3->Text());
+    switch (Combo1[0]->ListIndex()) {
+        case kAni: return QString::fromLatin1(BuildDtmfAniCode(Bytes(Text1->Text()), separator, ownId));
+        case kPttId: return QString::fromLatin1(BuildDtmfPttIdCode(separator, ownId));
+        default: return {};
+    }
+}
+
+void FrmDTMFSpecial::CommandOK_Click() {
+    const int box = owner_.CurDTMFEditID;
+    const QString code = BuiltCode();
+    if (!code.isEmpty() && box >= 0 && box <= kDtmfLastCallCodeBox) owner_.Text2[box]->SetText(code);
+    Unload(QDialog::Accepted);
+}
+
+void FrmDTMFSpecial::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+}  // namespace k26

@@ -1,0 +1,180 @@
+#pragma once
+// The 5-tone settings dialog: the own ID and settings, the PTT-ID begin and
+// end codes, the eight information codes and the 100-entry code list.
+//
+// It works on Data().SettingsEditCopy, taken from the working settings at
+// load and copied back whole by an accepted OK. The one exception is the
+// decode time, which every storing of the controls (OK, and an own ID
+// accepted by its box) writes into the working data directly, so it stays
+// even when the dialog is then cancelled.
+//
+// Selecting an item from code runs the list's click handling as a user's
+// pick does; the show relies on the order of its selections (the stored tone
+// lengths win over the defaults a selected standard applies; the
+// description box ends with the PTT-ID end code's standard).
+//
+// A stored value that a list has no item for shows no selection and is kept
+// while the user leaves that list alone. The code list's cells are edited by
+// editors laid over the current cell; an editor is committed when another
+// cell is entered, when the grid scrolls, and on OK.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/five_tone_code_list.h"
+#include "core/five_tone_info_codes.h"
+#include "platform/dialog.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace k26 {
+
+class CheckBox;
+class FlexGrid;
+class GridCellEditor;
+class ListBox;
+class TextBox;
+
+class Frm5Tone : public Dialog {
+    Q_OBJECT
+public:
+    // Combo1 and Label1 indexes, as the designer numbered them.
+    enum : int {
+        kSelfIdLabel = 0,  // Label1(0) is the label of Text2
+        kStandard = 1,
+        kDecodeResponse = 2,
+        kToneLength = 3,
+        kTime60081 = 4,
+        kTime60307 = 5,
+        kTime60308 = 6,
+        kTime60309 = 7,
+        kFirstDigitDelay = 8,
+        kPauseTime = 9,
+        kPauseCode = 10,
+        kDecodeTime = 11,
+        kFirstCodeDelay = 12,  // hidden
+        kCombo1Count = 13,
+    };
+    // Grid columns.
+    enum : int { kColNumber = 0, kColKind = 1, kColCode = 2, kColStandard = 3, kColToneLength = 4, kColName = 5 };
+    static constexpr int kGridRows = 101;
+    static constexpr int kGridCols = 6;
+
+    // Builds and loads the dialog; does not show it.
+    explicit Frm5Tone(QWidget* parent = nullptr);
+    ~Frm5Tone() override;
+
+    // --- Operations of the dialog ---
+    void Show5ToneData();
+    void Save5ToneData();
+    bool IsInfoKillStunWakenOK();
+    void Save5ToneCell(int row, int col);
+    void Update5ToneSelfID();
+    void SaveInfoCode(int id);
+    void ShowInfoCode();
+    void Show5ToneStandard(const QString& name);
+    // The description box's text as built, lines ended by CR LF.
+    const std::string& DescriptionText() const { return description_; }
+
+    // --- Events ---
+    void Combo1_Click(int index);
+    void Combo2_Click();
+    void Combo4_Click(int index);
+    void Combo6_Click();
+    void Combo7_Click(int index);
+    void MSHFlexGrid1_EnterCell();
+    void MSHFlexGrid1_Click();
+    void MSHFlexGrid1_DblClick();
+    void MSHFlexGrid1_Scroll();
+    void Text2_LostFocus();
+    void Text4_LostFocus(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void CommandOK_Click();
+    void CommandCancel_Click();
+
+    // The grid row of entry k as the cells hold it.
+    FiveToneRowTexts RowTexts(int row) const;
+    void SetRowTexts(int row, const FiveToneRowTexts& texts);
+    // Whether one of the in-grid editors is open.
+    bool IsCellEditorOpen() const;
+    // The in-grid editor that is shown, nullptr for none.
+    QWidget* OpenCellEditor() const;
+
+    // Form state.
+    int CurTone5Row = 0;
+    int CurTone5Col = 0;
+    int CurInfoCodeID = 0;
+
+    // --- Controls (designer names) ---
+    std::array<QLabel*, kCombo1Count> Label1{};
+    std::array<ListBox*, kCombo1Count> Combo1{};  // Combo1[0] does not exist
+    TextBox* Text2 = nullptr;                     // Self ID
+    CheckBox* Check1 = nullptr;                   // side tone
+    QGroupBox* Frame2 = nullptr;
+    std::array<QGroupBox*, 2> Frame1{};           // PTT-ID begin and end code
+    std::array<QLabel*, 2> Label2{};
+    std::array<TextBox*, 2> Text4{};
+    std::array<ListBox*, 2> Combo4{};
+    std::array<ListBox*, 2> Combo5{};
+    QPushButton* Command1 = nullptr;  // special call, code-list row
+    QPushButton* Command2 = nullptr;  // special call, PTT-ID begin code
+    QPushButton* Command3 = nullptr;  // special call, PTT-ID end code
+    QPushButton* Command4 = nullptr;  // "&Edit", the user-defined standard; hidden
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+    QGroupBox* Frame3 = nullptr;  // the information code shown
+    QLabel* Label3 = nullptr;
+    ListBox* Combo6 = nullptr;
+    std::array<QLabel*, 4> Label4{};
+    std::array<ListBox*, 2> Combo7{};  // decode function, decode response
+    TextBox* Text5 = nullptr;          // information code digits
+    TextBox* Text7 = nullptr;          // information code name
+    QPlainTextEdit* Text1 = nullptr;   // description of a standard
+    FlexGrid* MSHFlexGrid1 = nullptr;
+    TextBox* Text3 = nullptr;   // in-grid editor, code
+    ListBox* Combo2 = nullptr;  // in-grid editor, standard
+    ListBox* Combo3 = nullptr;  // in-grid editor, tone length
+    TextBox* Text6 = nullptr;   // in-grid editor, name
+
+private:
+    void BuildControls();
+    void BuildGridEditors();
+    void ConnectEvents();
+    void Form_Load();
+    void SetCaptions();
+    void Fill5ToneLists();
+    void Init5ToneGrid();
+    void ShowCodeList();
+    void StoreCodeList();
+    void ShowPttIdEntry(int i, FiveToneEntry& entry);
+    void StorePttIdEntry(int i, FiveToneEntry& entry);
+    void StoreSideTone();
+    void OpenCell();
+    void CloseCellEditors();
+    // Commits the open editor, which closes the open cell.
+    void CommitOpenEditor();
+    void MoveToNextRow();
+    void Text3_Enter();
+    void Text6_Enter();
+    FiveToneSettings& Edit();
+
+    std::array<std::unique_ptr<GridCellEditor>, 4> editors_;  // Text3, Combo2, Combo3, Text6
+    bool gridReady_ = false;
+    std::string oldSelfId_;
+    std::string description_;
+    int sideToneLoaded_ = 0;
+    bool sideToneClicked_ = false;
+};
+
+// Shows the 5-tone settings dialog modally (Edit > 5-Tone and the tree node).
+void OpenFrm5Tone();
+// Makes the main window's 5-tone command open this dialog.
+void InstallFrm5ToneOpener();
+
+}  // namespace k26

@@ -1,0 +1,66 @@
+#pragma once
+// The emergency-alarm and lone-worker dialog.
+//
+// It works on a copy of the 12 alarm bytes: the load shows them, OK rewrites
+// every byte from the lists and commits the copy; Cancel commits nothing.
+// The lone-worker controls stand in a frame that is never shown (beyond the
+// right edge); they are still filled, stored on OK and printed.
+// Selecting an item from code runs the list's click handling exactly as a
+// user's pick does; the load relies on it for the enabling rules and the ID
+// code list.
+#include <array>
+
+#include "core/alert_lists.h"
+#include "platform/dialog.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace k26 {
+
+class CheckBox;
+class ListBox;
+
+class FrmAlert : public Dialog {
+    Q_OBJECT
+public:
+    // Builds and loads the dialog; does not show it.
+    explicit FrmAlert(QWidget* parent = nullptr);
+
+    void Combo1_Click(int index);
+    void Check1_Click();
+    void CommandOK_Click();
+    void CommandCancel_Click();
+
+    // The dialog's copy of the alarm bytes.
+    const AlertSettings& Copy() const { return copy_; }
+
+    // --- Controls (designer names) ---
+    std::array<QLabel*, kAlertListCount> Label1{};
+    std::array<ListBox*, kAlertListCount> Combo1{};
+    QGroupBox* Frame1 = nullptr;  // lone worker, never shown
+    CheckBox* Check1 = nullptr;
+    std::array<QLabel*, kLoneWorkerListCount> Label2{};
+    std::array<ListBox*, kLoneWorkerListCount> Combo2{};
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+
+private:
+    void BuildControls();
+    void SetAlertCaptions();
+    void FillAlertLists();
+    void ShowAlertData();
+    // Refills the ID code list for the type shown and selects the loaded
+    // index's item.
+    void RebuildIdCodes();
+
+    AlertSettings copy_{};
+};
+
+// Shows the alarm dialog modally (Edit menu and tree node).
+void OpenFrmAlert();
+// Makes the main window's alarm command open this dialog.
+void InstallFrmAlertOpener();
+
+}  // namespace k26

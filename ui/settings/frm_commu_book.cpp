@@ -1,0 +1,209 @@
+#include "ui/settings/frm_commu_book.h"
+
+#include <QColor>
+#include <QPushButton>
+
+#include "core/book_cells.h"
+#include "core/book_file.h"
+#include "core/code_page.h"
+#include "core/data_state.h"
+#include "core/program_state.h"
+#include "platform/flex_grid.h"
+#include "platform/grid_cell_editor.h"
+#include "platform/placement.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "platform/text_box.h"
+#include "ui/common/dialog_kit.h"
+#include "ui/common/dialog_openers.h"
+#include "ui/common/form_language.h"
+
+namespace k26 {
+namespace {
+
+// The grid is as wide as its three columns and its scroll bar.
+constexpr int kFormWidth = 4860;
+constexpr int kFormHeight = 5760;
+constexpr TwipsPlace kGridPlace{120, 120, 3300, 5520};
+constexpr TwipsPlace kInputPlace{3540, 120, 1200, 400};
+constexpr TwipsPlace kOutputPlace{3540, 640, 1200, 400};
+constexpr TwipsPlace kOkPlace{3540, 4720, 1200, 400};
+constexpr TwipsPlace kCancelPlace{3540, 5240, 1200, 400};
+constexpr int kColWidths[] = {500, 1000, 1500};
+const QColor kHeadingColor(0, 0, 155);
+const QColor kNumberColor(0, 0, 255);
+
+QString CellText(const CommBook& book, int row, int col) {
+    return Qs(DecodeFieldText(BookCellBytes(book, row, col)));
+}
+
+}  // namespace
+
+CharFilter BookCellFilter(int col) {
+    if (col == kBookNameCol) return (CharFilter::Letters() | CharFilter::Digits() | CharFilter::Chars(" ")).UpperCase();
+    if (col == kBookCallIdCol) return CharFilter::Digits();
+    return CharFilter();
+}
+
+FrmCommuBook::FrmCommuBook(QWidget* parent) : Dialog(parent) {
+    BuildControls();
+    Form_Load();
+}
+
+void FrmCommuBook::BuildControls() {
+    setObjectName(QStringLiteral("FrmCommuBook"));
+    SetClientSizeTwips(kFormWidth, kFormHeight);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    PlaceTwips(MSFlexGrid1, kGridPlace);
+    MSFlexGrid1->SetRows(kBookGridRows);
+    MSFlexGrid1->SetCols(3);
+    MSFlexGrid1->SetFixedRows(1);
+    MSFlexGrid1->SetFixedCols(1);
+    Text1 = new TextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->SetSelectAllOnFocus(true);  // Text1_GotFocus
+    HookTextBox(Text1);
+    editor_ = new GridCellEditor(MSFlexGrid1, Text1);
+    editor_->SetOnCommit([this](int row, int col) { SaveEditCell(row, col); });
+    MSFlexGrid1->SetOnEnterCell([this] { MSFlexGrid1_EnterCell(); });
+    MSFlexGrid1->SetOnClick([this] { MSFlexGrid1_Click(); });
+
+    CommandInput = new QPushButton(this);
+    CommandInput->setObjectName(QStringLiteral("CommandInput"));
+    PlaceTwips(CommandInput, kInputPlace);
+    CommandOutput = new QPushButton(this);
+    CommandOutput->setObjectName(QStringLiteral("CommandOutput"));
+    PlaceTwips(CommandOutput, kOutputPlace);
+    connect(CommandInput, &QPushButton::clicked, this, [this] { CommandInput_Click(); });
+    connect(CommandOutput, &QPushButton::clicked, this, [this] { CommandOutput_Click(); });
+    const OkCancelButtons ok =
+        AddOkCancel(this, kOkPlace, kCancelPlace, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = ok.OK;
+    CommandCancel = ok.Cancel;
+    DisableAutoDefault(this);
+}
+
+void FrmCommuBook::Form_Load() {
+    LoadDone = false;
+    Text1->hide();
+    SetBookCaptions();
+    FormatBookGrid();
+    GetBookData();
+    ShowBookData();
+    LoadDone = true;
+}
+
+void FrmCommuBook::SetBookCaptions() {
+    setWindowTitle(LangText(1800));
+    MSFlexGrid1->SetTextMatrix(0, kBookNumberCol, LangText(3007));
+    MSFlexGrid1->SetTextMatrix(0, kBookCallIdCol, QStringLiteral("Call ID"));
+    MSFlexGrid1->SetTextMatrix(0, kBookNameCol, LangText(1801));
+    CommandInput->setText(LangText(1802));
+    CommandOutput->setText(LangText(1803));
+    SetOkCancelCaptions(this);
+}
+
+void FrmCommuBook::FormatBookGrid() {
+    FlexGrid* g = MSFlexGrid1;
+    for (int col = 0; col < 3; ++col) {
+        g->SetColWidth(col, kColWidths[col]);
+        g->SetColAlignment(col, Qt::AlignCenter);
+        g->SetCellForeColor(0, col, kHeadingColor);
+    }
+    for (int row = 1; row < kBookGridRows; ++row) g->SetCellForeColor(row, kBookNumberCol, kNumberColor);
+}
+
+void FrmCommuBook::GetBookData() { book_ = Data().Radio.CommBook; }
+
+void FrmCommuBook::SetBookData() { Data().Radio.CommBook = book_; }
+
+void FrmCommuBook::ShowBookData() {
+    for (int row = 1; row < kBookGridRows; ++row) {
+        for (int col = 0; col < 3; ++col) ShowCell(row, col);
+    }
+}
+
+void FrmCommuBook::ShowCell(int row, int col) { MSFlexGrid1->SetTextMatrix(row, col, CellText(book_, row, col)); }
+
+int FrmCommuBook::CurBookEditRow() const { return editor_->IsEditing() ? editor_->EditRow() : 0; }
+int FrmCommuBook::CurBookEditCol() const { return editor_->IsEditing() ? editor_->EditCol() : 0; }
+
+void FrmCommuBook::MSFlexGrid1_EnterCell() {
+    if (!LoadDone) return;
+    const int row = MSFlexGrid1->Row();
+    const int col = MSFlexGrid1->Col();
+    if (editor_->IsEditing() && row == editor_->EditRow() && col == editor_->EditCol()) return;
+    // Leaving the old cell committed its edit already.
+    editor_->Commit();
+    if (!IsBookEditCell(row, col)) return;
+    editStart_ = MSFlexGrid1->TextMatrix(row, col);
+    Text1->SetFilter(BookCellFilter(col));
+    Text1->SetMaxLength(BookCellMaxLength(col));
+    Text1->SetText(editStart_);
+    editor_->Begin();
+}
+
+void FrmCommuBook::MSFlexGrid1_Click() { MSFlexGrid1_EnterCell(); }
+
+void FrmCommuBook::SaveEditCell(int row, int col) {
+    if (!IsBookEditCell(row, col)) return;
+    const QString text = Text1->Text();
+    // A cell whose text was not edited keeps its stored bytes.
+    if (text == editStart_) return;
+    StoreBookCell(book_, row, col, BookCellFiltered(col, text.toStdString()));
+    ShowCell(row, col);
+    editStart_ = MSFlexGrid1->TextMatrix(row, col);
+}
+
+bool FrmCommuBook::FreLoadBookFile() {
+    if (!ImportBookFile(Program().CommBookFileName, book_)) return false;
+    // The editor's text belongs to the book before the import: it must not
+    // be stored over the imported value.
+    editor_->Cancel();
+    ShowBookData();
+    return true;
+}
+
+bool FrmCommuBook::FreSaveBookFile() {
+    if (editor_->IsEditing()) {
+        SaveEditCell(editor_->EditRow(), editor_->EditCol());
+        editStart_ = Text1->Text();
+    }
+    return ExportBookFile(Program().CommBookFileName, book_);
+}
+
+void FrmCommuBook::CommandInput_Click() {
+    const std::optional<QString> chosen = FileDialogs().OpenFile(FileDialogRequest{});
+    if (!chosen) return;
+    // The name stays the last one chosen, for the next export's proposal,
+    // only when the import worked.
+    const std::string previous = Program().CommBookFileName;
+    Program().CommBookFileName = chosen->toStdString();
+    if (!FreLoadBookFile()) Program().CommBookFileName = previous;
+}
+
+void FrmCommuBook::CommandOutput_Click() {
+    FileDialogRequest request;
+    request.FileName = Qs(Program().CommBookFileName);
+    const std::optional<QString> chosen = FileDialogs().SaveFile(request);
+    if (!chosen) return;
+    const std::string previous = Program().CommBookFileName;
+    Program().CommBookFileName = chosen->toStdString();
+    if (!FreSaveBookFile()) Program().CommBookFileName = previous;
+}
+
+void FrmCommuBook::CommandOK_Click() {
+    editor_->Commit();
+    SetBookData();
+    Unload(QDialog::Accepted);
+}
+
+void FrmCommuBook::CommandCancel_Click() { Unload(QDialog::Rejected); }
+
+void OpenFrmCommuBook() { OpenModal<FrmCommuBook>(ModalParent()); }
+
+void InstallFrmCommuBookOpener() { Openers().CommBook = [] { OpenFrmCommuBook(); }; }
+
+}  // namespace k26

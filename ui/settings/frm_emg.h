@@ -1,0 +1,62 @@
+#pragma once
+// The embedded-information dialog: the radio's dealer and service texts as
+// the last information read left them, read-only, with the product name as
+// the radio type. Its captions are fixed texts in English or Chinese. It
+// changes no data; Close (or the close box) only closes it.
+//
+// The load fills every control from the data and shows nothing, so the
+// report can build the dialog hidden and read it.
+#include <QString>
+#include <array>
+
+#include "platform/dialog.h"
+#include "ui/settings/frm_emg_texts.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace k26 {
+
+class ListBox;
+
+class FrmEMG : public Dialog {
+    Q_OBJECT
+public:
+    enum : int {
+        kRadioType = 0,  // Combo1(0): the product name
+        kBand = 1,       // Combo1(1): the band texts, hidden
+        kComboCount = 2,
+    };
+
+    explicit FrmEMG(QWidget* parent = nullptr);
+
+    // Fills the radio type and the boxes from the embedded information.
+    void ShowByData();
+    void CommandClose_Click();
+
+    // The text box `i` holds (box 4 is the multi-line one).
+    QString Text1Text(int i) const;
+
+    // --- Controls (designer names) ---
+    std::array<QWidget*, kEmgBoxCount> Text1{};  // read-only boxes
+    std::array<ListBox*, kComboCount> Combo1{};
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, kEmgLabel1Count> Label1{};
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* CommandClose = nullptr;
+    QPushButton* CommandHelp = nullptr;  // never shown
+
+private:
+    void BuildControls();
+    void Form_Load();
+    void SetEmgCaptions();
+};
+
+// Shows the embedded-information dialog modally (after an information read).
+void OpenFrmEMG();
+// Makes the end of a successful information read open this dialog.
+void InstallFrmEMGOpener();
+
+}  // namespace k26

@@ -1,0 +1,100 @@
+#pragma once
+// The optional-functions dialog.
+//
+// It edits a copy of the option record. Selections made while loading store
+// nothing; a user's pick stores the list index (the channel list its channel)
+// into the copy at once, and OK takes the power-on message and password from
+// their boxes, commits the copy whole and keeps the emergency function off
+// the short-press keys when the emergency key option is 0. Cancel commits
+// nothing. The main window's tree is rebuilt by the opener once the dialog
+// has closed.
+//
+// A stored value that no item or tick stands for (from a radio read, say)
+// selects nothing, or leaves its box unticked, and stays as it is unless the
+// user changes that control. The power-on password is typed into a masked
+// box.
+#include <array>
+#include <string>
+
+#include "core/option_lists.h"
+#include "core/option_record.h"
+#include "platform/dialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace k26 {
+
+class CheckBox;
+class ListBox;
+class TextBox;
+
+class FrmOption : public Dialog {
+    Q_OBJECT
+public:
+    // Named lists (the designer's indexes).
+    enum : int {
+        kDisplayMode = 0,
+        kWorkMode = 1,
+        kPowerOnChannel = kOptionChannelList,
+        kEmergencyKey = 14,
+        kDisplaySub = kOptionSubList,
+        kListCount = kOptionListCount,
+    };
+    enum : int { kCheckCount = 4 };
+
+    // Builds and loads the dialog; does not show it.
+    explicit FrmOption(QWidget* parent = nullptr);
+
+    // 1 shows the password label and box, any other value hides both.
+    void EnablePassWord(int rValue);
+    void Combo1_Click(int index);
+    void Check1_Click(int index);
+    void Check2_Click();
+    void CommandOK_Click();
+    void CommandCancel_Click();
+
+    // The dialog's copy of the option record.
+    const OptionRecord& Copy() const { return copy_; }
+
+    // --- Controls (designer names) ---
+    std::array<QLabel*, kListCount> Label1{};
+    std::array<ListBox*, kListCount> Combo1{};
+    std::array<CheckBox*, kCheckCount> Check1{};
+    std::array<TextBox*, kOptionMessageBoxes> Text1{};
+    QLabel* Label2 = nullptr;  // power-on message
+    CheckBox* Check2 = nullptr;  // power-on password on
+    QLabel* Label3 = nullptr;  // password
+    TextBox* Text2 = nullptr;  // password, masked
+    QFrame* Frame1 = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+
+private:
+    void BuildControls();
+    void Form_Load();
+    void SetOptionCaptions();
+    void FillOptionLists();
+    void ShowOptionData();
+    void SetTabOrder();
+
+    OptionRecord copy_{};
+    bool loadDone_ = false;
+    bool passwordOnChanged_ = false;
+    // What the message boxes and the password box showed after loading, and
+    // the stored bytes behind them: a box left as loaded stores its bytes
+    // unchanged, also bytes the box cannot show exactly.
+    std::array<std::string, kOptionMessageBoxes> loadedMessage_{};
+    std::array<QString, kOptionMessageBoxes> shownMessage_{};
+    std::string loadedPassword_;
+    QString shownPassword_;
+};
+
+// Shows the optional-functions dialog modally (Edit menu and tree node);
+// after an OK the main window rebuilds its tree.
+void OpenFrmOption();
+// Makes the main window's option command open this dialog.
+void InstallFrmOptionOpener();
+
+}  // namespace k26
