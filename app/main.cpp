@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
@@ -14,12 +15,18 @@
 #include <system_error>
 
 #include "core/print_texts.h"
+#include "core/message_tables.h"
+#include "core/program_state.h"
 #include "core/startup.h"
+#include "platform/qt_translations.h"
+#include "platform/services.h"
 #include "platform/serial_port_list.h"
 #include "print/frm_print_list.h"
 #include "ui/channels/channel_editor_opener.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
+#include "ui/main/frm_com_set.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
 #include "ui/dtmf_twotone/frm_dtmf_special.h"
@@ -48,7 +55,8 @@ std::string ProgramFolder(const char* argv0) {
 
 // For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
 // a PNG file; once the window has settled, the screen is saved there and the
-// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first.
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
+// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
 // K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
 // modally) over the window before the grab.
 using DialogFactory = std::function<QDialog*(QWidget*)>;
@@ -67,6 +75,12 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
         {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
         {"FrmPrintList", [](QWidget* p) -> QDialog* { return new k26::FrmPrintList(p); }},
+        // The channel editor on the grid's first row.
+        {"FrmCHEdit", [](QWidget* p) -> QDialog* {
+             k26::Program().EditedChannelId = 1;
+             return new k26::FrmCHEdit(p);
+         }},
+        {"FrmComSet", [](QWidget* p) -> QDialog* { return new k26::FrmComSet({}, p); }},
     };
     return dialogs;
 }
@@ -75,6 +89,13 @@ void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
     const QString file = QString::fromLocal8Bit(path);
+    const char* message = std::getenv("K26_SCREENSHOT_MESSAGE");
+    if (message && std::string(message) == "1") {
+        QTimer::singleShot(700, &window, [] {
+            k26::MsgBoxUtf8(k26::InUiLanguage(k26::MessageTable().MsgSaveChanges), k26::MsgButtons::YesNoCancel,
+                            k26::MsgIcon::Question);
+        });
+    }
     if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
         const auto it = ScreenshotDialogs().find(name);
         if (it != ScreenshotDialogs().end()) {
@@ -98,6 +119,9 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         if (shot.isNull()) shot = window.grab();
         shot.save(file, "PNG");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) box->done(0);
+        }
         window.close();  // the ordinary unload: position and switches are saved
     });
 }
@@ -115,6 +139,8 @@ int main(int argc, char** argv) {
     env.ListPorts = [](const std::string& configured) { return k26::ListSerialPorts(configured); };
     env.InitPrintTexts = &k26::InitPrintTexts;
     k26::Main(env);
+    // Standard buttons and file dialogs in the language chosen at start-up.
+    k26::UseQtTranslations(k26::Program().UiLanguage);
     k26::InstallChannelEditorOpener();
     k26::InstallFrmModelOpener();
     k26::InstallFrmScanOpener();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/band_text.h"
+#include "core/data_file_replace.h"
 #include "core/data_state.h"
 #include "core/message_tables.h"
 #include "core/new_data.h"
@@ -29,38 +30,6 @@ std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::string& path, std
         return std::nullopt;
     }
     return bytes;
-}
-
-// Opens a file for writing from its start without truncating it; creates
-// it when missing.
-bool OpenInPlace(const std::string& path, std::fstream& f) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status)) {
-        // A folder, a device or a pipe is no data file.
-        if (!std::filesystem::is_regular_file(status)) return false;
-        f.open(path, std::ios::in | std::ios::out | std::ios::binary);
-        return f.is_open();
-    }
-    {
-        std::ofstream create(path, std::ios::binary);
-        if (!create) return false;
-    }
-    f.clear();
-    f.open(path, std::ios::in | std::ios::out | std::ios::binary);
-    return f.is_open();
-}
-
-bool WriteAll(std::fstream& f, const std::vector<std::uint8_t>& bytes) {
-    f.seekp(0);
-    if (!bytes.empty()) {
-        f.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-    }
-    f.flush();
-    const bool ok = f.good();
-    f.close();
-    return ok && !f.fail();
 }
 
 void ShowFileError() {
@@ -119,13 +88,9 @@ bool WriteDataFiles(const std::string& dataFilePath, const RadioData& data,
     ByteWriter channelBytes;
     for (int i = 0; i < count; ++i) Pack(channelBytes, channels[static_cast<std::size_t>(i)]);
 
-    std::fstream dataFile;
-    std::fstream channelFile;
-    if (!OpenInPlace(dataFilePath, dataFile)) return false;
-    if (!OpenInPlace(*channelPath, channelFile)) return false;
-    const bool dataOk = WriteAll(dataFile, PackRadioData(data));
-    const bool channelsOk = WriteAll(channelFile, channelBytes.bytes());
-    return dataOk && channelsOk;
+    // The channel file goes into place first: should the data file then
+    // fail, the old data file still names no more channels than it had.
+    return ReplaceFiles({{*channelPath, channelBytes.Take()}, {dataFilePath, PackRadioData(data)}});
 }
 
 void CopyWorkingToSaved() {

@@ -3,9 +3,8 @@
 //
 // A data file holds one packed RadioData record (8667 bytes); its channel
 // file, in the same folder, holds the used channel slots as packed
-// ChannelRecords of 108 bytes, in slot order. Both are written in place: a
-// longer existing file keeps its length and the bytes after the records are
-// ignored when reading.
+// ChannelRecords of 108 bytes, in slot order. A longer existing file keeps
+// its length: the bytes after the records stay and are ignored when reading.
 #include <optional>
 #include <span>
 #include <string>
@@ -37,8 +36,10 @@ std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath);
 
 // Writes `data` and `channels` (as many as data.ChannelCount says, which
 // must lie in 0 to 203 and not exceed channels.size()) to the data file and
-// its channel file, creating them when missing. Both files are opened before
-// either is written. False when either cannot be written.
+// its channel file, creating them when missing. Both are written beside
+// their targets and renamed into place once both are complete, so a false
+// result (either cannot be written) leaves the previous pair as it was and
+// creates nothing.
 bool WriteDataFiles(const std::string& dataFilePath, const RadioData& data,
                     std::span<const ChannelRecord> channels);
 

@@ -77,7 +77,10 @@ void Main(const StartupEnvironment& env) {
     p.ComPortNumber = ReadSetting("comPort");
     p.FactoryFresFlag = Int16OrDefault(ReadSetting("FactoryFres"), 0);
 
-    // A configured port that is gone gives way to the first one present.
+    // A configured port that is absent (a cable not plugged in yet, a
+    // simulator not started) gives way to the first one present for this
+    // run only: the stored choice stays until the user picks another port.
+    const std::string storedPort = p.ComPortNumber;
     if (p.IsVista == 0 && env.ListPorts) {
         const std::vector<std::string> ports = env.ListPorts(p.ComPortNumber);
         if (!IsListed(ports, p.ComPortNumber)) p.ComPortNumber = ports.empty() ? "" : ports.front();
@@ -89,7 +92,10 @@ void Main(const StartupEnvironment& env) {
         std::filesystem::create_directories(p.ConfigFolder, ec);
     }
     if (p.FirstRunFlag) WritePrivateProfileString(StartupSettingsFile(), kSection, "IsFirstRun", "0");
-    WritePrivateProfileString(StartupSettingsFile(), kSection, "comPort", p.ComPortNumber);
+    // Without a stored choice the port found is written (this creates the
+    // key, and the file, when missing).
+    if (storedPort.empty() || storedPort == p.ComPortNumber)
+        WritePrivateProfileString(StartupSettingsFile(), kSection, "comPort", p.ComPortNumber);
 
     ClearSelectedIds();
     NewData();

@@ -6,7 +6,9 @@
 namespace k26 {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Only the blank: a TAB or a line break in a call ID or a frequency is no
+// part of a number.
+bool IsBlank(char c) { return c == ' '; }
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);

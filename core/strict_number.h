@@ -7,7 +7,7 @@
 
 namespace k26 {
 
-// Optional blanks, optional sign, digits with at most one ".", at least one
+// Optional blanks (only ' ', no TAB), optional sign, digits with at most one ".", at least one
 // digit, optional blanks. No exponent, no hex, no thousands separator.
 bool IsNumeric(std::string_view text);
 

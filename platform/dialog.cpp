@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 
@@ -41,7 +42,9 @@ Dialog::Dialog(QWidget* parent)
 }
 
 void Dialog::SetClientSizeTwips(int width, int height) {
-    resize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+    // The layout is laid out for this size: shrinking would hide OK and
+    // Cancel, growing shows nothing more.
+    setFixedSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
 void Dialog::done(int result) {
@@ -59,6 +62,14 @@ void Dialog::setVisible(bool visible) {
     // QDialog picks an auto-default button when it is shown; take that
     // chance away first, for buttons added after the constructor as well.
     if (visible) DisableAutoDefault(this);
+    // A dialog laid out by a layout keeps the size the layout gives it.
+    if (visible && minimumSize() != maximumSize()) {
+        if (layout()) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        } else {
+            setFixedSize(size());
+        }
+    }
     QDialog::setVisible(visible);
     // A QDialogButtonBox makes its accept button the default while showing.
     if (visible) DisableAutoDefault(this);

@@ -48,7 +48,9 @@ public:
     // Esc and the close box do nothing while set.
     void SetRejectIgnored(bool ignored) { rejectIgnored_ = ignored; }
 
-    // The client area's size in twips.
+    // The client area's size in twips, fixed: the user cannot resize the
+    // dialog. A dialog without one gets the fixed size of its layout (or
+    // the size it has) when it is first shown.
     void SetClientSizeTwips(int width, int height);
 
     void done(int result) override;

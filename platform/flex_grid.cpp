@@ -70,7 +70,10 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
         if (index.row() == grid_->Row() && index.column() == grid_->Col()) {
             painter->save();
-            painter->setPen(QPen(grid_->EffectiveForeColor(index.row(), index.column()), 1, Qt::DotLine));
+            const QColor frame = grid_->IsHighlighted(index.row(), index.column())
+                                     ? grid_->HighlightForeColor()
+                                     : grid_->EffectiveForeColor(index.row(), index.column());
+            painter->setPen(QPen(frame, 1, Qt::DotLine));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
             painter->restore();
         }
@@ -82,8 +85,10 @@ protected:
         const int r = index.row();
         const int c = index.column();
         option->displayAlignment = grid_->EffectiveAlignment(r, c);
-        option->backgroundBrush = QBrush(grid_->EffectiveBackColor(r, c));
-        const QColor fore = grid_->EffectiveForeColor(r, c);
+        const bool highlighted = grid_->IsHighlighted(r, c);
+        option->backgroundBrush =
+            QBrush(highlighted ? grid_->HighlightBackColor() : grid_->EffectiveBackColor(r, c));
+        const QColor fore = highlighted ? grid_->HighlightForeColor() : grid_->EffectiveForeColor(r, c);
         option->palette.setColor(QPalette::Text, fore);
         option->palette.setColor(QPalette::HighlightedText, fore);
         option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
@@ -258,9 +263,13 @@ protected:
         if (watched != viewport()) return false;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonDblClick: {
                 if (view_->focusPolicy() != Qt::NoFocus) view_->setFocus(Qt::MouseFocusReason);
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+                    grid_->PressOnFixed(this, mouse->position().toPoint());
                 return true;
+            }
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove:
                 return true;
@@ -701,6 +710,26 @@ QColor FlexGrid::EffectiveBackColor(int row, int col) const {
 Qt::Alignment FlexGrid::EffectiveAlignment(int row, int col) const {
     const Qt::Alignment own = CellAlignment(row, col);
     return own ? own : ColAlignment(col);
+}
+
+void FlexGrid::SetHighlightCurrentRow(bool on) {
+    highlightRow_ = on;
+    RepaintAll();
+}
+
+bool FlexGrid::IsHighlighted(int row, int col) const {
+    return highlightRow_ && row == row_ && !IsFixed(row, col);
+}
+
+QColor FlexGrid::HighlightBackColor() const { return palette().color(QPalette::Active, QPalette::Highlight); }
+QColor FlexGrid::HighlightForeColor() const {
+    return palette().color(QPalette::Active, QPalette::HighlightedText);
+}
+
+void FlexGrid::PressOnFixed(const QTableView* pane, const QPoint& at) {
+    if (!rowHeaderSelects_ || pane != left_ || fixedCols_ >= Cols()) return;
+    const QModelIndex index = pane->indexAt(at);
+    if (index.isValid() && index.row() >= fixedRows_) MoveCurrent(index.row(), fixedCols_);
 }
 
 void FlexGrid::FireClick() {

@@ -34,6 +34,7 @@
 #include <functional>
 #include <vector>
 
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -134,6 +135,20 @@ public:
     QColor EffectiveBackColor(int row, int col) const;
     Qt::Alignment EffectiveAlignment(int row, int col) const;
 
+    // The channel grid's row selection, both off by default: a left press on
+    // a row's fixed cell makes that row current in the first ordinary column
+    // (EnterCell and LeaveCell as for any move, no Click), and the current
+    // row is drawn in the highlight colours.
+    void SetRowHeaderSelects(bool on) { rowHeaderSelects_ = on; }
+    bool RowHeaderSelects() const { return rowHeaderSelects_; }
+    void SetHighlightCurrentRow(bool on);
+    bool HighlightCurrentRow() const { return highlightRow_; }
+    // Whether a cell is drawn highlighted, and the colours it is drawn with
+    // then (the palette's highlight).
+    bool IsHighlighted(int row, int col) const;
+    QColor HighlightBackColor() const;
+    QColor HighlightForeColor() const;
+
     void SetOnEnterCell(Handler handler) { onEnterCell_ = std::move(handler); }
     void SetOnLeaveCell(Handler handler) { onLeaveCell_ = std::move(handler); }
     void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
@@ -178,6 +193,7 @@ private:
     void ApplyHidden();
     void UpdateLayout();
     void SyncPanes();
+    void PressOnFixed(const QTableView* pane, const QPoint& at);
     void FireClick();
     void FireDblClick();
     void FireKeyDown(int keyCode, int shift);
@@ -195,6 +211,8 @@ private:
     int row_ = 1;
     int col_ = 1;
     bool mirroring_ = false;
+    bool rowHeaderSelects_ = false;
+    bool highlightRow_ = false;
     std::vector<int> colTwips_;  // -1 = default
     std::vector<int> rowTwips_;
     std::vector<Qt::Alignment> colAlign_;

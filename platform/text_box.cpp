@@ -23,6 +23,7 @@ public:
         if (box_->fromCode_) return Acceptable;
         const std::optional<QString> result = box_->FilterChange(box_->last_, input, &pos);
         if (!result) return Invalid;
+        if (box_->acceptor_ && *result != box_->last_ && !box_->acceptor_(*result)) return Invalid;
         input = *result;
         return Acceptable;
     }
@@ -121,9 +122,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (selectAllOnFocus_ && event->reason() != Qt::ActiveWindowFocusReason &&
-        event->reason() != Qt::PopupFocusReason)
-        selectAll();
+    // However the focus comes (a key, code, a window opening or coming back
+    // to the front), except back from a popup of its own.
+    if (selectAllOnFocus_ && event->reason() != Qt::PopupFocusReason) selectAll();
 }
 
 }  // namespace k26

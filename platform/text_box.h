@@ -11,8 +11,9 @@
 // - Enter moves the focus to the next control as Tab does, unless the box
 //   has its own Enter handler;
 // - optionally the focus moves on after every accepted typed character, and
-//   the whole text is selected when the box gets the focus (from the keyboard
-//   or code; a mouse click then places the cursor, as it always did).
+//   the whole text is selected when the box gets the focus, however it comes
+//   (the keyboard, code, its window opening or being activated again; a
+//   mouse click then places the cursor, as it always did).
 // Defaults: printable ASCII (32..126), no length limit, clipboard keys
 // refused, Enter moves on, no select-all.
 #include <QLineEdit>
@@ -37,6 +38,11 @@ public:
     QString Text() const { return text(); }
 
     void SetFilter(const CharFilter& filter) { filter_ = filter; }
+    // A last say over input: the text an input would make (after the filter
+    // and the length limit) is refused as a whole when this gives false.
+    // Text from code is not asked.
+    using Acceptor = std::function<bool(const QString& proposed)>;
+    void SetAcceptor(Acceptor acceptor) { acceptor_ = std::move(acceptor); }
     const CharFilter& Filter() const { return filter_; }
     // How long input can make the text; 0 = no limit. Deleting is always
     // possible, also in a stored text longer than the limit.
@@ -79,6 +85,7 @@ private:
     bool selectAllOnFocus_ = false;
     bool fromCode_ = false;
     QString last_;  // the text before the change being validated
+    Acceptor acceptor_;
     Handler onEnter_;
     Handler onChange_;
     Handler onGotFocus_;

@@ -103,7 +103,7 @@ void Prt_UHFChannel(ReportFrame& report) {
         return;
     }
     // Loaded once for the section; it goes on every path out of here.
-    const auto editor = LoadHidden<FrmCHEdit>(nullptr, FrmCHEdit::LoadMode::Hidden);
+    const auto editor = LoadHidden<FrmCHEdit>(nullptr);
     const ChannelEditorTexts texts(*editor);
 
     report.BeginSection(heading);

@@ -20,6 +20,7 @@
 #include "core/record_codec.h"
 #include "core/working_band.h"
 #include "tests/support/fake_ui.h"
+#include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
 
@@ -28,12 +29,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::random_device rd;
-        root_ = fs::temp_directory_path() /
-                ("k26_data_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-        fs::create_directories(root_);
-    }
+    TempFolder() : root_(MakeTestTempDir("k26_data_")) {}
     ~TempFolder() {
         std::error_code ec;
         fs::remove_all(root_, ec);

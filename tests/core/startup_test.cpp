@@ -160,10 +160,13 @@ TEST_F(StartupTest, StartUpSettingsCases) {
         {"not the first run", "[language]\nIsFirstRun=False\ncomPort=/dev/ttyUSB0\n",
          {"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/ttyUSB0", false, 0,
          "[language]\nIsFirstRun=False\ncomPort=/dev/ttyUSB0\n"},
+        // An absent configured port: the first one present for this run, the
+        // stored choice kept.
         {"configured port gone", "[language]\ncomPort=/dev/ttyACM9\n", {"/dev/ttyS0", "/dev/ttyUSB0"},
-         "/dev/ttyS0", false, 0, "[language]\ncomPort=/dev/ttyS0\n"},
+         "/dev/ttyS0", false, 0, "[language]\ncomPort=/dev/ttyACM9\n"},
         {"no port at all", "[language]\ncomPort=/dev/ttyACM9\n", {}, "", false, 0,
-         "[language]\ncomPort=\n"},
+         "[language]\ncomPort=/dev/ttyACM9\n"},
+        {"no port at all, none stored", "[language]\ncomPort=\n", {}, "", false, 0, "[language]\ncomPort=\n"},
         {"not numbers", "[language]\nIsFirstRun=yes\nFactoryFres=abc\n", {"/dev/ttyS0"}, "/dev/ttyS0",
          false, 0, "[language]\nIsFirstRun=yes\nFactoryFres=abc\ncomPort=/dev/ttyS0\n"},
         {"factory value beyond 16 bits", "[language]\nFactoryFres=99999\n", {}, "", false, 0,
@@ -172,8 +175,11 @@ TEST_F(StartupTest, StartUpSettingsCases) {
          "; shipped settings\r\n[language]\r\nSkin=2\r\n; the port\r\ncomPort = /dev/old \r\nFoo=bar\r\n"
          "[other]\r\ncomPort=x\r\n",
          {"/dev/ttyS0"}, "/dev/ttyS0", false, 0,
-         "; shipped settings\r\n[language]\r\nSkin=2\r\n; the port\r\ncomPort = /dev/ttyS0\r\nFoo=bar\r\n"
+         "; shipped settings\r\n[language]\r\nSkin=2\r\n; the port\r\ncomPort = /dev/old \r\nFoo=bar\r\n"
          "[other]\r\ncomPort=x\r\n"},
+        {"a listed port rewritten with its own spacing",
+         "; shipped settings\r\n[language]\r\ncomPort = /dev/ttyS0 \r\n", {"/dev/ttyS0"}, "/dev/ttyS0", false, 0,
+         "; shipped settings\r\n[language]\r\ncomPort = /dev/ttyS0\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +220,21 @@ TEST_F(StartupTest, WithoutAPortListTheConfiguredPortStays) {
     Main(env);
     EXPECT_EQ(Program().ComPortNumber, "/dev/pts/7");
     EXPECT_EQ(ReadKey("comPort"), "/dev/pts/7");
+}
+
+TEST_F(StartupTest, AnAbsentPortIsUsedAgainOnceItIsBack) {
+    WriteSettings("[language]\ncomPort=/dev/ttyUSB0\n");
+    // The cable is not plugged in: another port for this run.
+    ports = {"/dev/ttyS0"};
+    Main(Environment());
+    EXPECT_EQ(Program().ComPortNumber, "/dev/ttyS0");
+    EXPECT_EQ(ReadKey("comPort"), "/dev/ttyUSB0");
+    // The next start with the cable plugged in uses it again.
+    ResetAllState();
+    ports = {"/dev/ttyS0", "/dev/ttyUSB0"};
+    Main(Environment());
+    EXPECT_EQ(Program().ComPortNumber, "/dev/ttyUSB0");
+    EXPECT_EQ(ReadKey("comPort"), "/dev/ttyUSB0");
 }
 
 TEST_F(StartupTest, FeatureSwitchesFromSettingIni) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace k26 {
 namespace {
 
@@ -20,7 +22,7 @@ TEST(StrictNumber, AcceptsPlainDecimalsOnly) {
         {"1e3", false, 0},       {"0x1A", false, 0},         {"1,000", false, 0},
         {"1.2.3", false, 0},     {"12a", false, 0},          {"- 1", false, 0},
         {"&H10", false, 0},      {"1 2", false, 0},          {"inf", false, 0},
-        {"nan", false, 0},       {"\t8\t", true, 8},
+        {"nan", false, 0},       {"  8  ", true, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -31,6 +33,21 @@ TEST(StrictNumber, AcceptsPlainDecimalsOnly) {
             EXPECT_DOUBLE_EQ(*v, c.value);
         }
     }
+}
+
+// Only the blank counts as a blank: a book call ID of TAB 1 2 must not read
+// as the number 12 (it would reach the radio as 09 31 32).
+TEST(StrictNumber, NoOtherWhiteSpaceCountsAsABlank) {
+    for (const char* space : {"\t", "\n", "\r", "\v", "\f"}) {
+        for (const std::string& text : {std::string(space) + "12", "12" + std::string(space),
+                                        std::string(space) + "8" + space, "1" + std::string(space) + "2"}) {
+            SCOPED_TRACE(testing::PrintToString(text));
+            EXPECT_FALSE(IsNumeric(text));
+            EXPECT_FALSE(ParseNumber(text).has_value());
+        }
+    }
+    EXPECT_TRUE(IsNumeric(" 12"));
+    EXPECT_TRUE(IsNumeric("12 "));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/qt/ui_test_fixture.h"
 
 #include "platform/check_box.h"
+#include "platform/twips.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "support/qt/scripted_services.h"
@@ -163,6 +164,40 @@ TEST_F(DialogModal, ScriptedShowActsOnTheShownDialog) {
     EXPECT_EQ(OpenModal<SampleDialog>(), QDialog::Rejected);
     EXPECT_EQ(services.modal.leftOpen, 1);
     EXPECT_EQ(services.modal.shown.size(), 2);
+}
+
+}  // namespace
+}  // namespace k26
+
+namespace k26 {
+namespace {
+
+using DialogSize = test::UiTest;
+
+// Dialogs are as large as their layout: the user can neither shrink one (OK
+// and Cancel would go) nor enlarge it.
+TEST_F(DialogSize, ADialogKeepsTheSizeOfItsLayout) {
+    const struct {
+        const char* name;
+        bool twips;  // sized in twips, else by its layout
+    } cases[] = {{"sized in twips", true}, {"laid out", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleDialog dialog;
+        if (c.twips) dialog.SetClientSizeTwips(4800, 3000);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QSize size = dialog.size();
+        if (c.twips) EXPECT_EQ(size, QSize(TwipsToPixelsX(4800), TwipsToPixelsY(3000)));
+        EXPECT_EQ(dialog.minimumSize(), size);
+        EXPECT_EQ(dialog.maximumSize(), size);
+        dialog.resize(size / 2);
+        EXPECT_EQ(dialog.size(), size);
+        dialog.resize(size * 2);
+        EXPECT_EQ(dialog.size(), size);
+        EXPECT_TRUE(dialog.rect().contains(dialog.ok->geometry()));
+        EXPECT_TRUE(dialog.rect().contains(dialog.cancel->geometry()));
+    }
 }
 
 }  // namespace

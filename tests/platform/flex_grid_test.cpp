@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -283,6 +284,73 @@ TEST_F(FlexGridTest, TwoFixedColumns) {
     EXPECT_EQ(Cell(), "3,2");
     EXPECT_EQ(grid->CellRect(3, 2).left() - grid->CellRect(3, 1).left(), TwipsToPixelsX(1500));
     EXPECT_EQ(grid->EffectiveBackColor(3, 1), grid->EffectiveBackColor(0, 0));
+}
+
+TEST_F(FlexGridTest, WithRowHeaderSelectsARowLabelMakesItsRowCurrent) {
+    grid->SetRowHeaderSelects(true);
+    const struct {
+        int fixedCols;
+        int row, col;       // the cell pressed
+        const char* after;  // the current cell then
+    } cases[] = {
+        {1, 7, 0, "7,1"},  // a row label: that row, first ordinary column
+        {1, 7, 0, "7,1"},  // again: no move, no events
+        {1, 0, 2, "7,1"},  // a column header moves nothing
+        {1, 0, 0, "7,1"},  // nor does the corner
+        {1, 9, 2, "9,2"},  // an ordinary cell as always
+        {2, 3, 0, "3,2"},  // two fixed columns: either one selects the row
+        {2, 5, 1, "5,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        grid->SetFixedCols(c.fixedCols);
+        events.clear();
+        const std::string before = Cell();
+        QTest::mouseClick(grid->ViewportOf(c.row, c.col), Qt::LeftButton, {}, CenterOf(c.row, c.col));
+        EXPECT_EQ(Cell(), c.after);
+        const bool ordinary = c.row > 0 && c.col >= c.fixedCols;
+        Events expected;
+        if (before != c.after) expected = {"leave " + before, "enter " + std::string(c.after)};
+        if (ordinary) expected.push_back("click " + std::string(c.after));
+        EXPECT_EQ(events, expected);
+    }
+    // A right press selects nothing.
+    grid->SetFixedCols(1);
+    QTest::mouseClick(grid->ViewportOf(12, 0), Qt::RightButton, {}, CenterOf(12, 0));
+    EXPECT_EQ(Cell(), "5,2");
+}
+
+// The colour a cell shows on the screen, a few pixels inside its corner
+// (away from its text and the current cell's frame).
+QColor ShownColor(FlexGrid& grid, int row, int col) {
+    const QImage image = grid.grab().toImage();
+    return image.pixelColor(grid.CellRect(row, col).topLeft() + QPoint(3, 3));
+}
+
+TEST_F(FlexGridTest, TheCurrentRowShowsHighlightedWhenAsked) {
+    grid->SetBackColor(QColor(255, 250, 250));
+    grid->SetCellBackColor(4, 2, QColor(250, 250, 255));
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        grid->SetHighlightCurrentRow(on);
+        for (const int current : {4, 6}) {
+            grid->SetRow(current);
+            grid->SetCol(1);
+            for (const int row : {4, 6}) {
+                for (const int col : {1, 2, 3}) {
+                    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+                    const bool lit = on && row == current;
+                    EXPECT_EQ(grid->IsHighlighted(row, col), lit);
+                    EXPECT_EQ(ShownColor(*grid, row, col),
+                              lit ? grid->HighlightBackColor() : grid->EffectiveBackColor(row, col));
+                }
+                // The row label keeps its fixed colour.
+                EXPECT_FALSE(grid->IsHighlighted(row, 0));
+                EXPECT_EQ(ShownColor(*grid, row, 0), grid->EffectiveBackColor(row, 0));
+            }
+        }
+    }
+    EXPECT_NE(grid->HighlightBackColor(), grid->EffectiveBackColor(6, 1));
 }
 
 using VbKeys = test::UiTest;

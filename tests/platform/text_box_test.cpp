@@ -104,6 +104,29 @@ TEST_F(TextBoxFilter, CharacterClasses) {
     }
 }
 
+TEST_F(TextBoxFilter, AnAcceptorRefusesInputOnEveryPath) {
+    TextBox box;
+    std::vector<QString> asked;
+    // Takes a text of at most 3 characters.
+    box.SetAcceptor([&](const QString& proposed) {
+        asked.push_back(proposed);
+        return proposed.size() <= 3;
+    });
+    box.SetText(QStringLiteral("12345"));  // code is not asked
+    EXPECT_TRUE(asked.empty());
+    box.SetText(QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "c");
+    QTest::keyClicks(&box, "d");  // would make 4
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    Paste(box, QStringLiteral("x"));
+    box.insert(QStringLiteral("y"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Backspace);  // shorter: taken
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(asked.front(), QStringLiteral("abc"));
+}
+
 TEST_F(TextBoxFilter, LengthLimitsInputButNeverStoredText) {
     TextBox box;
     box.SetFilter(CharFilter::Digits());
@@ -213,6 +236,50 @@ TEST_F(TextBoxFocus, SelectAllWhenTheFocusComes) {
     boxes[2]->SetText(QStringLiteral("abc"));
     boxes[2]->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(boxes[2]->selectedText(), QString());
+}
+
+TEST_F(TextBoxFocus, SelectAllHoweverTheFocusComes) {
+    const auto prepare = [](TextBox* b) {
+        b->SetSelectAllOnFocus(true);
+        b->SetText(QStringLiteral("136.00000"));
+        b->deselect();
+    };
+    // By the keyboard and by code.
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason,
+                                         Qt::ShortcutFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(reason);
+        boxes[0]->setFocus(Qt::OtherFocusReason);
+        prepare(boxes[1]);
+        boxes[1]->setFocus(reason);
+        EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("136.00000"));
+    }
+
+    // With its window coming back to the front (after a message box).
+    prepare(boxes[1]);
+    boxes[1]->setFocus(Qt::OtherFocusReason);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    boxes[1]->deselect();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(boxes[1]->hasFocus());
+    EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("136.00000"));
+
+    // With a new window opening on it, as a dialog opens on its first box:
+    // typing then replaces the text.
+    QWidget dialog;
+    auto* first = new TextBox(&dialog);
+    prepare(first);
+    first->setFocus(Qt::OtherFocusReason);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), QStringLiteral("136.00000"));
+    QTest::keyClicks(first, "145.5");
+    EXPECT_EQ(first->Text(), QStringLiteral("145.5"));
 }
 
 TEST_F(TextBoxFocus, LostFocusOnlyForMovesInsideTheWindow) {

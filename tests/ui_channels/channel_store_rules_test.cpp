@@ -29,10 +29,16 @@ const StoreCase kStoreCases[] = {
     {"tx above", 136, 174, 136, 174, "145", "150.00000", "014500000", 2, "000500000", 0},
     {"rx above band", 136, 174, 136, 174, "500", "150", "017400000", 1, "002400000", 1},
     {"rx below band", 136, 174, 136, 174, "100", "136", "013600000", 0, "000000000", 1},
-    {"empty tx is the low edge", 136, 174, 136, 174, "145", "", "014500000", 1, "000900000", 1},
+    // An empty Tx box makes a simplex channel: Tx is Rx, nothing to warn of.
+    {"empty tx is simplex", 136, 174, 136, 174, "145", "", "014500000", 0, "000000000", 0},
+    {"blank tx is simplex", 136, 174, 136, 174, "145.5", "   ", "014550000", 0, "000000000", 0},
+    {"empty tx with rx fitted into its band", 136, 174, 136, 174, "500", "", "017400000", 0, "000000000", 1},
     {"tx not a number", 136, 174, 136, 174, "145", "abc", "014500000", 1, "000900000", 1},
     {"tx above its band", 136, 174, 136, 150, "145", "160", "014500000", 2, "000500000", 1},
-    {"both out of band", 136, 174, 136, 150, "180", "", "017400000", 1, "003800000", 2},
+    {"both out of band", 136, 174, 136, 150, "180", "190", "017400000", 1, "002400000", 2},
+    // Simplex on an Rx outside the Tx band: Tx moves to that band's edge,
+    // with its warning.
+    {"empty tx, rx beyond the tx band", 136, 174, 136, 150, "160", "", "016000000", 1, "001000000", 1},
     {"rx off raster snaps down", 136, 174, 136, 174, "145.00300", "145.00300", "014500250", 0,
      "000000000", 0},
     {"8.33 kHz point stays", 136, 174, 136, 174, "136.00833", "136.00833", "013600833", 0,
@@ -151,6 +157,76 @@ TEST(ChannelStoreRules, NewRecordTakesPttIdFromItsBoxModifiedKeepsIt) {
     EXPECT_EQ(kept.Spare3, 9);
     EXPECT_EQ(kept.RadioSpare, 200);
     EXPECT_EQ(kept.TxDcsHigh, 1);
+}
+
+}  // namespace
+}  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+TEST(ChannelStoreRules, CharactersOfACodePage) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        CodePage page;
+        std::vector<std::string> characters;
+    } cases[] = {
+        {"ASCII", "AB 1", CodePage::Gbk, {"A", "B", " ", "1"}},
+        {"two GBK characters and a letter", "\xD6\xD0\xCE\xC4" "A", CodePage::Gbk, {"\xD6\xD0", "\xCE\xC4", "A"}},
+        {"a trail byte below 0x80", "\x81\x40Z", CodePage::Gbk, {"\x81\x40", "Z"}},
+        {"0x7F is no trail byte", "\x81\x7F", CodePage::Gbk, {"\x81", "\x7F"}},
+        {"a lead byte at the end", "A\xD6", CodePage::Gbk, {"A", "\xD6"}},
+        {"0x80 and 0xFF lead nothing", "\x80" "A\xFF" "B", CodePage::Gbk, {"\x80", "A", "\xFF", "B"}},
+        {"Windows-1252: a byte each", "\xD6\xD0" "A", CodePage::Windows1252, {"\xD6", "\xD0", "A"}},
+        {"nothing", "", CodePage::Gbk, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> characters = CodePageCharacters(c.bytes, c.page);
+        EXPECT_EQ(characters, c.characters);
+        std::string joined;
+        for (const std::string& ch : characters) joined += ch;
+        EXPECT_EQ(joined, c.bytes);
+    }
+}
+
+TEST(ChannelStoreRules, DoubleByteNamesStandWholeInTheirBoxesAndJoinBack) {
+    using Boxes = std::array<std::string, 7>;
+    const struct {
+        const char* name;
+        std::string stored;  // 7 bytes
+        Boxes boxes;         // under GBK
+        std::string joined;  // the boxes stored again
+    } cases[] = {
+        {"two characters and a letter", std::string("\xD6\xD0\xCE\xC4" "A\0 ", 7),
+         {"\xD6\xD0", "\xCE\xC4", "A", "", "", "", ""}, "\xD6\xD0\xCE\xC4" "A  "},
+        {"three characters and a letter", "\xD6\xD0\xCE\xC4\xD6\xD0" "B",
+         {"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "B", "", "", ""}, "\xD6\xD0\xCE\xC4\xD6\xD0" "B"},
+        {"a blank between", std::string("\xD6\xD0 \xCE\xC4\0 ", 7), {"\xD6\xD0", " ", "\xCE\xC4", "", "", "", ""},
+         "\xD6\xD0 \xCE\xC4  "},
+        {"ASCII", "CH 12  ", {"C", "H", " ", "1", "2", "", ""}, "CH 12  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedText<7> name;
+        std::copy_n(c.stored.begin(), 7, name.begin());
+        const Boxes boxes = NameBoxTexts(name, CodePage::Gbk);
+        EXPECT_EQ(boxes, c.boxes);
+        const FixedText<7> back = NameFromBoxes(boxes);
+        EXPECT_EQ(std::string(back.data(), 7), c.joined);
+    }
+    // Boxes that would need more than 7 bytes lose whole characters, and an
+    // empty box before a filled one counts as a blank.
+    EXPECT_EQ(NameByteCount({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "A", "B", "", ""}), 8u);
+    EXPECT_EQ(std::string(NameFromBoxes({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "A", "B", "", ""}).data(), 7),
+              "\xD6\xD0\xCE\xC4\xD6\xD0" "A");
+    EXPECT_EQ(std::string(NameFromBoxes({"A", "\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "", "", ""}).data(), 7),
+              "A\xD6\xD0\xCE\xC4\xD6\xD0");
+    EXPECT_EQ(std::string(NameFromBoxes({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "", "B", "", ""}).data(), 7),
+              "\xD6\xD0\xCE\xC4\xD6\xD0 ");
+    EXPECT_EQ(NameByteCount({"A", "", "B", "", "", "", ""}), 3u);
+    EXPECT_EQ(NameByteCount({"", "", "", "", "", "", ""}), 0u);
 }
 
 }  // namespace

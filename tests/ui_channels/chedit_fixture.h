@@ -48,9 +48,14 @@ protected:
     ChannelRecord& Slot(int s) { return Data().Channels[static_cast<std::size_t>(s)]; }
 
     // The editor loaded for `id`, as the grid opens it.
-    std::unique_ptr<FrmCHEdit> Open(int id, FrmCHEdit::LoadMode mode = FrmCHEdit::LoadMode::Edit) {
+    std::unique_ptr<FrmCHEdit> Open(int id) {
         Program().EditedChannelId = static_cast<std::int16_t>(id);
-        return std::make_unique<FrmCHEdit>(nullptr, mode);
+        return std::make_unique<FrmCHEdit>();
+    }
+    // The editor loaded for `id` as printing loads it.
+    std::unique_ptr<FrmCHEdit> OpenHidden(int id) {
+        Program().EditedChannelId = static_cast<std::int16_t>(id);
+        return LoadHidden<FrmCHEdit>();
     }
 
     // Shown and active, for tests of keys and focus.

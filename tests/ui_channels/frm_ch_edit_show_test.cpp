@@ -217,7 +217,7 @@ TEST_F(ChEditShow, HiddenLoadFillsWhatPrintingReadsAndTellsNothing) {
     Put(bad);
     for (int id : {0, 4}) {
         SCOPED_TRACE(id);
-        auto d = Open(id, FrmCHEdit::LoadMode::Hidden);
+        auto d = OpenHidden(id);
         EXPECT_TRUE(d->isHidden());
         EXPECT_EQ(d->Label1[2]->text(), LangQ(1103));
         EXPECT_EQ(d->Label2[4]->text(), LangQ(1110));

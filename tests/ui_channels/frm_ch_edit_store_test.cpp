@@ -307,3 +307,144 @@ TEST_F(ChEditStore, NameBytesTheCodePageCannotShowGoBackUnchanged) {
 
 }  // namespace
 }  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+// A feature switch decides what the kind list offers, not what OK keeps: a
+// stored kind whose switch is off comes back with its code and squelch mode.
+TEST_F(ChEditStore, AKindWhoseSwitchIsOffIsKeptByOk) {
+    const struct {
+        const char* name;
+        bool dtmf, twoTone, fiveTone;
+        int kind;
+    } cases[] = {
+        {"DTMF, every switch off", false, false, false, 1},
+        {"2-tone, every switch off", false, false, false, 2},
+        {"5-tone, every switch off", false, false, false, 3},
+        {"DTMF, only its own switch off", false, true, true, 1},
+        {"5-tone, only its own switch off", true, true, false, 3},
+        {"DTMF, its switch on", true, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().Radio.ChannelCount = 0;
+        SetSwitches(c.dtmf, c.twoTone, c.fiveTone);
+        ChannelRecord ch = StoredChannel(9, "014550000");
+        SetFixedText(ch.Name, "KEEP");
+        ch.PttIdCode = ToFixedText<5>("12345");
+        ch.SignalKind = static_cast<std::int16_t>(c.kind);
+        ch.DtmfCodeIndex = 9;  // M10
+        ch.TwoToneIndex = 5;
+        ch.FiveToneIndex = 42;
+        ch.RxToneType = 1;
+        ch.RxCtcss = 12;
+        ch.SquelchMode = 3;  // offered only with a kind chosen
+        Put(ch);
+        ChannelRecord expected = ch;
+        expected.Name = ToFixedText<7>("KEEP");
+        // The code lists of the other kinds are not shown and store 0.
+        if (c.kind != 1) expected.DtmfCodeIndex = 0;
+        if (c.kind != 2) expected.TwoToneIndex = 0;
+        if (c.kind != 3) expected.FiveToneIndex = 0;
+
+        auto d = Open(9);
+        d->CommandOK_Click();
+        EXPECT_EQ(Slot(0), expected);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+TEST_F(ChEditStore, ChangingTheKindListDropsAKeptKind) {
+    SetSwitches(false, false, false);
+    ChannelRecord ch = StoredChannel(9, "014550000");
+    ch.SignalKind = 1;
+    ch.DtmfCodeIndex = 9;
+    ch.RxToneType = 1;
+    ch.SquelchMode = 3;
+    Put(ch);
+    auto d = Open(9);
+    // The user picks the one item the list offers, "no signalling".
+    d->Combo1[4]->SetListIndex(0);
+    EXPECT_EQ(d->Combo1[9]->ListCount(), 2);  // no kind: modes 0 and 1 only
+    d->CommandOK_Click();
+    EXPECT_EQ(Slot(0).SignalKind, 0);
+    EXPECT_EQ(Slot(0).SquelchMode, 0);
+}
+
+}  // namespace
+}  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+TEST_F(ChEditStore, ANewChannelWithOnlyRxTypedIsSimplexWithoutAWarning) {
+    auto d = Open(20);
+    ShowActive(*d);
+    d->Text1[0]->setFocus();
+    QTest::keyClicks(d->Text1[0], "145.5");
+    EXPECT_EQ(d->Text1[10]->Text(), "");
+    d->CommandOK_Click();
+    ASSERT_EQ(Data().Radio.ChannelCount, 1);
+    EXPECT_EQ(Slot(0).Id, 20);
+    EXPECT_EQ(Slot(0).RxFreq, Stored9("014550000"));
+    EXPECT_EQ(Slot(0).ShiftDir, 0);
+    EXPECT_EQ(Slot(0).TxOffset, Stored9("000000000"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace k26::test
+
+namespace k26::test {
+namespace {
+
+// "中文" in GBK.
+const std::string kZhong = "\xD6\xD0";
+const std::string kWen = "\xCE\xC4";
+
+TEST_F(ChEditStore, AChineseNameShowsWholeAndComesBackByteIdentical) {
+    UseLanguage(2);
+    ChannelRecord ch = StoredChannel(1, "014550000");
+    std::copy_n((kZhong + kWen + "A" + std::string("\0 ", 2)).begin(), 7, ch.Name.begin());
+    Put(ch);
+    auto d = Open(1);
+    EXPECT_EQ(d->Text1[2]->Text(), QString::fromUtf8("中"));
+    EXPECT_EQ(d->Text1[3]->Text(), QString::fromUtf8("文"));
+    EXPECT_EQ(d->Text1[4]->Text(), "A");
+    for (int i = 5; i <= 8; ++i) EXPECT_EQ(d->Text1[i]->Text(), "");
+    d->CommandOK_Click();
+    // The bytes of the name as they were, the end filled with blanks.
+    EXPECT_EQ(std::string(Slot(0).Name.data(), 7), kZhong + kWen + "A  ");
+}
+
+TEST_F(ChEditStore, ANameThatWouldPassSevenBytesIsRefusedAtInput) {
+    UseLanguage(2);
+    ChannelRecord ch = StoredChannel(1, "014550000");
+    std::copy_n((kZhong + kWen + kZhong + "\0").begin(), 7, ch.Name.begin());
+    Put(ch);
+    auto d = Open(1);
+    ShowActive(*d);
+    // Six bytes: one more letter fits, the next does not.
+    d->Text1[5]->setFocus();
+    QTest::keyClicks(d->Text1[5], "B");
+    EXPECT_EQ(d->Text1[5]->Text(), "B");
+    d->Text1[6]->setFocus();
+    QTest::keyClicks(d->Text1[6], "C");
+    EXPECT_EQ(d->Text1[6]->Text(), "");
+    // Paste or any other way of input is refused the same way.
+    d->Text1[7]->insert("D");
+    EXPECT_EQ(d->Text1[7]->Text(), "");
+    // A letter in place of a double-byte character leaves room again.
+    d->Text1[2]->setFocus();
+    QTest::keyClicks(d->Text1[2], "X");
+    EXPECT_EQ(d->Text1[2]->Text(), "X");
+    d->Text1[6]->setFocus();
+    QTest::keyClicks(d->Text1[6], "C");
+    EXPECT_EQ(d->Text1[6]->Text(), "C");
+    d->CommandOK_Click();
+    EXPECT_EQ(std::string(Slot(0).Name.data(), 7), "X" + kWen + kZhong + "BC");
+}
+
+}  // namespace
+}  // namespace k26::test

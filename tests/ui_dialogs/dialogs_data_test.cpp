@@ -71,7 +71,7 @@ void Run(DialogAction action) {
 void RunChannelEditor(DialogAction action) {
     Program().EditedChannelId = Data().Radio.ChannelCount > 0 ? Data().Channels[0].Id : std::int16_t{1};
     if (action == DialogAction::Hidden) {
-        const auto d = LoadHidden<FrmCHEdit>(nullptr, FrmCHEdit::LoadMode::Hidden);
+        const auto d = LoadHidden<FrmCHEdit>(nullptr);
         EXPECT_FALSE(d->isVisible());
         return;
     }

@@ -4,6 +4,7 @@
 #include "ui/main/frm_com_set.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +206,56 @@ TEST_F(FrmComSetTest, AFailedWriteOfTheSettingIsReported) {
     dialog.CommandOK->click();
     EXPECT_EQ(services_.messages.texts(), QStringList{QString::fromStdString(InUiLanguage(MessageTable().MsgFileError))});
     EXPECT_TRUE(dialog.IsUnloaded());
+}
+
+TEST_F(FrmComSetTest, ADeviceTheListDoesNotHoldCanBeTypedIn) {
+    sim::PtyPair pty;  // a simulated radio started after the last choice
+    ASSERT_TRUE(pty.Ok()) << pty.Error();
+    const std::filesystem::path plainFile = configDir_ / "not-a-device";
+    std::ofstream(plainFile) << "x";
+    WritePrivateProfileString(SettingsFile(), "language", "comPort", "/dev/ttyS0");
+    const struct {
+        const char* name;
+        std::string typed;
+        bool taken;
+        std::string port;  // Program().ComPortNumber afterwards
+    } cases[] = {
+        {"a pseudo-terminal", pty.SlavePath(), true, pty.SlavePath()},
+        {"with blanks around it", "  " + pty.SlavePath() + " ", true, pty.SlavePath()},
+        {"a listed port typed", "/dev/ttyUSB0", true, "/dev/ttyUSB0"},
+        {"a missing path", "/dev/ttyNOPE7", false, "/dev/ttyS0"},
+        {"a plain file", plainFile.string(), false, "/dev/ttyS0"},
+        {"a folder", "/dev", false, "/dev/ttyS0"},
+    };
+    ports = {"/dev/ttyS0", "/dev/ttyUSB0"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services_.messages.asked.clear();
+        Program().ComPortNumber = "/dev/ttyS0";
+        WritePrivateProfileString(SettingsFile(), "language", "comPort", "/dev/ttyS0");
+        const std::string before = ReadFile(SettingsFile());
+        FrmComSet dialog(Lister());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.Combo1->lineEdit(), QString::fromStdString(c.typed));
+        // A refresh while typing keeps what is typed.
+        ports = {"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB0"};
+        dialog.ReShowComPortTimer_Timer();
+        EXPECT_EQ(dialog.Combo1->lineEdit()->text().toStdString(), c.typed);
+        ports = {"/dev/ttyS0", "/dev/ttyUSB0"};
+        dialog.CommandOK->click();
+        EXPECT_EQ(dialog.IsUnloaded(), c.taken);
+        EXPECT_EQ(Program().ComPortNumber, c.port);
+        if (c.taken) {
+            EXPECT_TRUE(services_.messages.asked.empty());
+            EXPECT_EQ(StoredPort(), c.port);
+        } else {
+            EXPECT_EQ(services_.messages.texts(), QStringList{Lang(2002)});
+            EXPECT_EQ(ReadFile(SettingsFile()), before);
+            dialog.CommandCancel->click();
+        }
+    }
 }
 
 TEST_F(FrmComSetTest, AConfiguredPseudoTerminalIsListedStoredAndFoundAtTheNextStart) {

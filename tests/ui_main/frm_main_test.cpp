@@ -1,6 +1,7 @@
 #include "ui/main/frm_main.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "core/text_ids.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/qt_translations.h"
 #include "platform/reply_timer.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_openers.h"
@@ -65,6 +67,7 @@ protected:
     void TearDown() override {
         window_.reset();
         Openers() = DialogOpeners{};
+        UseQtTranslations(1);
         UiFixture::TearDown();
     }
     FrmMain& Open() {
@@ -179,6 +182,29 @@ TEST_F(MainWindow, CutEmptiesTheRowAndPasteFillsAnother) {
     EXPECT_EQ(Cell(21, 1), "145.52500");
     EXPECT_TRUE(ChannelIdExists(20));
     EXPECT_EQ(Data().Radio.ChannelCount, 3);
+}
+
+TEST_F(MainWindow, ARowNumberClickedMakesThatRowTheOneCut) {
+    SetChannels({MakeChannel(3, "014552500"), MakeChannel(10, "015000000")});
+    FrmMain& w = Open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    FlexGrid& grid = *w.MSFlexGrid1;
+    grid.SetRow(3);
+    grid.SetCol(4);
+    const QRect label = grid.CellRect(10, 0);
+    QWidget* pane = grid.ViewportOf(10, 0);
+    QTest::mouseClick(pane, Qt::LeftButton, {}, pane->mapFrom(&grid, label.center()));
+    EXPECT_EQ(grid.Row(), 10);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_TRUE(grid.IsHighlighted(10, 1));
+    EXPECT_FALSE(grid.IsHighlighted(3, 1));
+
+    QTest::keyClick(grid.Table(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(ChannelIdExists(10));
+    EXPECT_TRUE(ChannelIdExists(3));
+    EXPECT_EQ(Cell(3, 1), "145.52500");
+    EXPECT_EQ(Cell(10, 1), "");
 }
 
 TEST_F(MainWindow, PasteBeforeAnyCopyChangesNothing) {
@@ -427,6 +453,25 @@ TEST_F(MainWindow, APlacementOnNoScreenOrUnreadableFallsBackToTheScreen) {
     EXPECT_EQ(window_->height(), TwipsToPixelsY(6000));
 }
 
+TEST_F(MainWindow, TheWindowsFrameFitsTheAvailableScreen) {
+    auto& values = services_.settings.values;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // First start: nothing stored, the frame takes the available area.
+    EXPECT_EQ(Open().frameGeometry(), screen);
+    window_.reset();
+    // A frame stored on a larger screen is cut to this one.
+    values["Settings/MainLeft"] = QString::number(PixelsToTwipsX(screen.left() + 40));
+    values["Settings/MainTop"] = QString::number(PixelsToTwipsY(screen.top()));
+    values["Settings/MainWidth"] = QString::number(PixelsToTwipsX(screen.width() * 2));
+    values["Settings/MainHeight"] = QString::number(PixelsToTwipsY(screen.height() + 300));
+    FrmMain& w = Open();
+    EXPECT_EQ(w.frameGeometry(), screen);
+    // What is saved is the frame, as it is restored.
+    w.close();
+    EXPECT_EQ(values["Settings/MainWidth"], QString::number(PixelsToTwipsX(w.frameGeometry().width())));
+    EXPECT_EQ(values["Settings/MainHeight"], QString::number(PixelsToTwipsY(w.frameGeometry().height())));
+}
+
 TEST_F(MainWindow, AMinimisedWindowKeepsThePlacementOfTheLastRun) {
     auto& values = services_.settings.values;
     values["Settings/MainLeft"] = "1500";
@@ -523,6 +568,10 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
     EXPECT_EQ(TreeTexts()[1], LangText(5021));
     EXPECT_EQ(w.windowTitle(), "K_26[K-26:Rx(136 - 174 MHz) Tx(136 - 174 MHz)][文件:new.dat]");
     EXPECT_EQ(w.DataFileFilter(), "数据文件 (*.dat)|*.dat");
+    // Qt's own texts (the standard buttons, the file dialogs) switch too.
+    const QString chineseOk = QCoreApplication::translate("QPlatformTheme", "OK");
+    EXPECT_NE(chineseOk, "OK");
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
 
     // Cancel changes nothing.
     services_.modal.actions.push_back([](QDialog& d) {
@@ -534,6 +583,17 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
     w.MnuSetLanguage->trigger();
     EXPECT_EQ(Program().UiLanguage, 2);
     EXPECT_EQ(w.mnuFile->title(), LangText(1000));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), chineseOk);
+
+    // Back to English: Qt's texts follow.
+    services_.modal.actions.push_back([](QDialog& d) {
+        auto& dialog = static_cast<FrmLanguage&>(d);
+        dialog.Combo1->SetListIndex(0);
+        dialog.CommandOK->click();
+    });
+    w.MnuSetLanguage->trigger();
+    EXPECT_EQ(Program().UiLanguage, 1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
 }
 
 TEST_F(MainWindow, TheLanguageDialogShowsItsTexts) {

@@ -79,6 +79,15 @@ std::string_view SignalKindItemText(int kind) {
     return kSignalKindTexts[static_cast<std::size_t>(kind)].Literal;
 }
 
+int KeptSignalKind(int storedKind, SignallingOffered offered) {
+    switch (storedKind) {
+        case kSignalDtmf: return offered.Dtmf ? kSignalNone : storedKind;
+        case kSignalTwoTone: return offered.TwoTone ? kSignalNone : storedKind;
+        case kSignalFiveTone: return offered.FiveTone ? kSignalNone : storedKind;
+        default: return kSignalNone;
+    }
+}
+
 ListItems TwoToneCodeListItems(const TwoToneSettings& settings) {
     ListItems items;
     for (int k = 0; k < static_cast<int>(kTwoToneEntryCount); ++k) {

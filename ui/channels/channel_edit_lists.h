@@ -41,6 +41,11 @@ ListItems SignalKindListItems(SignallingOffered offered);
 int SignalKindOfText(std::string_view text);
 // The item text of kind 1..3; "" for any other kind.
 std::string_view SignalKindItemText(int kind);
+// A stored kind 1..3 whose feature is switched off has no item: the list
+// shows its first item, but the kind is kept (with its code and squelch mode)
+// until the user changes the kind list. The kept kind, or 0 when the stored
+// kind has its item or is none.
+int KeptSignalKind(int storedKind, SignallingOffered offered);
 
 // The code numbers whose entries are in use, as decimal texts in entry
 // order: "0" for entry 1, "31" for entry 32 (2-tone), "99" for entry 100.

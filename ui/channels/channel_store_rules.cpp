@@ -4,6 +4,7 @@
 #include "core/freq_units.h"
 #include "core/frequency.h"
 #include "core/number_helpers.h"
+#include "core/program_state.h"
 #include "core/value_tables.h"
 #include "ui/channels/channel_edit_lists.h"
 
@@ -49,23 +50,65 @@ std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int sh
     return HashDotFiveDecimals(tx);
 }
 
-std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name) {
-    const std::string text = TrimAtNull(name);
+std::vector<std::string> CodePageCharacters(std::string_view bytes, CodePage page) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 1;
+        if (page == CodePage::Gbk && lead >= 0x81 && lead <= 0xFE && i + 1 < bytes.size()) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) length = 2;
+        }
+        characters.emplace_back(bytes.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name, CodePage page) {
+    const std::vector<std::string> characters = CodePageCharacters(TrimAtNull(name), page);
     std::array<std::string, 7> boxes;
-    for (std::size_t k = 0; k < boxes.size() && k < text.size(); ++k) boxes[k] = text.substr(k, 1);
+    for (std::size_t k = 0; k < boxes.size() && k < characters.size(); ++k) boxes[k] = characters[k];
     return boxes;
 }
 
+std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name) {
+    return NameBoxTexts(name, CodePageOfLanguage(Program().UiLanguage));
+}
+
+namespace {
+
+// The name's bytes before the filling blanks: each box's bytes, an empty box
+// before a filled one a blank; as whole boxes, at most `limit` bytes.
+std::string JoinNameBoxes(const std::array<std::string, 7>& boxes, std::size_t limit) {
+    std::size_t used = boxes.size();
+    while (used > 0 && boxes[used - 1].empty()) --used;
+    std::string joined;
+    for (std::size_t k = 0; k < used; ++k) {
+        const std::string part = boxes[k].empty() ? std::string(" ") : boxes[k];
+        if (joined.size() + part.size() > limit) break;
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::size_t NameByteCount(const std::array<std::string, 7>& boxes) {
+    return JoinNameBoxes(boxes, std::string::npos).size();
+}
+
 FixedText<7> NameFromBoxes(const std::array<std::string, 7>& boxes) {
-    FixedText<7> name;
-    for (std::size_t k = 0; k < name.size(); ++k) name[k] = boxes[k].empty() ? ' ' : boxes[k][0];
-    return name;
+    return ToFixedText<7>(JoinNameBoxes(boxes, 7));
 }
 
 FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view txBox) {
     FrequencyStore out;
     out.RxBoxText = FitRxFreqText(rxBox, true);
-    const std::string txText = FitTxFreqText(txBox, true);
+    // An empty Tx box makes a simplex channel: Tx is the fitted Rx (fitted
+    // in turn into the Tx band), never a band edge nobody typed.
+    const bool txEmpty = txBox.find_first_not_of(' ') == std::string_view::npos;
+    const std::string txText = FitTxFreqText(txEmpty ? std::string_view(out.RxBoxText) : txBox, true);
     // Both fitted texts are "000.00000" numbers.
     const FreqUnits rx = MhzTextToUnits(out.RxBoxText).value_or(0);
     const FreqUnits tx = MhzTextToUnits(txText).value_or(0);
@@ -90,7 +133,8 @@ void StoreEditValues(const ChannelEditValues& v, const FrequencyStore& f, bool n
     r.TxOffset = f.TxOffset;
     r.Bandwidth = IndexOrZero(v.Bandwidth);
     r.TxPower = IndexOrZero(v.TxPower);
-    r.SignalKind = static_cast<std::int16_t>(SignalKindOfText(v.SignalKindText));
+    r.SignalKind = static_cast<std::int16_t>(v.KeptSignalKind != 0 ? v.KeptSignalKind
+                                                                   : SignalKindOfText(v.SignalKindText));
     r.RxToneType = IndexOrZero(v.RxToneType);
     r.Scrambler = IndexOrZero(v.Scrambler);
     r.DtmfPttIdMode = IndexOrZero(v.DtmfPttIdMode);

@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "core/channel_record.h"
+#include "core/code_page.h"
 
 namespace k26 {
 
@@ -31,11 +34,24 @@ std::string PadPttIdCode(std::string_view code);
 // Computed in whole 10 Hz units.
 std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int shiftIndex);
 
-// The seven name boxes of a stored name: byte k of the name (read through
-// TrimAtNull) in box k, an empty box past its end.
+// The characters of `bytes` in a code page, each as its bytes: a GBK lead
+// byte (0x81..0xFE) with its trail byte (0x40..0xFE but 0x7F) is one
+// character, every other byte one of its own. Joined they give `bytes`.
+std::vector<std::string> CodePageCharacters(std::string_view bytes, CodePage page);
+
+// The seven name boxes of a stored name: character k of the name (read
+// through TrimAtNull, characters by the code page, that of the current user
+// interface language when none is given) in box k, an empty box past its
+// end. A double-byte character stands whole in its box.
+std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name, CodePage page);
 std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name);
-// The name of seven boxes: the first byte of each, a blank for an empty box,
-// so the name always has seven characters.
+// How many bytes the boxes make before the blanks that fill the name up: the
+// bytes of each box, a blank for an empty box before a filled one.
+std::size_t NameByteCount(const std::array<std::string, 7>& boxes);
+// The name of seven boxes: their bytes joined in box order, an empty box
+// before a filled one a blank, then blanks up to seven bytes. Boxes that
+// would make more than seven bytes lose whole characters from the end,
+// never half of one.
 FixedText<7> NameFromBoxes(const std::array<std::string, 7>& boxes);
 
 // `text` left-aligned in an N-byte field, blank-padded, cut to N.
@@ -50,7 +66,8 @@ FixedText<N> ToFixedText(std::string_view text) {
 // The frequencies of a channel being stored, from the Rx and Tx boxes. Rx
 // and Tx are each fitted into their band and onto the raster (warning text
 // 2001 for each one moved to an edge, Tx first being taken as the band's low
-// edge when it is not a number); the fitted values, compared in 10 Hz units,
+// edge when it is not a number; an empty or blank Tx box is the fitted Rx, a
+// simplex channel); the fitted values, compared in 10 Hz units,
 // give the shift direction; the offset is the distance between them, fitted
 // once more against the Tx band from the fitted Rx.
 struct FrequencyStore {
@@ -69,6 +86,7 @@ struct ChannelEditValues {
     int Bandwidth = -1;
     int TxPower = -1;
     std::string SignalKindText;  // the selected item of the kind list
+    int KeptSignalKind = 0;      // a switched-off kind kept (KeptSignalKind)
     int RxToneType = -1;
     int TxToneType = -1;
     int Scrambler = -1;

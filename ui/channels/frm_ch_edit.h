@@ -36,13 +36,62 @@ class TextBox;
 class FrmCHEdit : public Dialog {
     Q_OBJECT
 public:
-    enum class LoadMode {
-        Edit,    // opened by the user
-        Hidden,  // loaded for printing: a stored value that is not a number
-                 // is shown without its message
+    // Indexes of the control arrays, as the designer numbered them.
+    enum : int {  // Text1
+        kRxBox = 0,
+        kOffsetBox = 1,  // hidden
+        kNameBox = 2,    // the first of the seven name boxes
+        kUnusedBox = 9,  // hidden
+        kTxBox = 10,
+    };
+    static constexpr int kNameBoxes = 7;
+    enum : int {  // Combo1, and Label2 for the label of each
+        kStepList = 0,
+        kBandwidthList = 1,
+        kPowerList = 2,
+        kUnusedList3 = 3,  // hidden
+        kKindList = 4,
+        kRxToneTypeList = 5,
+        kScramblerList = 6,
+        kDtmfPttIdList = 7,
+        kFiveTonePttIdList = 8,
+        kSquelchList = 9,       // the squelch modes offered
+        kTxToneTypeList = 10,
+        kSquelchFullList = 11,  // all five squelch modes, hidden
+        kExtraDisplayList = 12, // hidden
+        kBusyLockList = 13,
+        kUnusedList14 = 14,     // hidden
+    };
+    enum : int {  // Combo3
+        kRxCtcssList = 0,
+        kTxCtcssList = 1,
+        kRxDcsList = 2,
+        kTxDcsList = 3,
+    };
+    enum : int {  // Combo4: the code list of each signalling kind
+        kDtmfCodeList = 0,
+        kTwoToneCodeList = 1,
+        kFiveToneCodeList = 2,
+    };
+    enum : int {  // Check2 (inverted DCS code), and the two tone sides
+        kRxSide = 0,
+        kTxSide = 1,
+    };
+    enum : int {  // Check4
+        kReverseBox = 0,
+        kTalkaroundBox = 1,
+    };
+    enum : int {  // Label1
+        kRxLabel = 0,
+        kOffsetLabel = 1,  // hidden
+        kNameLabel = 2,
+        kTxLabel = 3,
     };
 
-    explicit FrmCHEdit(QWidget* parent = nullptr, LoadMode mode = LoadMode::Edit);
+    // Builds and loads the dialog; does not show it. Built inside a hidden
+    // load (LoadHidden, for printing) it fills everything and tells nothing:
+    // a stored value that is not a number is shown without its message.
+    explicit FrmCHEdit(QWidget* parent = nullptr);
     ~FrmCHEdit() override;
 
     // The id the dialog was loaded for.
@@ -99,12 +148,36 @@ private:
     void FillChannelEditLists();
     void LoadEditedChannel();
     void ShowChannelRecord();
+    // The steps of ShowChannelRecord, in their order.
+    void HideAlternateControls();
+    void ShowFrequencies(const ChannelRecord& ch);
     void ShowName(const FixedText<7>& name);
+    void ShowLists(ChannelRecord& ch);
+    void ShowOptions(const ChannelRecord& ch);
+    void ShowSignallingCode(const ChannelRecord& ch);
+    // The tone type's list of one side (kRxSide, kTxSide) with the stored
+    // tone or code, and for DCS its inverted-code box.
+    void ShowTone(int side, int toneType, int ctcss, int dcs, int invert);
+    void EnableByStoredRx(const ChannelRecord& ch);
+
+    // The controls of one tone side.
+    struct ToneControls {
+        ListBox* Type;
+        ListBox* Ctcss;
+        ListBox* Dcs;
+        CheckBox* Invert;
+    };
+    ToneControls ToneSide(int side) const;
+    // The rule of a tone type list: its CTCSS or DCS list (and inverted-code
+    // box) shown on its first item, the others hidden.
+    void ToneType_Click(int side);
 
     void Combo1_Click(int index);
     void Check4_Click(int index);
     void Text1_Change(int index);
     void RebuildSquelchModeList();
+    // A kind is chosen in the list, or a switched-off one is kept.
+    bool SignallingChosen() const;
     void EnableChannelFields();
     void DisableChannelFields();
     void SetChannelFieldsEnabled(bool enabled);
@@ -113,10 +186,17 @@ private:
     void BuildRecord(ChannelRecord& record, bool newRecord);
     ChannelEditValues ReadControls();
     FixedText<7> NameFromControls() const;
+    // The bytes name box k stands for with `text` in it: the stored bytes
+    // while it shows them, else the typed character.
+    std::string NameBoxBytes(std::size_t k, const QString& text) const;
+    // Whether name box k may take `text`: the name stays within 7 bytes.
+    bool NameFits(std::size_t k, const QString& text) const;
 
-    LoadMode mode_;
     std::int16_t channelId_ = 0;
     ChannelRecord editedChannel_{};
+    // A switched-off kind kept from the stored channel (KeptSignalKind);
+    // any change of the kind list drops it.
+    int keptKind_ = 0;
     // The squelch modes the visible squelch list offers, item by item.
     std::vector<int> squelchOffered_;
     // What each name box showed, and the stored byte behind it, so that a

@@ -11,6 +11,7 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/common/dialog_kit.h"
 
 namespace k26 {
 namespace {
@@ -53,30 +54,30 @@ void FrmCHEdit::BuildControls() {
     Check5 = new CheckBox(this);
     Check6 = new CheckBox(this);
     Check7 = new CheckBox(this);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
+    const OkCancelButtons buttons = AddOkCancel(this, {4560, 4680, 1095, 375}, {6000, 4680, 1095, 375},
+                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
 
     // Input rules of the boxes. Every box refuses the clipboard keys and
     // every character outside ASCII, sends Enter on as Tab and selects its
     // whole text when it gets the focus.
     const CharFilter frequency = CharFilter::Digits() | CharFilter::Chars(".");
-    for (int i : {0, 1}) {
+    for (int i : {kRxBox, kOffsetBox}) {
         Text1[i]->SetFilter(frequency);
         Text1[i]->SetMaxLength(kFrequencyLength);
     }
     // A name takes printable ASCII except "\" and "~", one character a box;
     // the focus walks on to the next box after each one.
-    for (int i = 2; i <= 9; ++i) {
+    for (int i = kNameBox; i <= kUnusedBox; ++i) {
         Text1[i]->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
         Text1[i]->SetMaxLength(1);
         Text1[i]->SetTabAfterChar(true);
     }
     // The Tx box takes any printable character; what is not a number is
     // caught when the channel is stored.
-    Text1[10]->SetFilter(CharFilter::PrintableAscii());
-    Text1[10]->SetMaxLength(kFrequencyLength);
+    Text1[kTxBox]->SetFilter(CharFilter::PrintableAscii());
+    Text1[kTxBox]->SetMaxLength(kFrequencyLength);
     Text2->SetFilter(CharFilter::Digits());
     Text2->SetMaxLength(kPttIdCodeLength);
     for (TextBox* box : Text1) box->SetSelectAllOnFocus(true);
@@ -90,72 +91,70 @@ void FrmCHEdit::BuildControls() {
 
 void FrmCHEdit::PlaceControls() {
     // Visible rows of the left column.
-    SetGeometryTwips(Text1[0], kLeftColumn, 240, 1455, kBoxHeight);
-    SetGeometryTwips(Text1[10], kLeftColumn, 600, 1455, kBoxHeight);
-    for (int k = 0; k < 7; ++k) SetGeometryTwips(Text1[2 + k], kLeftColumn + 240 * k, 1080, 255, kBoxHeight);
-    SetGeometryTwips(Combo1[0], kLeftColumn, 1440, 1455, kListHeight);
-    SetGeometryTwips(Combo1[1], kLeftColumn, 1800, 1455, kListHeight);
-    SetGeometryTwips(Combo1[2], kLeftColumn, 2160, 1455, kListHeight);
-    SetGeometryTwips(Combo1[5], kLeftColumn, 2520, 1455, kListHeight);
-    SetGeometryTwips(Combo1[10], kLeftColumn, 2880, 1455, kListHeight);
-    SetGeometryTwips(Combo1[4], kLeftColumn, 3240, 1455, kListHeight);
-    SetGeometryTwips(Combo1[9], kLeftColumn, 3600, 2895, kListHeight);
-    SetGeometryTwips(Combo1[7], kLeftColumn, 3960, 1935, kListHeight);
-    SetGeometryTwips(Combo1[8], kLeftColumn, 4320, 1935, kListHeight);
-    SetGeometryTwips(Combo1[6], kLeftColumn, 4680, 1935, kListHeight);
-    SetGeometryTwips(Combo1[13], kLeftColumn, 5040, 1935, kListHeight);
+    SetGeometryTwips(Text1[kRxBox], kLeftColumn, 240, 1455, kBoxHeight);
+    SetGeometryTwips(Text1[kTxBox], kLeftColumn, 600, 1455, kBoxHeight);
+    for (int k = 0; k < kNameBoxes; ++k) SetGeometryTwips(Text1[kNameBox + k], kLeftColumn + 240 * k, 1080, 255, kBoxHeight);
+    SetGeometryTwips(Combo1[kStepList], kLeftColumn, 1440, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kBandwidthList], kLeftColumn, 1800, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kPowerList], kLeftColumn, 2160, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kRxToneTypeList], kLeftColumn, 2520, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kTxToneTypeList], kLeftColumn, 2880, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kKindList], kLeftColumn, 3240, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kSquelchList], kLeftColumn, 3600, 2895, kListHeight);
+    SetGeometryTwips(Combo1[kDtmfPttIdList], kLeftColumn, 3960, 1935, kListHeight);
+    SetGeometryTwips(Combo1[kFiveTonePttIdList], kLeftColumn, 4320, 1935, kListHeight);
+    SetGeometryTwips(Combo1[kScramblerList], kLeftColumn, 4680, 1935, kListHeight);
+    SetGeometryTwips(Combo1[kBusyLockList], kLeftColumn, 5040, 1935, kListHeight);
 
     // The middle column: the tone and code lists. Their alternates start
     // below the visible area; the load moves them onto these places.
-    SetGeometryTwips(Combo3[0], kMiddleColumn, 2520, 1095, kListHeight);
-    SetGeometryTwips(Combo3[1], kMiddleColumn, 2880, 1095, kListHeight);
-    SetGeometryTwips(Combo4[0], kMiddleColumn, 3240, 1095, kListHeight);
-    SetGeometryTwips(Combo3[2], kMiddleColumn, kHiddenTop, 1095, kListHeight);
-    SetGeometryTwips(Combo3[3], kMiddleColumn, kHiddenTop + 400, 1095, kListHeight);
-    SetGeometryTwips(Combo4[1], kMiddleColumn, kHiddenTop + 800, 1095, kListHeight);
-    SetGeometryTwips(Combo4[2], kMiddleColumn, kHiddenTop + 1200, 1095, kListHeight);
+    SetGeometryTwips(Combo3[kRxCtcssList], kMiddleColumn, 2520, 1095, kListHeight);
+    SetGeometryTwips(Combo3[kTxCtcssList], kMiddleColumn, 2880, 1095, kListHeight);
+    SetGeometryTwips(Combo4[kDtmfCodeList], kMiddleColumn, 3240, 1095, kListHeight);
+    SetGeometryTwips(Combo3[kRxDcsList], kMiddleColumn, kHiddenTop, 1095, kListHeight);
+    SetGeometryTwips(Combo3[kTxDcsList], kMiddleColumn, kHiddenTop + 400, 1095, kListHeight);
+    SetGeometryTwips(Combo4[kTwoToneCodeList], kMiddleColumn, kHiddenTop + 800, 1095, kListHeight);
+    SetGeometryTwips(Combo4[kFiveToneCodeList], kMiddleColumn, kHiddenTop + 1200, 1095, kListHeight);
 
     // The right side.
     SetGeometryTwips(Check1, 5040, 600, 2535, kCheckHeight);
     SetGeometryTwips(Check5, 5040, 960, 2535, kCheckHeight);
     SetGeometryTwips(Check6, 5040, 1320, 2535, kCheckHeight);
     SetGeometryTwips(Frame1, 4920, 1560, 2175, 975);
-    SetGeometryTwips(Check4[0], 120, 240, 1935, kCheckHeight);
-    SetGeometryTwips(Check4[1], 120, 600, 1935, kCheckHeight);
-    SetGeometryTwips(Check2[0], 4800, 2580, 2775, kCheckHeight);
-    SetGeometryTwips(Check2[1], 4800, 2940, 2775, kCheckHeight);
-    SetGeometryTwips(CommandOK, 4560, 4680, 1095, 375);
-    SetGeometryTwips(CommandCancel, 6000, 4680, 1095, 375);
+    SetGeometryTwips(Check4[kReverseBox], 120, 240, 1935, kCheckHeight);
+    SetGeometryTwips(Check4[kTalkaroundBox], 120, 600, 1935, kCheckHeight);
+    SetGeometryTwips(Check2[kRxSide], 4800, 2580, 2775, kCheckHeight);
+    SetGeometryTwips(Check2[kTxSide], 4800, 2940, 2775, kCheckHeight);
 
     // Never shown: they carry values between showing and storing a channel.
-    SetGeometryTwips(Text1[1], kLeftColumn, kHiddenTop, 1455, kBoxHeight);
+    SetGeometryTwips(Text1[kOffsetBox], kLeftColumn, kHiddenTop, 1455, kBoxHeight);
     SetGeometryTwips(Combo2, kLeftColumn, kHiddenTop + 400, 1455, kListHeight);
-    SetGeometryTwips(Combo1[3], kLeftColumn, kHiddenTop + 800, 1455, kListHeight);
-    SetGeometryTwips(Combo1[11], kLeftColumn, kHiddenTop + 1200, 2895, kListHeight);
-    SetGeometryTwips(Combo1[12], kLeftColumn, kHiddenTop + 1600, 1935, kListHeight);
-    SetGeometryTwips(Combo1[14], kLeftColumn, kHiddenTop + 2000, 1935, kListHeight);
-    SetGeometryTwips(Text1[9], 5040, kHiddenTop, 255, kBoxHeight);
+    SetGeometryTwips(Combo1[kUnusedList3], kLeftColumn, kHiddenTop + 800, 1455, kListHeight);
+    SetGeometryTwips(Combo1[kSquelchFullList], kLeftColumn, kHiddenTop + 1200, 2895, kListHeight);
+    SetGeometryTwips(Combo1[kExtraDisplayList], kLeftColumn, kHiddenTop + 1600, 1935, kListHeight);
+    SetGeometryTwips(Combo1[kUnusedList14], kLeftColumn, kHiddenTop + 2000, 1935, kListHeight);
+    SetGeometryTwips(Text1[kUnusedBox], 5040, kHiddenTop, 255, kBoxHeight);
     SetGeometryTwips(Text2, 5040, kHiddenTop + 400, 1095, kBoxHeight);
     SetGeometryTwips(Label3, 4000, kHiddenTop + 400, 900, kBoxHeight);
     SetGeometryTwips(Check3, 5040, kHiddenTop + 800, 1935, kCheckHeight);
     SetGeometryTwips(Check7, 5040, kHiddenTop + 1200, 1935, kCheckHeight);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Text1[1], Text1[9], Text2, Label3, Combo2, Combo1[3], Label2[3], Combo1[11], Label2[11],
-             Combo1[12], Label2[12], Combo1[14], Label2[14], Label1[1], Check3, Check7}) {
+             Text1[kOffsetBox], Text1[kUnusedBox], Text2, Label3, Combo2, Combo1[kUnusedList3], Label2[kUnusedList3], Combo1[kSquelchFullList], Label2[kSquelchFullList],
+             Combo1[kExtraDisplayList], Label2[kExtraDisplayList], Combo1[kUnusedList14], Label2[kUnusedList14], Label1[kOffsetLabel], Check3, Check7}) {
         w->setVisible(false);
     }
 }
 
 void FrmCHEdit::SetTabOrder() {
     const std::initializer_list<QWidget*> order = {
-        Text1[0],  Text1[2],  Text1[3],  Text1[4],  Text1[5],  Text1[6],  Text1[7],
-        Text1[8],  Combo1[0], Combo1[1], Combo1[2], Combo1[5], Combo3[0], Combo3[2],
-        Check2[0], Combo1[10], Combo3[1], Combo3[3], Check2[1], Combo1[4], Combo4[0],
-        Combo4[1], Combo4[2], Combo1[9], Combo1[7], Combo1[8], Combo1[6], Check1,
-        Check5,    Check6,    Check4[0], Check4[1], CommandOK, CommandCancel, Combo1[13],
-        Text1[10],
+        Text1[kRxBox],  Text1[kNameBox],  Text1[kNameBox + 1],  Text1[kNameBox + 2],  Text1[kNameBox + 3],  Text1[kNameBox + 4],  Text1[kNameBox + 5],
+        Text1[kNameBox + 6],  Combo1[kStepList], Combo1[kBandwidthList], Combo1[kPowerList], Combo1[kRxToneTypeList], Combo3[kRxCtcssList], Combo3[kRxDcsList],
+        Check2[kRxSide], Combo1[kTxToneTypeList], Combo3[kTxCtcssList], Combo3[kTxDcsList], Check2[kTxSide], Combo1[kKindList], Combo4[kDtmfCodeList],
+        Combo4[kTwoToneCodeList], Combo4[kFiveToneCodeList], Combo1[kSquelchList], Combo1[kDtmfPttIdList], Combo1[kFiveTonePttIdList], Combo1[kScramblerList], Check1,
+        Check5,    Check6,    Check4[kReverseBox], Check4[kTalkaroundBox], CommandOK, CommandCancel, Combo1[kBusyLockList],
+        Text1[kTxBox],
         // Never shown, so never reached; kept at the end of the chain.
-        Text1[1], Text1[9], Text2, Combo2, Combo1[3], Combo1[11], Combo1[12], Combo1[14], Check3,
+        Text1[kOffsetBox], Text1[kUnusedBox], Text2, Combo2, Combo1[kUnusedList3], Combo1[kSquelchFullList], Combo1[kExtraDisplayList], Combo1[kUnusedList14], Check3,
         Check7};
     QWidget* previous = nullptr;
     for (QWidget* w : order) {

@@ -13,10 +13,10 @@
 #include "core/frequency.h"
 #include "core/lang_text.h"
 #include "core/program_state.h"
-#include "core/ui_services.h"
 #include "core/value_tables.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/channels/channel_edit_lists.h"
@@ -36,54 +36,9 @@ void PlaceLabel(QLabel* label, const QWidget* control) {
     label->move(label->x(), control->y() + (control->height() - label->height()) / 2);
 }
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-void Fill(ListBox* list, const ListItems& items) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) texts << Q(item);
-    list->SetItems(texts);
-}
-
-// Selects item `index`, or item 0 when the list has no such item (a stored
-// value no list offers); an empty list stays without a selection.
-void SelectOrFirst(ListBox* list, int index) {
-    if (list->ListCount() == 0) return;
-    list->SetListIndex(index >= 0 && index < list->ListCount() ? index : 0);
-}
-
-// Selects the first item equal to `text`, else item 0 (ComboTextMatching).
-void SelectMatchingOrFirst(ListBox* list, const QString& text) {
-    if (list->ListCount() == 0) return;
-    const int index = list->FindExact(text);
-    list->SetListIndex(index >= 0 ? index : 0);
-}
-
-// During a hidden load nothing may ask or tell the user anything: the
-// messages of the frequency texts are kept back.
-class QuietMessages {
-public:
-    explicit QuietMessages(bool quiet) : previous_(quiet ? &Ui() : nullptr) {
-        if (previous_) SetUi(&silent_);
-    }
-    ~QuietMessages() {
-        if (previous_) SetUi(previous_);
-    }
-    QuietMessages(const QuietMessages&) = delete;
-    QuietMessages& operator=(const QuietMessages&) = delete;
-
-private:
-    class Silent : public UiServices {
-    public:
-        MsgResult ShowMessage(std::string_view, MsgButtons, MsgIcon) override { return MsgResult::Ok; }
-    };
-    Silent silent_;
-    UiServices* previous_;
-};
-
 }  // namespace
 
-FrmCHEdit::FrmCHEdit(QWidget* parent, LoadMode mode) : Dialog(parent), mode_(mode) {
+FrmCHEdit::FrmCHEdit(QWidget* parent) : Dialog(parent) {
     BuildControls();
     ConnectHandlers();
     Form_Load();
@@ -92,96 +47,99 @@ FrmCHEdit::FrmCHEdit(QWidget* parent, LoadMode mode) : Dialog(parent), mode_(mod
 FrmCHEdit::~FrmCHEdit() { Form_Unload(); }
 
 void FrmCHEdit::Form_Load() {
-    const QuietMessages quiet(mode_ == LoadMode::Hidden);
+    // A hidden load (printing) asks and tells nothing: Dialog and the hidden
+    // load's screen services see to that.
     channelId_ = Program().EditedChannelId;
     // The right-button menu of these boxes is switched off while loaded.
-    for (int i : {0, 1, 2}) HookTextBox(Text1[i]);
+    for (int i : {kRxBox, kOffsetBox, kNameBox}) HookTextBox(Text1[i]);
     SetChannelEditCaptions();
     FillChannelEditLists();
     LoadEditedChannel();
 }
 
 void FrmCHEdit::Form_Unload() {
-    for (int i : {0, 1, 2}) UnhookTextBox(Text1[i]);
+    for (int i : {kRxBox, kOffsetBox, kNameBox}) UnhookTextBox(Text1[i]);
 }
 
 void FrmCHEdit::SetChannelEditCaptions() {
-    setWindowTitle(Q(GetLangText(1300)));
-    Label1[0]->setText(Q(GetLangText(1101)));
-    Label1[1]->setText(Q(GetLangText(1102)));
-    Label1[2]->setText(Q(GetLangText(1103)));
-    Label1[3]->setText(Q(GetLangText(1140)));
-    PlaceLabel(Label1[0], Text1[0]);
-    PlaceLabel(Label1[1], Combo2);
-    PlaceLabel(Label1[2], Text1[2]);
-    PlaceLabel(Label1[3], Text1[10]);
+    setWindowTitle(Qs(GetLangText(1300)));
+    Label1[kRxLabel]->setText(Qs(GetLangText(1101)));
+    Label1[kOffsetLabel]->setText(Qs(GetLangText(1102)));
+    Label1[kNameLabel]->setText(Qs(GetLangText(1103)));
+    Label1[kTxLabel]->setText(Qs(GetLangText(1140)));
+    PlaceLabel(Label1[kRxLabel], Text1[kRxBox]);
+    PlaceLabel(Label1[kOffsetLabel], Combo2);
+    PlaceLabel(Label1[kNameLabel], Text1[kNameBox]);
+    PlaceLabel(Label1[kTxLabel], Text1[kTxBox]);
 
-    Label2[0]->setText(Q(GetLangText(1104)));
-    Label2[1]->setText(Q(GetLangText(1106)));
-    Label2[2]->setText(Q(GetLangText(1109)));
-    Label2[4]->setText(Q(GetLangText(1110)));
-    Label2[5]->setText(Q(GetLangText(1107) + " " + GetLangText(1112)));
-    Label2[10]->setText(Q(GetLangText(1107) + " " + GetLangText(1113)));
-    Label2[6]->setText(Q(GetLangText(1742)));
-    Label2[7]->setText(Q(GetLangText(1743)));
-    Label2[8]->setText(Q(GetLangText(1744)));
-    Label2[9]->setText(Q(GetLangText(1745)));
-    Label2[12]->setText(Q(GetLangText(1116)));
-    Label2[13]->setText(Q(GetLangText(1717)));
-    Check1->setText(Q(GetLangText(1105)));
-    Check2[0]->setText(Q(GetLangText(1301)));
-    Check2[1]->setText(Q(GetLangText(1301)));
-    Check4[0]->setText(Q(GetLangText(1207)));
-    Check4[1]->setText(Q(GetLangText(1114)));
-    Check5->setText(Q(GetLangText(1746)));
-    Check6->setText(Q(GetLangText(1111)));
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) PlaceLabel(Label2[i], Combo1[i]);
+    Label2[kStepList]->setText(Qs(GetLangText(1104)));
+    Label2[kBandwidthList]->setText(Qs(GetLangText(1106)));
+    Label2[kPowerList]->setText(Qs(GetLangText(1109)));
+    Label2[kKindList]->setText(Qs(GetLangText(1110)));
+    Label2[kRxToneTypeList]->setText(Qs(GetLangText(1107) + " " + GetLangText(1112)));
+    Label2[kTxToneTypeList]->setText(Qs(GetLangText(1107) + " " + GetLangText(1113)));
+    Label2[kScramblerList]->setText(Qs(GetLangText(1742)));
+    Label2[kDtmfPttIdList]->setText(Qs(GetLangText(1743)));
+    Label2[kFiveTonePttIdList]->setText(Qs(GetLangText(1744)));
+    Label2[kSquelchList]->setText(Qs(GetLangText(1745)));
+    Label2[kExtraDisplayList]->setText(Qs(GetLangText(1116)));
+    Label2[kBusyLockList]->setText(Qs(GetLangText(1717)));
+    Check1->setText(Qs(GetLangText(1105)));
+    Check2[kRxSide]->setText(Qs(GetLangText(1301)));
+    Check2[kTxSide]->setText(Qs(GetLangText(1301)));
+    Check4[kReverseBox]->setText(Qs(GetLangText(1207)));
+    Check4[kTalkaroundBox]->setText(Qs(GetLangText(1114)));
+    Check5->setText(Qs(GetLangText(1746)));
+    Check6->setText(Qs(GetLangText(1111)));
+    for (int i = kStepList; i <= kUnusedList14; ++i) {
+        if (i != kSquelchFullList) PlaceLabel(Label2[i], Combo1[i]);
+    }
 
-    Fill(Combo1[5], ToneTypeListItems());
-    Fill(Combo1[10], ToneTypeListItems());
-    Fill(Combo1[6], ScramblerListItems());
+    Combo1[kRxToneTypeList]->SetItems(ToneTypeListItems());
+    Combo1[kTxToneTypeList]->SetItems(ToneTypeListItems());
+    Combo1[kScramblerList]->SetItems(ScramblerListItems());
     const ListItems dcs = DcsListItems();
-    Fill(Combo3[2], dcs);
-    Fill(Combo3[3], dcs);
-    SetOkCancelCaptions(this);
+    Combo3[kRxDcsList]->SetItems(dcs);
+    Combo3[kTxDcsList]->SetItems(dcs);
+    // OK and Cancel got their captions when AddOkCancel built them.
 }
 
 void FrmCHEdit::FillChannelEditLists() {
-    Fill(Combo1[0], StepListItems());
-    Fill(Combo1[1], BandwidthListItems());
-    Fill(Combo1[2], PowerListItems());
-    Fill(Combo2, ShiftListItems());
+    Combo1[kStepList]->SetItems(StepListItems());
+    Combo1[kBandwidthList]->SetItems(BandwidthListItems());
+    Combo1[kPowerList]->SetItems(PowerListItems());
+    Combo2->SetItems(ShiftListItems());
     const ListItems ctcss = CtcssListItems();
-    Fill(Combo3[0], ctcss);
-    Fill(Combo3[1], ctcss);
+    Combo3[kRxCtcssList]->SetItems(ctcss);
+    Combo3[kTxCtcssList]->SetItems(ctcss);
 
     const FeatureSwitches& switches = Data().FeatureSwitches;
-    Fill(Combo1[4], SignalKindListItems({switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0}));
+    Combo1[kKindList]->SetItems(SignalKindListItems({switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0}));
     // The PTT-ID lists are filled whatever the switches; only their showing
     // follows them. The 2-tone switch has no PTT-ID list.
-    Label2[7]->setVisible(switches.DtmfOn != 0);
-    Combo1[7]->setVisible(switches.DtmfOn != 0);
-    Label2[8]->setVisible(switches.FiveToneOn != 0);
-    Combo1[8]->setVisible(switches.FiveToneOn != 0);
+    Label2[kDtmfPttIdList]->setVisible(switches.DtmfOn != 0);
+    Combo1[kDtmfPttIdList]->setVisible(switches.DtmfOn != 0);
+    Label2[kFiveTonePttIdList]->setVisible(switches.FiveToneOn != 0);
+    Combo1[kFiveTonePttIdList]->setVisible(switches.FiveToneOn != 0);
 
-    Fill(Combo1[7], PttIdModeListItems());
-    Fill(Combo1[8], PttIdModeListItems());
+    Combo1[kDtmfPttIdList]->SetItems(PttIdModeListItems());
+    Combo1[kFiveTonePttIdList]->SetItems(PttIdModeListItems());
     const ListItems squelch = SquelchModeListItems();
-    Fill(Combo1[9], squelch);
-    Fill(Combo1[11], squelch);
+    Combo1[kSquelchList]->SetItems(squelch);
+    Combo1[kSquelchFullList]->SetItems(squelch);
     squelchOffered_ = {0, 1, 2, 3, 4};
-    Fill(Combo1[12], ExtraDisplayListItems());
-    Fill(Combo1[13], BusyLockListItems());
+    Combo1[kExtraDisplayList]->SetItems(ExtraDisplayListItems());
+    Combo1[kBusyLockList]->SetItems(BusyLockListItems());
 
-    Fill(Combo4[0], DtmfCodeListItems());
-    Fill(Combo4[1], TwoToneCodeListItems(Data().Radio.Settings.TwoTone));
-    Fill(Combo4[2], FiveToneCodeListItems(Data().Radio.Settings.FiveTone));
+    Combo4[kDtmfCodeList]->SetItems(DtmfCodeListItems());
+    Combo4[kTwoToneCodeList]->SetItems(TwoToneCodeListItems(Data().Radio.Settings.TwoTone));
+    Combo4[kFiveToneCodeList]->SetItems(FiveToneCodeListItems(Data().Radio.Settings.FiveTone));
 
     // Each alternate list lies exactly on the one it alternates with.
-    Combo3[2]->move(Combo3[0]->pos());
-    Combo3[3]->move(Combo3[1]->pos());
-    Combo4[1]->move(Combo4[0]->pos());
-    Combo4[2]->move(Combo4[0]->pos());
+    Combo3[kRxDcsList]->move(Combo3[kRxCtcssList]->pos());
+    Combo3[kTxDcsList]->move(Combo3[kTxCtcssList]->pos());
+    Combo4[kTwoToneCodeList]->move(Combo4[kDtmfCodeList]->pos());
+    Combo4[kFiveToneCodeList]->move(Combo4[kDtmfCodeList]->pos());
 }
 
 void FrmCHEdit::LoadEditedChannel() {
@@ -201,102 +159,121 @@ void FrmCHEdit::ShowName(const FixedText<7>& name) {
     const std::array<std::string, 7> bytes = NameBoxTexts(name);
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         shownNameBytes_[k] = bytes[k];
-        shownName_[k] = Q(DecodeFieldText(bytes[k]));
-        Text1[2 + k]->SetText(shownName_[k]);
+        shownName_[k] = Qs(DecodeFieldText(bytes[k]));
+        Text1[kNameBox + k]->SetText(shownName_[k]);
     }
 }
 
 void FrmCHEdit::ShowChannelRecord() {
+    // Each selection and tick below runs its control's rule at once, as a
+    // user's change does; the order of the steps relies on that.
     ChannelRecord& ch = editedChannel_;
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo3[0], Combo3[1], Combo3[2], Combo3[3], Combo4[0],
-                                                      Combo4[1], Combo4[2], Check2[0], Check2[1], Check3,
-                                                      Combo1[3], Label2[3], Combo1[11], Label2[11]}) {
+    HideAlternateControls();
+    ShowFrequencies(ch);
+    ShowName(ch.Name);
+    ShowLists(ch);
+    ShowOptions(ch);
+    ShowSignallingCode(ch);
+    ShowTone(kRxSide, ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert);
+    ShowTone(kTxSide, ch.TxToneType, ch.TxCtcss, ch.TxDcs, ch.TxDcsInvert);
+    EnableByStoredRx(ch);
+}
+
+void FrmCHEdit::HideAlternateControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Combo3[kRxCtcssList], Combo3[kTxCtcssList], Combo3[kRxDcsList], Combo3[kTxDcsList],
+             Combo4[kDtmfCodeList], Combo4[kTwoToneCodeList], Combo4[kFiveToneCodeList], Check2[kRxSide],
+             Check2[kTxSide], Check3, Combo1[kUnusedList3], Label2[kUnusedList3], Combo1[kSquelchFullList],
+             Label2[kSquelchFullList]}) {
         w->setVisible(false);
     }
+}
 
-    const std::string rxStored = TrimAtNull(ch.RxFreq);
-    Text1[0]->SetText(Q(FreqDataToText(rxStored)));
-    SelectOrFirst(Combo2, ch.ShiftDir);
-    Text1[1]->SetText(Q(OffsetDataToText(TrimAtNull(ch.TxOffset))));
-    Text1[10]->SetText(Q(TxBoxText(Text1[0]->Text().toStdString(), Text1[1]->Text().toStdString(),
-                                   Combo2->ListIndex())));
-    ShowName(ch.Name);
+void FrmCHEdit::ShowFrequencies(const ChannelRecord& ch) {
+    Text1[kRxBox]->SetText(Qs(FreqDataToText(TrimAtNull(ch.RxFreq))));
+    Combo2->SelectIndexOrFirst(ch.ShiftDir);
+    Text1[kOffsetBox]->SetText(Qs(OffsetDataToText(TrimAtNull(ch.TxOffset))));
+    Text1[kTxBox]->SetText(Qs(TxBoxText(Text1[kRxBox]->Text().toStdString(), Text1[kOffsetBox]->Text().toStdString(),
+                                       Combo2->ListIndex())));
+}
 
-    SelectOrFirst(Combo1[0], ch.Step);
-    SelectOrFirst(Combo1[1], ch.Bandwidth);
+void FrmCHEdit::ShowLists(ChannelRecord& ch) {
+    Combo1[kStepList]->SelectIndexOrFirst(ch.Step);
+    Combo1[kBandwidthList]->SelectIndexOrFirst(ch.Bandwidth);
     if (ch.TxPower == 3) ch.TxPower = 2;
-    SelectOrFirst(Combo1[2], ch.TxPower);
+    Combo1[kPowerList]->SelectIndexOrFirst(ch.TxPower);
 
     // The kind list names the kinds by text; a kind that is switched off
-    // has no item and shows item 0.
-    SelectMatchingOrFirst(Combo1[4], Q(std::string(SignalKindItemText(ch.SignalKind))));
-    SelectOrFirst(Combo1[5], ch.RxToneType);
-    SelectOrFirst(Combo1[10], ch.TxToneType);
-    SelectOrFirst(Combo1[6], ch.Scrambler);
-    SelectOrFirst(Combo1[7], ch.DtmfPttIdMode);
-    SelectOrFirst(Combo1[8], ch.FiveTonePttIdMode);
+    // has no item and shows item 0, but stays the channel's kind.
+    Combo1[kKindList]->SelectTextOrFirst(Qs(std::string(SignalKindItemText(ch.SignalKind))));
+    const FeatureSwitches& switches = Data().FeatureSwitches;
+    keptKind_ = KeptSignalKind(ch.SignalKind, {switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0});
+    Combo1[kRxToneTypeList]->SelectIndexOrFirst(ch.RxToneType);
+    Combo1[kTxToneTypeList]->SelectIndexOrFirst(ch.TxToneType);
+    Combo1[kScramblerList]->SelectIndexOrFirst(ch.Scrambler);
+    Combo1[kDtmfPttIdList]->SelectIndexOrFirst(ch.DtmfPttIdMode);
+    Combo1[kFiveTonePttIdList]->SelectIndexOrFirst(ch.FiveTonePttIdMode);
     // The squelch subset here is the one for the reverse box unticked.
-    SelectOrFirst(Combo1[9], OfferedPositionOf(squelchOffered_, ch.SquelchMode));
-    SelectOrFirst(Combo1[12], ExtraDisplayItemOfValue(ch.ExtraDisplay));
-    SelectOrFirst(Combo1[13], ch.BusyLock);
+    Combo1[kSquelchList]->SelectIndexOrFirst(OfferedPositionOf(squelchOffered_, ch.SquelchMode));
+    Combo1[kExtraDisplayList]->SelectIndexOrFirst(ExtraDisplayItemOfValue(ch.ExtraDisplay));
+    Combo1[kBusyLockList]->SelectIndexOrFirst(ch.BusyLock);
+}
 
+void FrmCHEdit::ShowOptions(const ChannelRecord& ch) {
     Check1->SetValue(ch.TxInhibit);
-    Check4[0]->SetValue(ch.Reverse);
-    Check4[1]->SetValue(ch.Talkaround);
+    Check4[kReverseBox]->SetValue(ch.Reverse);
+    Check4[kTalkaroundBox]->SetValue(ch.Talkaround);
     RebuildSquelchModeList();
     // The rebuild for the final reverse state may offer a stored mode that
     // the first subset lacked; show it, so that OK keeps it.
     if (ch.SquelchMode >= 0 && ch.SquelchMode < kSquelchModeCount) {
         for (std::size_t k = 0; k < squelchOffered_.size(); ++k) {
-            if (squelchOffered_[k] == ch.SquelchMode) Combo1[9]->SetListIndex(static_cast<int>(k));
+            if (squelchOffered_[k] == ch.SquelchMode) Combo1[kSquelchList]->SetListIndex(static_cast<int>(k));
         }
     }
-
     Check5->SetValue(ch.Compander);
     Check6->SetValue(ch.ScanSkip);
     Check7->SetValue(ch.PttIdDecode);
     // The code box holds digits, possibly hexadecimal ones from the radio;
     // its bytes go back unchanged.
     Text2->SetText(QString::fromLatin1(TrimAtNull(ch.PttIdCode)));
+}
 
+void FrmCHEdit::ShowSignallingCode(const ChannelRecord& ch) {
     switch (ch.SignalKind) {
         case kSignalDtmf:
-            Combo4[0]->setVisible(true);
-            SelectOrFirst(Combo4[0], ch.DtmfCodeIndex);
+            Combo4[kDtmfCodeList]->setVisible(true);
+            Combo4[kDtmfCodeList]->SelectIndexOrFirst(ch.DtmfCodeIndex);
             Check3->SetValue(ch.PttId);
             break;
         case kSignalTwoTone:
-            Combo4[1]->setVisible(true);
-            SelectMatchingOrFirst(Combo4[1], QString::number(ch.TwoToneIndex));
+            Combo4[kTwoToneCodeList]->setVisible(true);
+            Combo4[kTwoToneCodeList]->SelectTextOrFirst(QString::number(ch.TwoToneIndex));
             break;
         case kSignalFiveTone:
-            Combo4[2]->setVisible(true);
-            SelectMatchingOrFirst(Combo4[2], QString::number(ch.FiveToneIndex));
+            Combo4[kFiveToneCodeList]->setVisible(true);
+            Combo4[kFiveToneCodeList]->SelectTextOrFirst(QString::number(ch.FiveToneIndex));
             Check3->SetValue(ch.PttId);
             break;
         default: break;
     }
+}
 
-    if (ch.RxToneType == kToneCtcss) {
-        Combo3[0]->setVisible(true);
-        SelectOrFirst(Combo3[0], ch.RxCtcss);
-    } else if (ch.RxToneType == kToneDcs) {
-        Combo3[2]->setVisible(true);
-        SelectOrFirst(Combo3[2], ch.RxDcs);
-        Check2[0]->setVisible(true);
-        Check2[0]->SetValue(ch.RxDcsInvert);
+void FrmCHEdit::ShowTone(int side, int toneType, int ctcss, int dcs, int invert) {
+    const ToneControls tone = ToneSide(side);
+    if (toneType == kToneCtcss) {
+        tone.Ctcss->setVisible(true);
+        tone.Ctcss->SelectIndexOrFirst(ctcss);
+    } else if (toneType == kToneDcs) {
+        tone.Dcs->setVisible(true);
+        tone.Dcs->SelectIndexOrFirst(dcs);
+        tone.Invert->setVisible(true);
+        tone.Invert->SetValue(invert);
     }
-    if (ch.TxToneType == kToneCtcss) {
-        Combo3[1]->setVisible(true);
-        SelectOrFirst(Combo3[1], ch.TxCtcss);
-    } else if (ch.TxToneType == kToneDcs) {
-        Combo3[3]->setVisible(true);
-        SelectOrFirst(Combo3[3], ch.TxDcs);
-        Check2[1]->setVisible(true);
-        Check2[1]->SetValue(ch.TxDcsInvert);
-    }
+}
 
-    std::string rx = rxStored;
+void FrmCHEdit::EnableByStoredRx(const ChannelRecord& ch) {
+    std::string rx = TrimAtNull(ch.RxFreq);
     while (!rx.empty() && rx.front() == ' ') rx.erase(0, 1);
     if (!rx.empty() && rx != kNoFrequencyText) {
         EnableChannelFields();

@@ -19,18 +19,22 @@ void FrmCHEdit::ConnectHandlers() {
     for (int i = 0; i < static_cast<int>(Combo1.size()); ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     for (int i = 0; i < 2; ++i) Check4[i]->SetOnClick([this, i] { Check4_Click(i); });
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) Text1[i]->SetOnChange([this, i] { Text1_Change(i); });
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    // A double-byte character takes two of the name's seven bytes: input
+    // that would make the name longer is refused, never cut in half.
+    for (std::size_t k = 0; k < kNameBoxes; ++k) {
+        Text1[kNameBox + k]->SetAcceptor([this, k](const QString& proposed) { return NameFits(k, proposed); });
+    }
 }
 
 void FrmCHEdit::Combo1_Click(int index) {
     switch (index) {
-        case 4: {
+        case kKindList: {
+            keptKind_ = kSignalNone;
             for (ListBox* list : Combo4) list->setVisible(false);
             Check3->setVisible(false);
-            const int kind = SignalKindOfText(Combo1[4]->Text().toStdString());
+            const int kind = SignalKindOfText(Combo1[kKindList]->Text().toStdString());
             if (kind >= kSignalDtmf && kind <= kSignalFiveTone) {
-                ListBox* codes = Combo4[static_cast<std::size_t>(kind - 1)];
+                ListBox* codes = Combo4[static_cast<std::size_t>(kDtmfCodeList + (kind - kSignalDtmf))];
                 codes->setVisible(true);
                 codes->setEnabled(true);
                 if (codes->ListCount() > 0) codes->SetListIndex(0);
@@ -38,46 +42,42 @@ void FrmCHEdit::Combo1_Click(int index) {
             RebuildSquelchModeList();
             break;
         }
-        case 5:
-            Combo3[0]->setVisible(false);
-            Combo3[2]->setVisible(false);
-            Check2[0]->setVisible(false);
-            RebuildSquelchModeList();
-            if (Combo1[5]->ListIndex() == kToneCtcss) {
-                Combo3[0]->setVisible(true);
-                Combo3[0]->SetListIndex(0);
-            } else if (Combo1[5]->ListIndex() == kToneDcs) {
-                Combo3[2]->setVisible(true);
-                Combo3[2]->SetListIndex(0);
-                Check2[0]->setVisible(true);
-                Check2[0]->setEnabled(true);
-                Check2[0]->SetValue(0);
-            }
-            break;
-        case 10:
-            RebuildSquelchModeList();
-            Combo3[1]->setVisible(false);
-            Combo3[3]->setVisible(false);
-            Check2[1]->setVisible(false);
-            if (Combo1[10]->ListIndex() == kToneCtcss) {
-                Combo3[1]->setVisible(true);
-                Combo3[1]->SetListIndex(0);
-            } else if (Combo1[10]->ListIndex() == kToneDcs) {
-                Combo3[3]->setVisible(true);
-                Combo3[3]->SetListIndex(0);
-                Check2[1]->setVisible(true);
-                Check2[1]->setEnabled(true);
-                Check2[1]->SetValue(0);
-            }
-            break;
+        case kRxToneTypeList: ToneType_Click(kRxSide); break;
+        case kTxToneTypeList: ToneType_Click(kTxSide); break;
         // At most one of the two PTT-ID modes is on.
-        case 7:
-            if (Combo1[7]->ListIndex() >= 1) Combo1[8]->SetListIndex(0);
+        case kDtmfPttIdList:
+            if (Combo1[kDtmfPttIdList]->ListIndex() >= 1) Combo1[kFiveTonePttIdList]->SetListIndex(0);
             break;
-        case 8:
-            if (Combo1[8]->ListIndex() >= 1) Combo1[7]->SetListIndex(0);
+        case kFiveTonePttIdList:
+            if (Combo1[kFiveTonePttIdList]->ListIndex() >= 1) Combo1[kDtmfPttIdList]->SetListIndex(0);
             break;
         default: break;
+    }
+}
+
+FrmCHEdit::ToneControls FrmCHEdit::ToneSide(int side) const {
+    if (side == kRxSide) {
+        return {Combo1[kRxToneTypeList], Combo3[kRxCtcssList], Combo3[kRxDcsList], Check2[kRxSide]};
+    }
+    return {Combo1[kTxToneTypeList], Combo3[kTxCtcssList], Combo3[kTxDcsList], Check2[kTxSide]};
+}
+
+void FrmCHEdit::ToneType_Click(int side) {
+    const ToneControls tone = ToneSide(side);
+    tone.Ctcss->setVisible(false);
+    tone.Dcs->setVisible(false);
+    tone.Invert->setVisible(false);
+    // The decode tone type may have changed.
+    RebuildSquelchModeList();
+    if (tone.Type->ListIndex() == kToneCtcss) {
+        tone.Ctcss->setVisible(true);
+        tone.Ctcss->SetListIndex(0);
+    } else if (tone.Type->ListIndex() == kToneDcs) {
+        tone.Dcs->setVisible(true);
+        tone.Dcs->SetListIndex(0);
+        tone.Invert->setVisible(true);
+        tone.Invert->setEnabled(true);
+        tone.Invert->SetValue(0);
     }
 }
 
@@ -88,19 +88,21 @@ void FrmCHEdit::Check4_Click(int index) {
 }
 
 void FrmCHEdit::RebuildSquelchModeList() {
-    const SquelchLists current{squelchOffered_, Combo1[9]->ListIndex(), Combo1[11]->ListIndex()};
-    const int decode = DecodeToneType(Combo1[5]->ListIndex(), Combo1[10]->ListIndex(), Check4[0]->Value() == 1);
-    const SquelchLists next = RebuildSquelchModes(current, decode, Combo1[4]->ListIndex() >= 1);
-    Combo1[11]->SetListIndex(next.FullIndex);
-    Combo1[9]->Clear();
-    for (int mode : next.Offered) Combo1[9]->AddItem(Combo1[11]->List(mode));
+    const SquelchLists current{squelchOffered_, Combo1[kSquelchList]->ListIndex(), Combo1[kSquelchFullList]->ListIndex()};
+    const int decode = DecodeToneType(Combo1[kRxToneTypeList]->ListIndex(), Combo1[kTxToneTypeList]->ListIndex(), Check4[kReverseBox]->Value() == 1);
+    const SquelchLists next = RebuildSquelchModes(current, decode, SignallingChosen());
+    Combo1[kSquelchFullList]->SetListIndex(next.FullIndex);
+    Combo1[kSquelchList]->Clear();
+    for (int mode : next.Offered) Combo1[kSquelchList]->AddItem(Combo1[kSquelchFullList]->List(mode));
     squelchOffered_ = next.Offered;
-    Combo1[9]->SetListIndex(next.VisibleIndex);
+    Combo1[kSquelchList]->SetListIndex(next.VisibleIndex);
 }
+
+bool FrmCHEdit::SignallingChosen() const { return Combo1[kKindList]->ListIndex() >= 1 || keptKind_ != kSignalNone; }
 
 void FrmCHEdit::Text1_Change(int index) {
     if (index != 0) return;
-    if (Text1[0]->Text().isEmpty()) {
+    if (Text1[kRxBox]->Text().isEmpty()) {
         DisableChannelFields();
     } else {
         EnableChannelFields();
@@ -108,18 +110,18 @@ void FrmCHEdit::Text1_Change(int index) {
 }
 
 void FrmCHEdit::SetChannelFieldsEnabled(bool enabled) {
-    Text1[10]->setEnabled(enabled);
-    for (int i = 2; i <= 8; ++i) Text1[i]->setEnabled(enabled);
-    for (int i = 0; i <= 10; ++i) Combo1[i]->setEnabled(enabled);
-    Combo1[12]->setEnabled(enabled);
-    Combo1[13]->setEnabled(enabled);
+    Text1[kTxBox]->setEnabled(enabled);
+    for (int i = kNameBox; i < kNameBox + kNameBoxes; ++i) Text1[i]->setEnabled(enabled);
+    for (int i = kStepList; i <= kTxToneTypeList; ++i) Combo1[i]->setEnabled(enabled);
+    Combo1[kExtraDisplayList]->setEnabled(enabled);
+    Combo1[kBusyLockList]->setEnabled(enabled);
     Combo2->setEnabled(enabled);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Check4[0], Check4[1], Check5, Check6}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Check4[kReverseBox], Check4[kTalkaroundBox], Check5, Check6}) {
         w->setEnabled(enabled);
     }
     // A hidden list or box keeps its state.
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo3[0], Combo3[1], Combo3[2], Combo3[3], Combo4[0],
-                                                      Combo4[1], Combo4[2], Check2[0], Check2[1], Check3}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo3[kRxCtcssList], Combo3[kTxCtcssList], Combo3[kRxDcsList], Combo3[kTxDcsList], Combo4[kDtmfCodeList],
+                                                      Combo4[kTwoToneCodeList], Combo4[kFiveToneCodeList], Check2[kRxSide], Check2[kTxSide], Check3}) {
         if (!w->isHidden()) w->setEnabled(enabled);
     }
     // The PTT-ID code belongs to the memory channels only.
@@ -130,7 +132,7 @@ void FrmCHEdit::SetChannelFieldsEnabled(bool enabled) {
 
 void FrmCHEdit::EnableChannelFields() {
     SetChannelFieldsEnabled(true);
-    Text1[0]->setEnabled(true);
+    Text1[kRxBox]->setEnabled(true);
 }
 
 // The Rx box stays enabled: it is the only field of an empty channel that

@@ -33,11 +33,11 @@ void FrmCHEdit::CommandOK_Click() {
     Text2->SetText(QString::fromLatin1(PadPttIdCode(Text2->Text().toLatin1().toStdString())));
 
     const std::int16_t id = channelId_;
-    switch (ClassifyRxEntry(Utf8(Text1[0]->Text()))) {
+    switch (ClassifyRxEntry(Utf8(Text1[kRxBox]->Text()))) {
         case RxEntry::Empty:
             if (id == kChannelIdVFO) {
                 Ui().ShowMessage("VFO can't be null!", MsgButtons::Ok, MsgIcon::None);
-                Text1[0]->setFocus();
+                Text1[kRxBox]->setFocus();
                 return;
             }
             if (ChannelIdExists(id)) DeleteChannel(id);
@@ -46,7 +46,7 @@ void FrmCHEdit::CommandOK_Click() {
             // A lone point or two points: refused rather than taken for an
             // empty box, which would delete the channel.
             Ui().ShowMessage(GetLangText(kTextFreqNotUsable), MsgButtons::Ok, MsgIcon::Exclamation);
-            Text1[0]->setFocus();
+            Text1[kRxBox]->setFocus();
             return;
         case RxEntry::Number:
             if (ChannelIdExists(id)) {
@@ -89,55 +89,65 @@ void FrmCHEdit::AddNewUFreData(std::int16_t id) {
 
 void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
     // The fits warn in this order: Rx, then Tx, then the offset.
-    const FrequencyStore f = FitChannelFrequencies(Utf8(Text1[0]->Text()), Utf8(Text1[10]->Text()));
-    Text1[0]->SetText(QString::fromStdString(f.RxBoxText));
+    const FrequencyStore f = FitChannelFrequencies(Utf8(Text1[kRxBox]->Text()), Utf8(Text1[kTxBox]->Text()));
+    Text1[kRxBox]->SetText(QString::fromStdString(f.RxBoxText));
     Combo2->SetListIndex(f.ShiftDir);
-    Text1[1]->SetText(QString::fromStdString(f.OffsetBoxText));
+    Text1[kOffsetBox]->SetText(QString::fromStdString(f.OffsetBoxText));
     StoreEditValues(ReadControls(), f, newRecord, record);
+}
+
+std::string FrmCHEdit::NameBoxBytes(std::size_t k, const QString& text) const {
+    // What was shown goes back as the bytes it came from; typed text is
+    // ASCII (the boxes take nothing else).
+    return text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
+}
+
+bool FrmCHEdit::NameFits(std::size_t k, const QString& text) const {
+    std::array<std::string, 7> boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = NameBoxBytes(i, i == k ? text : Text1[kNameBox + i]->Text());
+    }
+    return NameByteCount(boxes) <= boxes.size();
 }
 
 FixedText<7> FrmCHEdit::NameFromControls() const {
     std::array<std::string, 7> boxes;
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const QString text = Text1[2 + k]->Text();
-        // What was shown goes back as the bytes it came from; typed text is
-        // ASCII (the boxes take nothing else).
-        boxes[k] = text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
-    }
+    for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k] = NameBoxBytes(k, Text1[kNameBox + k]->Text());
     return NameFromBoxes(boxes);
 }
 
 ChannelEditValues FrmCHEdit::ReadControls() {
     ChannelEditValues v;
-    v.Step = Combo1[0]->ListIndex();
-    v.Bandwidth = Combo1[1]->ListIndex();
-    v.TxPower = Combo1[2]->ListIndex();
-    v.SignalKindText = Utf8(Combo1[4]->Text());
-    v.RxToneType = Combo1[5]->ListIndex();
-    v.Scrambler = Combo1[6]->ListIndex();
-    v.DtmfPttIdMode = Combo1[7]->ListIndex();
-    v.FiveTonePttIdMode = Combo1[8]->ListIndex();
-    v.TxToneType = Combo1[10]->ListIndex();
+    v.Step = Combo1[kStepList]->ListIndex();
+    v.Bandwidth = Combo1[kBandwidthList]->ListIndex();
+    v.TxPower = Combo1[kPowerList]->ListIndex();
+    v.SignalKindText = Utf8(Combo1[kKindList]->Text());
+    v.KeptSignalKind = keptKind_;
+    v.RxToneType = Combo1[kRxToneTypeList]->ListIndex();
+    v.Scrambler = Combo1[kScramblerList]->ListIndex();
+    v.DtmfPttIdMode = Combo1[kDtmfPttIdList]->ListIndex();
+    v.FiveTonePttIdMode = Combo1[kFiveTonePttIdList]->ListIndex();
+    v.TxToneType = Combo1[kTxToneTypeList]->ListIndex();
     // The full list is made to select the mode chosen in the visible one.
-    const int visible = Combo1[9]->ListIndex();
+    const int visible = Combo1[kSquelchList]->ListIndex();
     if (visible >= 0 && visible < static_cast<int>(squelchOffered_.size())) {
-        Combo1[11]->SetListIndex(squelchOffered_[static_cast<std::size_t>(visible)]);
+        Combo1[kSquelchFullList]->SetListIndex(squelchOffered_[static_cast<std::size_t>(visible)]);
     }
-    v.SquelchMode = Combo1[11]->ListIndex();
-    v.ExtraDisplayItem = Combo1[12]->ListIndex();
-    v.BusyLock = Combo1[13]->ListIndex();
-    v.RxCtcss = Combo3[0]->ListIndex();
-    v.TxCtcss = Combo3[1]->ListIndex();
-    v.RxDcs = Combo3[2]->ListIndex();
-    v.TxDcs = Combo3[3]->ListIndex();
-    v.DtmfCode = Combo4[0]->ListIndex();
-    v.TwoToneText = Utf8(Combo4[1]->Text());
-    v.FiveToneText = Utf8(Combo4[2]->Text());
+    v.SquelchMode = Combo1[kSquelchFullList]->ListIndex();
+    v.ExtraDisplayItem = Combo1[kExtraDisplayList]->ListIndex();
+    v.BusyLock = Combo1[kBusyLockList]->ListIndex();
+    v.RxCtcss = Combo3[kRxCtcssList]->ListIndex();
+    v.TxCtcss = Combo3[kTxCtcssList]->ListIndex();
+    v.RxDcs = Combo3[kRxDcsList]->ListIndex();
+    v.TxDcs = Combo3[kTxDcsList]->ListIndex();
+    v.DtmfCode = Combo4[kDtmfCodeList]->ListIndex();
+    v.TwoToneText = Utf8(Combo4[kTwoToneCodeList]->Text());
+    v.FiveToneText = Utf8(Combo4[kFiveToneCodeList]->Text());
     v.TxInhibit = Check1->Value();
-    v.RxDcsInvert = Check2[0]->Value();
-    v.TxDcsInvert = Check2[1]->Value();
-    v.Reverse = Check4[0]->Value();
-    v.Talkaround = Check4[1]->Value();
+    v.RxDcsInvert = Check2[kRxSide]->Value();
+    v.TxDcsInvert = Check2[kTxSide]->Value();
+    v.Reverse = Check4[kReverseBox]->Value();
+    v.Talkaround = Check4[kTalkaroundBox]->Value();
     v.Compander = Check5->Value();
     v.ScanSkip = Check6->Value();
     v.PttIdDecode = Check7->Value();

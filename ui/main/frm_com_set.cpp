@@ -1,6 +1,7 @@
 #include "ui/main/frm_com_set.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -41,6 +42,11 @@ FrmComSet::FrmComSet(PortLister lister, QWidget* parent) : Dialog(parent), liste
     SetGeometryTwips(Label1, 240, 360, 1000, 255);
     Combo1 = new ListBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    // A device the list does not hold (a simulated radio on a new
+    // pseudo-terminal, a by-id link) can be typed in.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
     SetGeometryTwips(Combo1, 1320, 300, 3120, 330);
     {
         const auto buttons = AddOkCancel(this, {720, 1140, 1200, 390}, {2760, 1140, 1200, 390}, [this] { CommandOK_Click(); },
@@ -88,19 +94,37 @@ void FrmComSet::SelectPort(const std::string& device) {
 
 void FrmComSet::Combo1_Click() { PortID = Combo1->ListIndex() < 0 ? std::string() : Combo1->Text().toStdString(); }
 
+QString FrmComSet::TypedDevice() const { return Combo1->lineEdit()->text().trimmed(); }
+
 void FrmComSet::ReShowComPortTimer_Timer() {
-    if (FillList(Ports())) SelectPort(PortID);
+    // What the user is typing survives a rebuild of the list.
+    const QString typed = Combo1->lineEdit()->text();
+    const bool typing = typed != Combo1->Text();
+    if (!FillList(Ports())) return;
+    SelectPort(PortID);
+    if (typing) Combo1->lineEdit()->setText(typed);
 }
 
 void FrmComSet::CommandOK_Click() {
     ProgramState& p = Program();
-    if (Combo1->ListIndex() < 0) {
+    const QString typed = TypedDevice();
+    if (Combo1->ListIndex() < 0 && typed.isEmpty()) {
         p.ComPortNumber.clear();
-    } else if (const std::string device = Combo1->Text().toStdString(); !device.empty()) {
-        p.ComPortNumber = device;
-        if (!WritePrivateProfileString(StartupSettingsFile(), kSettingsSection, kPortKey, device))
-            MsgBoxUtf8(InUiLanguage(MessageTable().MsgFileError));
+        Unload(QDialog::Accepted);
+        return;
     }
+    const std::string device = (typed.isEmpty() ? Combo1->Text() : typed).toStdString();
+    // A typed device must be one: an existing character device (the list's
+    // own rule for the configured device).
+    if (Combo1->FindExact(QString::fromStdString(device)) < 0 && MergeSerialPortList({}, device).empty()) {
+        MsgBoxUtf8(GetLangText(2002));
+        Combo1->setFocus(Qt::OtherFocusReason);
+        Combo1->lineEdit()->selectAll();
+        return;
+    }
+    p.ComPortNumber = device;
+    if (!WritePrivateProfileString(StartupSettingsFile(), kSettingsSection, kPortKey, device))
+        MsgBoxUtf8(InUiLanguage(MessageTable().MsgFileError));
     Unload(QDialog::Accepted);
 }
 

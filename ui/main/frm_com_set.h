@@ -4,8 +4,11 @@
 // chosen), rebuilt every second while the dialog is open so that a port
 // plugged in or pulled out shows up or goes; the selection stays on its port
 // while that port exists, and falls back to the first entry when it goes.
-// OK makes the chosen device the port of the next transfer and stores it as
-// "comPort" in mysetup.ini; Cancel changes nothing.
+// The list's entry can also be typed in: a device path the list does not
+// hold (a pseudo-terminal opened after the dialog, a by-id link) is taken
+// when it is an existing character device. OK makes the chosen device the
+// port of the next transfer and stores it as "comPort" in mysetup.ini;
+// Cancel changes nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,14 +37,16 @@ public:
 
     // Selecting an entry: PortID := its device, "" when none is selected.
     void Combo1_Click();
-    // No entry selected: Program().ComPortNumber := "", mysetup.ini as it
-    // was. Otherwise the chosen device becomes Program().ComPortNumber and
-    // is written as comPort (a failed write says "file error."). Unloads.
+    // No entry selected and nothing typed: Program().ComPortNumber := "",
+    // mysetup.ini as it was. Otherwise the typed device, else the selected
+    // one, becomes Program().ComPortNumber and is written as comPort (a
+    // failed write says "file error."). Unloads; a typed path that is no
+    // device says text 2002 and leaves the dialog open.
     void CommandOK_Click();
     // Unloads; nothing changes.
     void CommandCancel_Click();
     // The refresh: the list built anew, the selection kept on PortID when
-    // it is still listed, else on the first entry.
+    // it is still listed, else on the first entry; typing in progress stays.
     void ReShowComPortTimer_Timer();
 
     void done(int result) override;
@@ -57,6 +62,8 @@ public:
 
 private:
     std::vector<std::string> Ports() const;
+    // The entry's text as typed or picked, blanks trimmed.
+    QString TypedDevice() const;
     // Rebuilds the list unless it holds these ports already; true when it
     // was rebuilt.
     bool FillList(const std::vector<std::string>& ports);

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "platform/list_box.h"
+#include "platform/qt_translations.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
@@ -46,6 +47,7 @@ void FrmLanguage::CommandOK_Click() {
         ProgramState& p = Program();
         p.UiLanguage = index + 1;
         p.LanguageFilePath = std::string("language/") + (p.UiLanguage == 2 ? "chinese.ini" : "english.ini");
+        UseQtTranslations(p.UiLanguage);
         if (relabel_) relabel_();
     }
     Unload(QDialog::Accepted);

@@ -209,26 +209,22 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
 void FrmMain::RestoreGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The stored values and their defaults are the window's outer frame.
     const WindowPlacement defaults{ToTwipsX(available.left()), ToTwipsY(available.top()),
                                    ToTwipsX(available.width()), ToTwipsY(available.height())};
-    WindowPlacement p = LoadWindowPlacement(UserSettings(), defaults);
-    QRect rect(ToPixelsX(p.Left), ToPixelsY(p.Top), ToPixelsX(p.Width), ToPixelsY(p.Height));
-    // A position from another screen setup that no screen shows any more
-    // would leave the window out of reach.
+    const WindowPlacement p = LoadWindowPlacement(UserSettings(), defaults);
+    const QRect stored(ToPixelsX(p.Left), ToPixelsY(p.Top), ToPixelsX(p.Width), ToPixelsY(p.Height));
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens()) screens.push_back(s->availableGeometry());
-    if (!screens.isEmpty() && !IsOnSomeScreen(rect, screens)) {
-        rect = available;
-    }
-    move(rect.topLeft());
-    resize(rect.size().expandedTo(minimumSizeHint()));
+    PlaceByOuterFrame(this, FitOuterFrame(stored, available, screens));
 }
 
 void FrmMain::SaveGeometry() {
     if (isMinimized()) return;
-    // The frame's position and the client's size: what a restore sets.
-    SaveWindowPlacement(UserSettings(), WindowPlacement{ToTwipsX(pos().x()), ToTwipsY(pos().y()),
-                                                        ToTwipsX(width()), ToTwipsY(height())});
+    // The outer frame, as a restore takes it.
+    const QRect frame = frameGeometry();
+    SaveWindowPlacement(UserSettings(), WindowPlacement{ToTwipsX(frame.x()), ToTwipsY(frame.y()),
+                                                        ToTwipsX(frame.width()), ToTwipsY(frame.height())});
 }
 
 // ------------------------------------------------------------------ layout

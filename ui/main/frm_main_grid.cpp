@@ -49,6 +49,10 @@ void FrmMain::BuildGrid() {
     MSFlexGrid1->SetForeColor(kGridText);
     MSFlexGrid1->SetBackColorFixed(kGridFixedBack);
     MSFlexGrid1->SetBackColorBkg(kGridFixedBack);
+    // Ctrl+X and Ctrl+C act on the current row: a click on a row's number
+    // makes it current, and the current row shows.
+    MSFlexGrid1->SetRowHeaderSelects(true);
+    MSFlexGrid1->SetHighlightCurrentRow(true);
     MSFlexGrid1->SetOnDblClick([this] { MSFlexGrid1_DblClick(); });
     MSFlexGrid1->SetOnKeyPress([this](int keyAscii) {
         if (keyAscii == 13) MSFlexGrid1_DblClick();

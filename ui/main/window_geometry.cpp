@@ -1,6 +1,11 @@
 #include "ui/main/window_geometry.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include "core/strict_number.h"
 #include "platform/services.h"
@@ -21,6 +26,51 @@ void WriteValue(SettingsStore& store, const char* key, double value) {
     // QString::number always writes "." as the decimal separator.
     store.SaveSetting(kSection, QString::fromLatin1(key), QString::number(value, 'g', 9));
 }
+
+// Sizes its window again when the frame's margins change while the window
+// settles after its first show; ends itself a little later.
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget* window, const QRect& outer, const QMargins& applied)
+        : QObject(window), window_(window), outer_(outer), applied_(applied) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                if (!shown_) {
+                    shown_ = true;
+                    QTimer::singleShot(kSettleMs, this, [this] { deleteLater(); });
+                }
+                [[fallthrough]];
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange: Reapply(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSettleMs = 3000;
+
+    void Reapply() {
+        if (!shown_ || !window_ || window_->windowState() != Qt::WindowNoState) return;
+        const QMargins now = FrameMarginsOf(window_);
+        if (now == applied_) return;
+        applied_ = now;
+        window_->resize(ClientOfFrame(outer_, now).size());
+        window_->move(outer_.topLeft());
+    }
+
+    QPointer<QWidget> window_;
+    QRect outer_;
+    QMargins applied_;
+    bool shown_ = false;
+};
 
 }  // namespace
 
@@ -49,6 +99,37 @@ bool IsOnSomeScreen(const QRect& rect, const QList<QRect>& screens) {
         if (common.width() >= qMin(rect.width(), 50) && common.height() >= qMin(top.height(), 10)) return true;
     }
     return false;
+}
+
+QRect FitOuterFrame(const QRect& outer, const QRect& available, const QList<QRect>& screens) {
+    if (available.isEmpty()) return outer;
+    if (!screens.isEmpty() && !IsOnSomeScreen(outer, screens)) return available;
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(available.size()));
+    if (fitted.right() > available.right()) fitted.moveRight(available.right());
+    if (fitted.bottom() > available.bottom()) fitted.moveBottom(available.bottom());
+    if (fitted.left() < available.left()) fitted.moveLeft(available.left());
+    if (fitted.top() < available.top()) fitted.moveTop(available.top());
+    return fitted;
+}
+
+QRect ClientOfFrame(const QRect& outer, const QMargins& frame) {
+    const QRect client = outer.marginsRemoved(frame);
+    return QRect(client.topLeft(), client.size().expandedTo(QSize(1, 1)));
+}
+
+QMargins FrameMarginsOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+void PlaceByOuterFrame(QWidget* window, const QRect& outer) {
+    const QMargins margins = FrameMarginsOf(window);
+    window->resize(ClientOfFrame(outer, margins).size());
+    // A top-level window's position is its frame's.
+    window->move(outer.topLeft());
+    new FrameWatcher(window, outer, margins);
 }
 
 }  // namespace k26

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <random>
 
 #include "core/common_captions.h"
 #include "core/data_state.h"
@@ -14,8 +13,10 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/hidden_load.h"
+#include "platform/qt_translations.h"
 #include "platform/services.h"
 #include "ui/common/dialog_openers.h"
+#include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
 
@@ -32,6 +33,7 @@ void ResetProcessState() {
     ResetServices();
     Openers() = DialogOpeners{};
     SetUiLanguage(1);
+    UseQtTranslations(1);
     InitMessageTables();
     InitCommonCaptions();
 }
@@ -44,10 +46,7 @@ UiTest::Reset::~Reset() {
 }
 
 UiTest::UiTest() {
-    std::random_device rd;
-    configDir_ = std::filesystem::temp_directory_path() /
-                 ("k26_ui_test_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(configDir_);
+    configDir_ = MakeTestTempDir("k26_ui_test_");
     Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
     Program().ConfigFolder = configDir_.string() + "/";
 }

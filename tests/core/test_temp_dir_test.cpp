@@ -1,0 +1,68 @@
+// The tests' private folders: what a crashed test process left behind is
+// removed by the next one, and nothing that may still be in use.
+#include "tests/support/test_temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace k26::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "k26_tempdir_test_";
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(TestTempDir, RemovesOnlyWhatEndedProcessesLeftLongAgo) {
+    const struct {
+        const char* name;
+        bool ownerEnded;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"a crashed run's folder", true, true, true},
+        {"a folder of a running process", false, true, false},
+        {"a fresh folder, maybe of another namespace's process", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long owner = c.ownerEnded ? EndedProcess() : ::getppid();
+        const fs::path left = fs::temp_directory_path() /
+                              (std::string(kPrefix) + std::to_string(owner) + "_12345");
+        fs::create_directories(left / "inside");
+        if (c.old) fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+        const fs::path mine = MakeTestTempDir(kPrefix);
+        EXPECT_TRUE(fs::is_directory(mine));
+        EXPECT_TRUE(fs::is_empty(mine));
+        EXPECT_NE(mine, left);
+        EXPECT_EQ(fs::exists(left), !c.removed);
+        fs::remove_all(left);
+        fs::remove_all(mine);
+    }
+}
+
+TEST(TestTempDir, EveryCallGivesANewFolder) {
+    const fs::path a = MakeTestTempDir(kPrefix);
+    const fs::path b = MakeTestTempDir(kPrefix);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(fs::is_directory(a) && fs::is_directory(b));
+    // Its own process's folders are never taken for leftovers.
+    EXPECT_TRUE(fs::exists(a));
+    fs::remove_all(a);
+    fs::remove_all(b);
+}
+
+}  // namespace
+}  // namespace k26::test
