@@ -9,4 +9,11 @@ QStringList ToQt(const ListItems& items) {
     return out;
 }
 
+ListItems FromQt(const QStringList& items) {
+    ListItems out;
+    out.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString& s : items) out.push_back(s.toStdString());
+    return out;
+}
+
 }  // namespace k26

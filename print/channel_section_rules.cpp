@@ -5,18 +5,6 @@
 #include "core/value_tables.h"
 
 namespace k26 {
-namespace {
-
-int IndexOrZero(int index, std::size_t size) {
-    return index >= 0 && index < static_cast<int>(size) ? index : 0;
-}
-
-std::string ItemAt(const ListItems& items, int index) {
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)]
-                                                                 : std::string();
-}
-
-}  // namespace
 
 int ChannelPageCount(int channelCount) {
     if (channelCount <= 0) return 0;
@@ -53,35 +41,6 @@ std::string ChannelNumberText(std::int16_t id) {
 std::string ListEntryOrNumber(const ListItems& items, int index) {
     if (index >= 0 && index < static_cast<int>(items.size())) return items[static_cast<std::size_t>(index)];
     return std::to_string(index);
-}
-
-std::string ChannelToneText(int toneType, int ctcss, int dcs, int dcsInvert, const ListItems& ctcssItems,
-                            const ListItems& dcsItems, const std::string& noneText) {
-    if (toneType == kToneCtcss) return ItemAt(ctcssItems, IndexOrZero(ctcss, kCtcssToneCount));
-    if (toneType == kToneDcs) {
-        std::string code = ItemAt(dcsItems, IndexOrZero(dcs, kDcsCodeCount));
-        if (dcsInvert >= 1 && !code.empty()) code.back() = 'I';
-        return "D" + code;
-    }
-    return noneText;
-}
-
-std::string ChannelSignallingText(const ChannelRecord& ch, const std::string& noneText) {
-    switch (ch.SignalKind) {
-        case kSignalDtmf: return "DTMF M" + std::to_string(ch.DtmfCodeIndex + 1);
-        case kSignalTwoTone: return "2tone " + std::to_string(ch.TwoToneIndex);
-        case kSignalFiveTone: return "5tone " + std::to_string(ch.FiveToneIndex);
-        default: return noneText;
-    }
-}
-
-ListItems ToneListCtcss() { return ListItems(kCtcssToneTexts.begin(), kCtcssToneTexts.end()); }
-
-ListItems ToneListDcs() {
-    ListItems items;
-    items.reserve(kDcsCodeCount);
-    for (int i = 0; i < static_cast<int>(kDcsCodeCount); ++i) items.push_back(DcsCodeText(i) + "N");
-    return items;
 }
 
 }  // namespace k26

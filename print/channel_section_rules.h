@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/channel_record.h"
+#include "core/channel_texts.h"
 #include "core/list_helpers.h"
 
 namespace k26 {
@@ -33,17 +34,6 @@ std::string ChannelNumberText(std::int16_t id);
 // has no item for, so that a damaged value shows rather than vanishes.
 std::string ListEntryOrNumber(const ListItems& items, int index);
 
-// A tone: CTCSS tone text (an index outside 0..50 counts as 0), "D" and the
-// DCS code text (outside 0..511 counts as 0) with its last letter "I" when
-// inverted, or `noneText` for any other tone type.
-std::string ChannelToneText(int toneType, int ctcss, int dcs, int dcsInvert, const ListItems& ctcssItems,
-                            const ListItems& dcsItems, const std::string& noneText);
-
-// "DTMF M<n+1>", "2tone <n>", "5tone <n>" or `noneText`.
-std::string ChannelSignallingText(const ChannelRecord& ch, const std::string& noneText);
-
-// The CTCSS and DCS texts of the main window's hidden tone lists.
-ListItems ToneListCtcss();
-ListItems ToneListDcs();
+// The tone and signalling texts are core/channel_texts.h's, as in the grid.
 
 }  // namespace k26

@@ -10,6 +10,7 @@
 #include "core/print_texts.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "print/control_texts.h"
 #include "print/channel_section_rules.h"
 #include "print/report_frame.h"
@@ -18,12 +19,6 @@
 
 namespace k26 {
 namespace {
-
-ListItems Items(const ListBox* list) {
-    ListItems items;
-    for (const QString& item : list->Items()) items.push_back(item.toStdString());
-    return items;
-}
 
 // What the blocks read of the hidden channel editor, taken once.
 struct ChannelEditorTexts {
@@ -47,21 +42,21 @@ struct ChannelEditorTexts {
           ReverseLabel(TextOf(d.Check4[0])),
           TalkaroundLabel(TextOf(d.Check4[1])),
           ScanSkipLabel(TextOf(d.Check6)),
-          Steps(Items(d.Combo1[0])),
-          Bandwidths(Items(d.Combo1[1])),
-          Powers(Items(d.Combo1[2])),
-          Squelch(Items(d.Combo1[11])),
-          DtmfPtt(Items(d.Combo1[7])),
-          FivePtt(Items(d.Combo1[8])),
-          BusyLock(Items(d.Combo1[13])),
-          Scrambler(Items(d.Combo1[6])),
-          Shift(Items(d.Combo2)) {}
+          Steps(FromQt(d.Combo1[0]->Items())),
+          Bandwidths(FromQt(d.Combo1[1]->Items())),
+          Powers(FromQt(d.Combo1[2]->Items())),
+          Squelch(FromQt(d.Combo1[11]->Items())),
+          DtmfPtt(FromQt(d.Combo1[7]->Items())),
+          FivePtt(FromQt(d.Combo1[8]->Items())),
+          BusyLock(FromQt(d.Combo1[13]->Items())),
+          Scrambler(FromQt(d.Combo1[6]->Items())),
+          Shift(FromQt(d.Combo2->Items())) {}
 };
 
 void PrintChannelBlock(ReportFrame& report, const ChannelEditorTexts& e, std::int16_t id,
                        const ChannelRecord& ch) {
-    static const ListItems ctcss = ToneListCtcss();
-    static const ListItems dcs = ToneListDcs();
+    static const ListItems ctcss = CtcssListTexts();
+    static const ListItems dcs = DcsListTexts();
     const std::string none = GetLangText(1206);
     report.PrintHeading(GetLangText(1751) + " " + ChannelNumberText(id), 0);
 

@@ -12,17 +12,12 @@
 #include "print/five_tone_section_rules.h"
 #include "print/report_frame.h"
 #include "print/report_layout.h"
+#include "platform/qt_text.h"
 #include "print/report_sections.h"
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
 namespace {
-
-ListItems Items(const ListBox* list) {
-    ListItems items;
-    for (const QString& item : list->Items()) items.push_back(item.toStdString());
-    return items;
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void Prt_5Tone(ReportFrame& report) {
     // The code list: every used entry; a full page goes on to the next with
     // the short heading and the heads again.
     const std::vector<int> used = UsedFiveToneEntries(settings);
-    const ListItems standards = Items(d->Combo2);
+    const ListItems standards = FromQt(d->Combo2->Items());
     report.Printer().Print("\r\n");
     auto heads = [&report, &head] {
         report.PrintRow({{10, head(Frm5Tone::kColNumber)},

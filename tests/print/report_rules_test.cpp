@@ -83,8 +83,8 @@ TEST(ChannelSectionRules, ListEntriesAndStoredNumbersWithoutEntry) {
 }
 
 TEST(ChannelSectionRules, ToneTexts) {
-    const ListItems ctcss = ToneListCtcss();
-    const ListItems dcs = ToneListDcs();
+    const ListItems ctcss = CtcssListTexts();
+    const ListItems dcs = DcsListTexts();
     ASSERT_EQ(ctcss.size(), 51u);
     ASSERT_EQ(dcs.size(), 512u);
     struct Case {

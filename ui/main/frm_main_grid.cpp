@@ -22,13 +22,6 @@ const QColor kLabelText(0, 0, 255);
 const QColor kBandOdd(255, 250, 250);
 const QColor kBandEven(250, 250, 255);
 
-ListItems FromQt(const QStringList& items) {
-    ListItems out;
-    out.reserve(static_cast<std::size_t>(items.size()));
-    for (const auto& s : items) out.push_back(s.toStdString());
-    return out;
-}
-
 // The used slots of the working table, never more than the table holds
 // (a damaged count must not lead past its end).
 int UsedSlotCount() {

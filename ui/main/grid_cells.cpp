@@ -10,12 +10,6 @@
 namespace k26 {
 namespace {
 
-// A stored index counts as 0 outside 0..count-1 (negative values included,
-// which a damaged file may hold).
-int IndexOrZero(int index, std::size_t count) {
-    return (index < 0 || static_cast<std::size_t>(index) >= count) ? 0 : index;
-}
-
 std::string At(const ListItems& items, int index) {
     return (index >= 0 && static_cast<std::size_t>(index) < items.size())
                ? items[static_cast<std::size_t>(index)]
@@ -56,15 +50,6 @@ std::string RelationText(int relation) {
 
 }  // namespace
 
-ListItems CtcssListTexts() { return ListItems(kCtcssToneTexts.begin(), kCtcssToneTexts.end()); }
-
-ListItems DcsListTexts() {
-    ListItems items;
-    items.reserve(kDcsCodeCount);
-    for (int i = 0; i < static_cast<int>(kDcsCodeCount); ++i) items.push_back(DcsCodeText(i) + "N");
-    return items;
-}
-
 ListItems StepListTexts() { return ListItems(kStepTexts.begin(), kStepTexts.end()); }
 
 std::string GridRowLabel(int row) {
@@ -104,24 +89,10 @@ std::string TxCellText(std::string_view rxText, const ChannelRecord& ch) {
 }
 
 std::string ToneCellText(int toneType, int ctcss, int dcs, int dcsInvert, const GridLookups& lists) {
-    if (toneType == kToneCtcss) return At(lists.Ctcss, IndexOrZero(ctcss, kCtcssToneCount));
-    if (toneType == kToneDcs) {
-        std::string code = At(lists.Dcs, IndexOrZero(dcs, kDcsCodeCount));
-        if (dcsInvert >= 1 && !code.empty()) code.back() = 'I';
-        return "D" + code;
-    }
-    return GetLangText(1206);
+    return ChannelToneText(toneType, ctcss, dcs, dcsInvert, lists.Ctcss, lists.Dcs, GetLangText(1206));
 }
 
-std::string SignallingCellText(const ChannelRecord& ch) {
-    auto number = [](int n) { return std::to_string(n < 0 ? 0 : n); };
-    switch (ch.SignalKind) {
-        case kSignalDtmf: return "DTMF M" + std::to_string((ch.DtmfCodeIndex < 0 ? 0 : ch.DtmfCodeIndex) + 1);
-        case kSignalTwoTone: return "2tone " + number(ch.TwoToneIndex);
-        case kSignalFiveTone: return "5tone " + number(ch.FiveToneIndex);
-        default: return GetLangText(1206);
-    }
-}
+std::string SignallingCellText(const ChannelRecord& ch) { return ChannelSignallingText(ch, GetLangText(1206)); }
 
 std::array<std::string, 10> ChannelRowTexts(const ChannelRecord& ch, const GridLookups& lists,
                                             GridRefresh refresh) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/channel_texts.h"
 #include "core/channel_record.h"
 #include "core/list_helpers.h"
 
@@ -18,11 +19,8 @@ inline constexpr int kGridCols = 12;
 inline constexpr int kGridLastChannelRow = 203;
 inline constexpr int kGridFillerCol = 11;
 
-// The hidden lists of the main window: tone texts by stored CTCSS index
-// (51), DCS code texts by stored DCS value ("000N".."777N", 512), and the
-// step texts by stored step index (10).
-ListItems CtcssListTexts();
-ListItems DcsListTexts();
+// The hidden lists of the main window: the tone lists of
+// core/channel_texts.h and the step texts by stored step index (10).
 ListItems StepListTexts();
 
 struct GridLookups {

@@ -18,12 +18,6 @@
 namespace k26 {
 namespace {
 
-ListItems ItemsOf(const ListBox* list) {
-    ListItems items;
-    for (const QString& s : list->Items()) items.push_back(s.toStdString());
-    return items;
-}
-
 // One column of lists (twips); the hidden list 7 and the lone-worker frame
 // stand beyond the right edge.
 constexpr int kListLeft = 2600;
@@ -118,8 +112,8 @@ void FrmAlert::FillAlertLists() {
 
 void FrmAlert::ShowAlertData() {
     AlertLists lists;
-    for (int i = 0; i < kAlertListCount; ++i) lists.Lists[i] = ItemsOf(Combo1[i]);
-    for (int j = 0; j < kLoneWorkerListCount; ++j) lists.LoneWorker[j] = ItemsOf(Combo2[j]);
+    for (int i = 0; i < kAlertListCount; ++i) lists.Lists[i] = FromQt(Combo1[i]->Items());
+    for (int j = 0; j < kLoneWorkerListCount; ++j) lists.LoneWorker[j] = FromQt(Combo2[j]->Items());
     const AlertView v = ShowAlert(copy_, lists);
     // In the order of the load: the type's click builds the ID code list and
     // selects the stored code.
@@ -169,11 +163,11 @@ void FrmAlert::CommandOK_Click() {
     AlertLists lists;
     AlertView v;
     for (int i = 0; i < kAlertListCount; ++i) {
-        lists.Lists[i] = ItemsOf(Combo1[i]);
+        lists.Lists[i] = FromQt(Combo1[i]->Items());
         v.Lists[i] = Combo1[i]->ListIndex();
     }
     for (int j = 0; j < kLoneWorkerListCount; ++j) {
-        lists.LoneWorker[j] = ItemsOf(Combo2[j]);
+        lists.LoneWorker[j] = FromQt(Combo2[j]->Items());
         v.LoneWorker[j] = Combo2[j]->ListIndex();
     }
     v.AutoDetect = Check1->Value();
