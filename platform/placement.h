@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <span>
 
+#include <QString>
+#include <QWidget>
+
 #include "platform/twips.h"
 
 class QWidget;
@@ -16,6 +19,21 @@ namespace k26 {
 using TwipsPlace = TwipsRect;
 
 void PlaceTwips(QWidget* widget, const TwipsPlace& place);
+
+// A control of type W on `parent` with its designer name, placed at `place`
+// when one is given.
+template <class W>
+W* NewControl(QWidget* parent, const QString& name) {
+    auto* control = new W(parent);
+    control->setObjectName(name);
+    return control;
+}
+template <class W>
+W* NewControl(QWidget* parent, const QString& name, const TwipsPlace& place) {
+    W* control = NewControl<W>(parent, name);
+    PlaceTwips(control, place);
+    return control;
+}
 
 // Places widget i (of any container of widget pointers) at place i, for
 // every index both have; a null widget is skipped. Returns how many widgets

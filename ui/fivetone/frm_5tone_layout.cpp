@@ -60,25 +60,6 @@ constexpr TwipsPlace kCommand4Place = {14520, 8460, 1200, 390};
 constexpr TwipsPlace kOkPlace = {12960, 9360, 1320, 420};
 constexpr TwipsPlace kCancelPlace = {14520, 9360, 1320, 420};
 
-QLabel* NewLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-ListBox* NewList(QWidget* parent, const QString& name) {
-    auto* l = new ListBox(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const TwipsPlace& place) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    PlaceTwips(b, place);
-    return b;
-}
-
 // A box of hex digits, typed letters in upper case.
 TextBox* NewHexBox(QWidget* parent, const QString& name, int maxLength) {
     auto* t = new TextBox(parent);
@@ -100,10 +81,10 @@ void Frm5Tone::BuildControls() {
     PlaceTwips(Frame2, {60, 0, 7260, 3000});
 
     for (int i = 0; i < kCombo1Count; ++i) {
-        Label1[i] = NewLabel(this, QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
         PlaceTwips(Label1[i], {120, kCombo1Places[i].Top + 30, 1200, kListHeight - 60});
         if (i == kSelfIdLabel) continue;
-        Combo1[i] = NewList(this, QStringLiteral("Combo1_%1").arg(i));
+        Combo1[i] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(i));
         PlaceTwips(Combo1[i], kCombo1Places[i]);
     }
     Combo1[kFirstCodeDelay]->hide();
@@ -124,17 +105,17 @@ void Frm5Tone::BuildControls() {
         Frame1[i] = new QGroupBox(this);
         Frame1[i]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         PlaceTwips(Frame1[i], kFrame1Places[i]);
-        Label2[i] = NewLabel(Frame1[i], QStringLiteral("Label2_%1").arg(i));
+        Label2[i] = NewControl<QLabel>(Frame1[i], QStringLiteral("Label2_%1").arg(i));
         PlaceTwips(Label2[i], {120, kText4Place.Top + 30, 600, kListHeight - 60});
         Text4[i] = NewHexBox(Frame1[i], QStringLiteral("Text4_%1").arg(i), 24);
         PlaceTwips(Text4[i], kText4Place);
-        Combo4[i] = NewList(Frame1[i], QStringLiteral("Combo4_%1").arg(i));
+        Combo4[i] = NewControl<ListBox>(Frame1[i], QStringLiteral("Combo4_%1").arg(i));
         PlaceTwips(Combo4[i], kCombo4Place);
-        Combo5[i] = NewList(Frame1[i], QStringLiteral("Combo5_%1").arg(i));
+        Combo5[i] = NewControl<ListBox>(Frame1[i], QStringLiteral("Combo5_%1").arg(i));
         PlaceTwips(Combo5[i], kCombo5Place);
     }
-    Command2 = NewButton(Frame1[0], QStringLiteral("Command2"), kSpecialInFrame);
-    Command3 = NewButton(Frame1[1], QStringLiteral("Command3"), kSpecialInFrame);
+    Command2 = NewControl<QPushButton>(Frame1[0], QStringLiteral("Command2"), kSpecialInFrame);
+    Command3 = NewControl<QPushButton>(Frame1[1], QStringLiteral("Command3"), kSpecialInFrame);
 
     MSHFlexGrid1 = new FlexGrid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -150,19 +131,19 @@ void Frm5Tone::BuildControls() {
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     PlaceTwips(Text1, kText1Place);
 
-    Label3 = NewLabel(this, QStringLiteral("Label3"));
+    Label3 = NewControl<QLabel>(this, QStringLiteral("Label3"));
     PlaceTwips(Label3, {120, kCombo6Place.Top + 30, 900, kListHeight - 60});
-    Combo6 = NewList(this, QStringLiteral("Combo6"));
+    Combo6 = NewControl<ListBox>(this, QStringLiteral("Combo6"));
     PlaceTwips(Combo6, kCombo6Place);
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     PlaceTwips(Frame3, kFrame3Place);
     for (int i = 0; i < 4; ++i) {
-        Label4[i] = NewLabel(Frame3, QStringLiteral("Label4_%1").arg(i));
+        Label4[i] = NewControl<QLabel>(Frame3, QStringLiteral("Label4_%1").arg(i));
         PlaceTwips(Label4[i], {120, kInfoPlaces[i].Top + 30, 900, kListHeight - 60});
     }
     for (int i = 0; i < 2; ++i) {
-        Combo7[i] = NewList(Frame3, QStringLiteral("Combo7_%1").arg(i));
+        Combo7[i] = NewControl<ListBox>(Frame3, QStringLiteral("Combo7_%1").arg(i));
         PlaceTwips(Combo7[i], kInfoPlaces[i]);
     }
     Text5 = NewHexBox(Frame3, QStringLiteral("Text5"), 12);
@@ -176,8 +157,8 @@ void Frm5Tone::BuildControls() {
     Text7->SetSelectAllOnFocus(true);
     PlaceTwips(Text7, kInfoPlaces[3]);
 
-    Command1 = NewButton(this, QStringLiteral("Command1"), kCommand1Place);
-    Command4 = NewButton(this, QStringLiteral("Command4"), kCommand4Place);
+    Command1 = NewControl<QPushButton>(this, QStringLiteral("Command1"), kCommand1Place);
+    Command4 = NewControl<QPushButton>(this, QStringLiteral("Command4"), kCommand4Place);
     Command4->hide();
 
     const OkCancelButtons buttons = AddOkCancel(this, kOkPlace, kCancelPlace, [this] { CommandOK_Click(); },
@@ -191,8 +172,8 @@ void Frm5Tone::BuildControls() {
 
 void Frm5Tone::BuildGridEditors() {
     Text3 = NewHexBox(this, QStringLiteral("Text3"), 40);
-    Combo2 = NewList(this, QStringLiteral("Combo2"));
-    Combo3 = NewList(this, QStringLiteral("Combo3"));
+    Combo2 = NewControl<ListBox>(this, QStringLiteral("Combo2"));
+    Combo3 = NewControl<ListBox>(this, QStringLiteral("Combo3"));
     Text6 = new TextBox(this);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->SetFilter(CharFilter::PrintableAscii().Except("\\~"));

@@ -11,6 +11,7 @@
 #include "platform/char_filter.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
@@ -27,18 +28,8 @@ constexpr TwipsPlace kFramePlace = {120, 1260, 5400, 1320};
 
 QString Opt(int id) { return Qs(GetOptionText(id)); }
 
-QGroupBox* NewFrame(QWidget* parent, const QString& name, const TwipsPlace& place) {
-    auto* f = new QGroupBox(parent);
-    f->setObjectName(name);
-    PlaceTwips(f, place);
-    return f;
-}
-
 QLabel* NewLabel(QWidget* parent, const QString& name, int top) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    PlaceTwips(l, {120, top + 30, 1200, kListHeight - 60});
-    return l;
+    return NewControl<QLabel>(parent, name, {120, top + 30, 1200, kListHeight - 60});
 }
 
 TextBox* NewBox(QWidget* parent, const QString& name, const CharFilter& filter, int maxLength,
@@ -63,7 +54,7 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner, int target, QWidget* parent)
 void FrmSpecial::BuildControls() {
     setObjectName(QStringLiteral("FrmSpecial"));
     SetClientSizeTwips(5640, 3300);
-    Frame1 = NewFrame(this, QStringLiteral("Frame1"), {120, 60, 5400, 1140});
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 60, 5400, 1140});
     for (int i = 0; i < 2; ++i) {
         const int top = 240 + 420 * i;
         Label1[i] = NewLabel(Frame1, QStringLiteral("Label1_%1").arg(i), top);
@@ -73,18 +64,18 @@ void FrmSpecial::BuildControls() {
         Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     }
     const CharFilter idChars = (CharFilter::Digits() | CharFilter::Chars("A")).UpperCase();
-    Frame2 = NewFrame(this, QStringLiteral("Frame2"), kFramePlace);
+    Frame2 = NewControl<QGroupBox>(this, QStringLiteral("Frame2"), kFramePlace);
     Label2[0] = NewLabel(Frame2, QStringLiteral("Label2_0"), 300);
     Text1[0] = NewBox(Frame2, QStringLiteral("Text1_0"), idChars, 5, {2400, 300, 1200, kListHeight});
     Label3 = NewLabel(Frame2, QStringLiteral("Label3"), 780);
     Text2 = NewBox(Frame2, QStringLiteral("Text2"), (CharFilter::Digits() | CharFilter::Letters()).UpperCase(),
                    static_cast<int>(kSpecialMessageMax), {2400, 780, 2760, kListHeight});
-    Frame3 = NewFrame(this, QStringLiteral("Frame3"), kFramePlace);
+    Frame3 = NewControl<QGroupBox>(this, QStringLiteral("Frame3"), kFramePlace);
     Label4 = NewLabel(Frame3, QStringLiteral("Label4"), 300);
     Combo2 = new ListBox(Frame3);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     PlaceTwips(Combo2, {2400, 300, 1200, kListHeight});
-    Frame4 = NewFrame(this, QStringLiteral("Frame4"), kFramePlace);
+    Frame4 = NewControl<QGroupBox>(this, QStringLiteral("Frame4"), kFramePlace);
     Label2[1] = NewLabel(Frame4, QStringLiteral("Label2_1"), 300);
     Text1[1] = NewBox(Frame4, QStringLiteral("Text1_1"), idChars, 5, {2400, 300, 1200, kListHeight});
     Label5 = NewLabel(Frame4, QStringLiteral("Label5"), 780);
