@@ -27,24 +27,6 @@ inline constexpr int kFiveToneEntryMaxDigits = 40;
 std::uint8_t ToneLengthCode(std::uint8_t milliseconds);
 std::uint8_t ToneLengthFromCode(std::uint8_t code);
 
-// One information code in its 32-byte slot at `a`: decode function,
-// decode response and length, one digit a byte from a+3 (at most 12), the
-// name NUL-padded at a+16. Digits missing up to the length are sent as "E".
-void SetFiveToneCodeBytes(const FiveToneCode& code, std::uint16_t a, AreaWriter& out);
-// Fills `code` from the slot at `a`; 0xFF in a header byte reads as 0, a
-// length above 12 reads as 0. Changes nothing but `code`.
-void GetFiveToneCodeBytes(FiveToneCode& code, std::uint16_t a, const RadioImage& image);
-
-// One entry at `a`: standard, length and tone length code at a+1 to a+3, two
-// digits a byte from a+4, the last low nibble "E" for an odd length. With
-// `withName` the 32-byte code-list slot (40 digits, the name blank-padded at
-// a+24); without it the 16-byte PTT-ID window (24 digits, no name).
-void SetFiveToneEntryBytes(const FiveToneEntry& entry, std::uint16_t a, bool withName, AreaWriter& out);
-// Fills standard, length, tone length, code and (with `withName`) the name of
-// `entry`; a length above its window's digits reads as 0. EmptyFlag and
-// Spare are left as they are.
-void GetFiveToneEntryBytes(FiveToneEntry& entry, std::uint16_t a, bool withName, const RadioImage& image);
-
 // The whole 5-tone area from RadioData.Settings.FiveTone and
 // RadioData.FiveToneDecodeTime of `data`.
 void SetCommDataBy5Tone(DataState& data, AreaWriter& out);
