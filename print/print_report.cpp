@@ -32,6 +32,22 @@ Section SectionOf(int item) {
     }
 }
 
+// Prints the ticked sections on `printer`; false when the job failed, its
+// document dropped and a partly written file removed.
+bool PrintJob(QPrinter& printer) {
+    QtPrinterObject paper(printer);
+    ReportFrame report(paper, ReportDateTimeText());
+    try {
+        paper.SetFontSize(10);
+        PrintSections(report);
+        paper.EndDoc();
+        return true;
+    } catch (const std::exception&) {
+        paper.Abort();
+        return false;
+    }
+}
+
 }  // namespace
 
 PrintJobState& PrintState() {
@@ -66,24 +82,17 @@ void PrintSections(ReportFrame& report) {
 void PrintReport() {
     PrintJobState& state = PrintState();
     state.PrintOk = -1;
-    QPrinter& printer = ProgramPrinter();
-    if (!PrinterDialogs().PrintSetup(printer)) {
+    if (!PrinterDialogs().PrintSetup(ProgramPrinter())) {
         state.PrintOk = 0;
         return;
     }
-    QtPrinterObject paper(printer);
-    ReportFrame report(paper, ReportDateTimeText());
-    try {
-        paper.SetFontSize(10);
-        PrintSections(report);
-        paper.EndDoc();
-    } catch (const std::exception&) {
-        // Nothing of a failed job reaches the printer, and the user learns
-        // that the report did not come out.
-        paper.Abort();
-        state.PrintOk = 0;
-        MsgBoxUtf8(InUiLanguage(PrintTexts().PrintTextJobFailed), MsgButtons::Ok, MsgIcon::Critical);
-    }
+    if (PrintJob(ProgramPrinter())) return;
+    // Nothing of a failed job reaches the printer, the next job gets a
+    // printer that works, and the user learns that the report did not come
+    // out.
+    state.PrintOk = 0;
+    RenewProgramPrinter();
+    MsgBoxUtf8(InUiLanguage(PrintTexts().PrintTextJobFailed), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 }  // namespace k26

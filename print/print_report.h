@@ -33,9 +33,11 @@ class ReportFrame;
 void PrintSections(ReportFrame& report);
 
 // Shows the print dialog and prints every ticked section in order on the
-// printer chosen there. A cancelled dialog prints nothing and says nothing;
-// a job that fails after it is aborted (a partly written file is removed)
-// and reported. PrintOk tells the caller which it was.
+// printer chosen there, the pages of its page range only. A cancelled
+// dialog prints nothing and says nothing; a job that fails after it is
+// aborted (a partly written file is removed) and reported, and the program's
+// printer is made anew with the same set-up. PrintOk tells the caller which
+// it was.
 void PrintReport();
 
 // The header's date line: the short date, four blanks, the time.

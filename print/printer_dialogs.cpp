@@ -30,9 +30,9 @@ void QtPrinterDialogs::PageSetup(QPrinter& printer) {
 
 bool QtPrinterDialogs::PrintSetup(QPrinter& printer) {
     QPrintDialog dialog(&printer, ModalParent());
-    // The report prints whole: no page range, no selection.
+    // Pages from ... to ... of the whole report; no selection.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -33,23 +33,27 @@ public:
 
     // The font: the printer's default family at a size in points, bold or not.
     virtual void SetFontSize(double points) = 0;
+    virtual double FontSize() const = 0;
     virtual void SetFontBold(bool bold) = 0;
-    // Width and line height in the current font, twips.
+    // Width, line height and height above the baseline in the current font,
+    // twips.
     virtual double TextWidth(std::string_view utf8) const = 0;
     virtual double LineHeight() const = 0;
+    virtual double Ascent() const = 0;
 
     // Prints `utf8` at the current position and moves to the start of the
     // next line (x to 0, y one line lower). A CR LF pair in the text starts
     // a new line as well, so "A\r\n" leaves one empty line below A.
     virtual void Print(std::string_view utf8) = 0;
 
-    // The number of the current page, 1 for the first.
+    // The number of the current page of the whole report, 1 for the first.
     virtual int Page() const = 0;
     // Starts a new page: the position goes to the top left. The page is
     // begun on paper only once something is printed on it, so a document
     // ending right after NewPage() has no empty last page.
     virtual void NewPage() = 0;
-    // Ends the document: everything printed goes to the printer.
+    // Ends the document: everything printed goes to the printer. Throws
+    // PrintError when the document did not come out whole.
     virtual void EndDoc() = 0;
 };
 

@@ -5,7 +5,10 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <filesystem>
 #include <memory>
+
+#include "print/pdf_file_check.h"
 
 namespace k26 {
 namespace {
@@ -17,6 +20,26 @@ std::unique_ptr<QPrinter>& PrinterSlot() {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+std::filesystem::path LocalPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// The user's set-up of `from` on `to`: the printer or the file first, as
+// choosing them resets the paper, then the page layout and the rest.
+void CopySetUp(const QPrinter& from, QPrinter& to) {
+    if (from.outputFormat() == QPrinter::NativeFormat) to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    // A file name sets the format by its suffix; the format chosen wins.
+    to.setOutputFormat(from.outputFormat());
+    to.setPageLayout(from.pageLayout());
+    to.setFullPage(from.fullPage());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+}
+
 }  // namespace
 
 QPrinter& ProgramPrinter() {
@@ -27,6 +50,14 @@ QPrinter& ProgramPrinter() {
 
 void ResetProgramPrinter() { PrinterSlot().reset(); }
 
+void RenewProgramPrinter() {
+    auto& slot = PrinterSlot();
+    if (!slot) return;
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CopySetUp(*slot, *fresh);
+    slot = std::move(fresh);
+}
+
 QString DefaultPrinterFontFamily() {
     const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
     if (QFontDatabase::hasFamily(cjk)) return cjk;
@@ -36,6 +67,7 @@ QString DefaultPrinterFontFamily() {
 QtPrinterObject::QtPrinterObject(QPrinter& printer) : printer_(printer) {
     font_.setFamily(DefaultPrinterFontFamily());
     font_.setPointSizeF(10);
+    if (printer_.printRange() == QPrinter::PageRange) range_ = printer_.pageRanges();
 }
 
 QtPrinterObject::~QtPrinterObject() {
@@ -58,15 +90,19 @@ double QtPrinterObject::TextWidth(std::string_view utf8) const {
 
 double QtPrinterObject::LineHeight() const { return QFontMetricsF(font_, &printer_).lineSpacing() * TwipsPerDeviceY(); }
 
+double QtPrinterObject::Ascent() const { return QFontMetricsF(font_, &printer_).ascent() * TwipsPerDeviceY(); }
+
+bool QtPrinterObject::OnPaper() const { return range_.isEmpty() || range_.contains(page_); }
+
 void QtPrinterObject::EnsurePage() {
     if (!begun_) {
         if (!painter_.begin(&printer_)) throw PrintError("the printer could not start the document");
         begun_ = true;
-        pagePending_ = false;
+        paperPage_ = page_;
     }
-    if (pagePending_) {
+    if (paperPage_ != page_) {
         if (!printer_.newPage()) throw PrintError("the printer could not start a page");
-        pagePending_ = false;
+        paperPage_ = page_;
     }
     if (printer_.printerState() == QPrinter::Error) throw PrintError("the printer reported an error");
 }
@@ -76,7 +112,7 @@ void QtPrinterObject::Print(std::string_view utf8) {
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     const double lineHeight = LineHeight();
     for (const QString& line : lines) {
-        if (!line.isEmpty()) {
+        if (!line.isEmpty() && OnPaper()) {
             EnsurePage();
             painter_.setFont(font_);
             const QFontMetricsF metrics(font_, &printer_);
@@ -89,22 +125,42 @@ void QtPrinterObject::Print(std::string_view utf8) {
 }
 
 void QtPrinterObject::NewPage() {
+    // The new page is begun on paper when something is printed on it.
     ++page_;
-    pagePending_ = true;
     x_ = 0;
     y_ = 0;
 }
 
 void QtPrinterObject::EndDoc() {
-    // A document nothing was printed on still comes out, as one blank page.
-    if (!begun_) EnsurePage();
+    if (!begun_) {
+        // A range that holds no page of the report gives no document.
+        if (!range_.isEmpty()) throw PrintError("no page of the report lies in the page range");
+        // A document nothing was printed on still comes out, as one blank page.
+        EnsurePage();
+    }
     ended_ = true;
-    // A page begun on paper only when printed on: the pending one is dropped.
-    pagePending_ = false;
-    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
-        if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
+    const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
+    if (!ended || !OutputFileWhole()) {
+        RemoveOutputFile();
         throw PrintError("the printer could not end the document");
     }
+}
+
+bool QtPrinterObject::OutputFileWhole() const {
+    const QString name = printer_.outputFileName();
+    if (name.isEmpty()) return true;
+    std::error_code ec;
+    const auto status = std::filesystem::status(LocalPath(name), ec);
+    // A device or pipe cannot be read back; what the engine wrote stands.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return true;
+    return PdfFileIsWhole(LocalPath(name));
+}
+
+void QtPrinterObject::RemoveOutputFile() const {
+    const QString name = printer_.outputFileName();
+    if (name.isEmpty()) return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(LocalPath(name), ec)) std::filesystem::remove(LocalPath(name), ec);
 }
 
 void QtPrinterObject::Abort() {
@@ -112,7 +168,7 @@ void QtPrinterObject::Abort() {
     ended_ = true;
     printer_.abort();
     if (painter_.isActive()) painter_.end();
-    if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
+    RemoveOutputFile();
 }
 
 }  // namespace k26

@@ -1,8 +1,8 @@
 #pragma once
 // The printer object over QPrinter and QPainter, and the one QPrinter the
-// program keeps for its whole run (so the set-up a user chose carries into
-// the next print).
+// program keeps (so the set-up a user chose carries into the next print).
 #include <QFont>
+#include <QPageRanges>
 #include <QPainter>
 #include <QString>
 
@@ -16,6 +16,11 @@ namespace k26 {
 QPrinter& ProgramPrinter();
 // Lets the program's printer go; the next use makes a fresh one (tests).
 void ResetProgramPrinter();
+// Replaces the program's printer with a fresh one of the same set-up
+// (printer, output file, paper, orientation, margins, copies, colour,
+// duplex). Qt's engine does not recover from a failed write, so every job
+// after a failed one would otherwise come out empty.
+void RenewProgramPrinter();
 
 // The family the report prints in: one that also has Chinese glyphs when
 // such a font is installed, else the application's font.
@@ -23,7 +28,10 @@ QString DefaultPrinterFontFamily();
 
 class QtPrinterObject : public PrinterObject {
 public:
-    // The document begins on the first text printed. Not owned.
+    // The document begins on the first text printed. Not owned. When the
+    // printer is set to a page range, only the pages of the report in that
+    // range are put on paper; the others are laid out all the same, so the
+    // pages keep their numbers in the whole report.
     explicit QtPrinterObject(QPrinter& printer);
     // A document begun and neither ended nor aborted is aborted.
     ~QtPrinterObject() override;
@@ -37,12 +45,17 @@ public:
     void SetCurrentX(double x) override { x_ = x; }
     void SetCurrentY(double y) override { y_ = y; }
     void SetFontSize(double points) override;
+    double FontSize() const override { return font_.pointSizeF(); }
     void SetFontBold(bool bold) override;
     double TextWidth(std::string_view utf8) const override;
     double LineHeight() const override;
+    double Ascent() const override;
     void Print(std::string_view utf8) override;
     int Page() const override { return page_; }
     void NewPage() override;
+    // Also fails when the file written (a PDF) did not come out whole, or
+    // when no page of the report lies in the chosen range; the partial file
+    // is removed.
     void EndDoc() override;
 
     // Ends a failed job: the printer drops the document, and a file it was
@@ -52,19 +65,26 @@ public:
     bool Begun() const { return begun_; }
 
 private:
+    // True when the current page is put on paper.
+    bool OnPaper() const;
     void EnsurePage();
+    bool OutputFileWhole() const;
+    void RemoveOutputFile() const;
     double TwipsPerDeviceX() const;
     double TwipsPerDeviceY() const;
 
     QPrinter& printer_;
     QPainter painter_;
     QFont font_;
+    // The pages to put on paper; empty for all.
+    QPageRanges range_;
     double x_ = 0;
     double y_ = 0;
     int page_ = 1;
+    // The page of the report that paper is on; 0 before the first.
+    int paperPage_ = 0;
     bool begun_ = false;
     bool ended_ = false;
-    bool pagePending_ = false;
 };
 
 }  // namespace k26

@@ -2,8 +2,15 @@
 // The page frame every section builds on: the page header, the page-number
 // footer, headings and rows of labels and values at fractions of the page
 // width. Written against the printer interface alone.
+//
+// Nothing it prints runs into the next item of its row or off the paper: a
+// text wider than its room (up to the next item's place, less one blank, or
+// up to the page's right edge) is printed on the same line in a smaller
+// size that fits, not below 6 points, and below that cut and ended with
+// "…". The rows keep their places and line heights.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "print/printer_object.h"
@@ -57,10 +64,22 @@ public:
     // True when `lines` more lines fit above the footer of this page.
     bool Fits(int lines) const;
 
+    // Prints `text` at the current position as the printer's Print does,
+    // its first line fitted into `room` twips.
+    void PrintInRoom(std::string_view text, double room);
+
     // The line a row started on (whole twips).
     int PrintLineY = 0;
 
 private:
+    // Sets the font to the largest size at which `line` fits into `room`
+    // (not below 6 points) and gives the text to print there: `line`, or at
+    // 6 points the longest start of it that fits with "…" after it.
+    std::string ShrinkToFit(std::string_view line, double room);
+    // The room of a text at `x` in a row of `items`: up to the nearest item
+    // to its right less one blank, or up to the right edge.
+    double RoomInRow(const std::vector<RowItem>& items, double x) const;
+
     PrinterObject& printer_;
     std::string dateTime_;
     // The section being printed: its heading and what each page begins with.

@@ -1,5 +1,8 @@
 #include "print/report_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace k26 {
 
 double XAt(double width, double percent) {
@@ -28,6 +31,21 @@ double FooterTop(double height) {
 
 bool FitsAboveFooter(double y, int lines, double lineHeight, double height) {
     return y + lines * lineHeight <= FooterTop(height);
+}
+
+double ShrunkFontSize(double points, double width, double room) {
+    const double fitting = width > 0 ? points * std::max(room, 0.0) / width : points;
+    const double stepped = std::floor(fitting / kFontStepPoints) * kFontStepPoints;
+    return std::max(std::min(stepped, points - kFontStepPoints), kSmallestFontPoints);
+}
+
+std::vector<std::size_t> Utf8CutPoints(std::string_view utf8) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 1; i <= utf8.size(); ++i) {
+        // A continuation byte (10xxxxxx) never starts a character.
+        if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    }
+    return cuts;
 }
 
 bool FiveTonePageFull(double y, double height) {

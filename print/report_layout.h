@@ -3,6 +3,8 @@
 // H of the printable page. Every horizontal place is a percentage of W,
 // computed in single precision with the multiplication first.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace k26 {
 
@@ -30,6 +32,20 @@ double FooterTop(double height);
 // True when `lines` lines of `lineHeight` starting at `y` end above the
 // footer, so that nothing printed there runs into it.
 bool FitsAboveFooter(double y, int lines, double lineHeight, double height);
+
+// A text wider than its room is printed in a smaller size, in steps of half
+// a point down to 6 points; at 6 points it is cut and ends in "…".
+inline constexpr double kSmallestFontPoints = 6;
+inline constexpr double kFontStepPoints = 0.5;
+inline constexpr const char* kCutMark = "\u2026";
+// The first size to try for a text `width` wide at `points` in `room`: the
+// size at which it would just fit, rounded down to a half point, at least
+// half a point below `points` and not below 6.
+double ShrunkFontSize(double points, double width, double room);
+
+// The lengths (in bytes) at which a UTF-8 text can be cut: after each whole
+// character, ascending, the whole length last.
+std::vector<std::size_t> Utf8CutPoints(std::string_view utf8);
 
 // The 5-tone code list's page test: the page is full once the position lies
 // at 95 % of H or lower down (the limit in single precision).

@@ -2,7 +2,6 @@
 // previous data file and channel file exactly as they were and creates
 // nothing. The file systems are real, small tmpfs mounts.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <map>
 
@@ -10,41 +9,19 @@
 #include "core/data_modified.h"
 #include "core/record_defaults.h"
 #include "data_fixture.h"
+#include "support/small_file_system.h"
 
 namespace k26::test {
 namespace {
 
-// A tmpfs of `size` mounted on a fresh folder for the life of the object.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const std::string& size) {
-        mount_ = dir_.Path("fs");
-        fs::create_directories(mount_);
-        mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+// Every file in the small file system with its bytes, hidden ones included.
+std::map<std::string, Bytes> FilesIn(const SmallFileSystem& small) {
+    std::map<std::string, Bytes> files;
+    for (const auto& e : fs::directory_iterator(small.Folder())) {
+        files[e.path().filename().string()] = ReadBytes(e.path().string());
     }
-    ~SmallFileSystem() {
-        if (mounted_) ::umount(mount_.c_str());
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-    std::string Path(const std::string& name) const { return mount_ + "/" + name; }
-
-    // Every file in it with its bytes, hidden ones included.
-    std::map<std::string, Bytes> Files() const {
-        std::map<std::string, Bytes> files;
-        for (const auto& e : fs::directory_iterator(mount_)) {
-            files[e.path().filename().string()] = ReadBytes(e.path().string());
-        }
-        return files;
-    }
-
-private:
-    TempFolder dir_;
-    std::string mount_;
-    bool mounted_ = false;
-};
+    return files;
+}
 
 void MakeChannels(int count) {
     SetAllDefaults(Data().Radio);
@@ -85,7 +62,7 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
         ResetAllState();
         ui.messages.clear();
         ASSERT_TRUE(SaveChannelsAs(6, small.Path("old.dat")));
-        const auto before = small.Files();
+        const auto before = FilesIn(small);
         ASSERT_EQ(before.size(), 2u);
 
         // The user works on a data set of 100 channels and saves it.
@@ -98,12 +75,12 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
             std::string channelFile = small.Path(c.target);
             channelFile.replace(channelFile.size() - 3, 3, "fre");
             EXPECT_EQ(ReadBytes(channelFile).size(), 100u * 108u);
-            EXPECT_EQ(small.Files().size(), std::string(c.target) == "old.dat" ? 2u : 4u);
+            EXPECT_EQ(FilesIn(small).size(), std::string(c.target) == "old.dat" ? 2u : 4u);
             continue;
         }
         EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
         EXPECT_TRUE(IsDataModified());
-        EXPECT_TRUE(small.Files() == before) << "the old pair changed";
+        EXPECT_TRUE(FilesIn(small) == before) << "the old pair changed";
         // The old pair still opens with its own 6 channels.
         ASSERT_TRUE(OpenDataFile(small.Path("old.dat")));
         EXPECT_EQ(Data().Radio.ChannelCount, 6);

@@ -166,6 +166,28 @@ TEST_F(MoreSectionsTest, FiveToneCodeListContinuesOnFurtherPages) {
     }
 }
 
+// The side-tone box shows a stored 2 greyed; that state has no on/off text
+// and prints the stored number. Printing stores nothing.
+TEST_F(MoreSectionsTest, GreyedSideToneBoxPrintsItsStoredNumber) {
+    struct Case {
+        int language;
+        std::int16_t stored;
+        const char* printed;
+    };
+    const Case cases[] = {{1, 0, "OFF"}, {1, 1, "ON"}, {1, 2, "2"}, {2, 0, "关"}, {2, 1, "开"}, {2, 2, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + "/" + std::to_string(c.stored));
+        UseLanguage(c.language);
+        FiveTone().SideTone = c.stored;
+        const PdfDocument doc = PrintItems({6});
+        ASSERT_EQ(PrintState().PrintOk, -1);
+        const std::vector<std::string> rows = PdfRows(doc, 1, GetOptionText(60052));
+        ASSERT_GE(rows.size(), 6u);
+        EXPECT_EQ(rows[5], GetOptionText(60312) + " " + c.printed);
+        EXPECT_EQ(FiveTone().SideTone, c.stored);
+    }
+}
+
 TEST_F(MoreSectionsTest, FiveToneWithoutUsedEntriesPrintsTheHeadsOnly) {
     ClearFiveToneEntries();
     const PdfDocument doc = PrintItems({6});

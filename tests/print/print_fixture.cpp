@@ -79,15 +79,21 @@ PdfDocument ReadPdf(const std::filesystem::path& file) {
         w.Text = QTextDocumentFragment::fromHtml(m.captured(7)).toPlainText().toStdString();
         doc.Words.push_back(w);
     }
-    // Lines: words whose bottoms lie within a point of each other; the
-    // rows of the report are a whole text line apart.
+    // Lines: a word belongs to the line whose box holds its middle, so a
+    // word printed smaller on the line's baseline joins it; the rows of the
+    // report are a whole text line apart. A line's box is its tallest
+    // word's.
     for (const PdfWord& w : doc.Words) {
         auto& lines = doc.Pages[static_cast<std::size_t>(w.Page - 1)].Lines;
+        const double middle = (w.YMin + w.YMax) / 2;
         auto line = std::find_if(lines.begin(), lines.end(),
-                                 [&w](const PdfLine& l) { return std::abs(l.Y - w.YMax) < 1.0; });
+                                 [middle](const PdfLine& l) { return middle > l.Top && middle < l.Y; });
         if (line == lines.end()) {
-            lines.push_back(PdfLine{w.Page, w.YMax, {}});
+            lines.push_back(PdfLine{w.Page, w.YMin, w.YMax, {}});
             line = lines.end() - 1;
+        } else if (w.YMax - w.YMin > line->Y - line->Top) {
+            line->Top = w.YMin;
+            line->Y = w.YMax;
         }
         line->Words.push_back(w);
     }
@@ -98,6 +104,19 @@ PdfDocument ReadPdf(const std::filesystem::path& file) {
                       [](const PdfWord& a, const PdfWord& b) { return a.XMin < b.XMin; });
     }
     return doc;
+}
+
+PdfInfo ReadPdfInfo(const std::filesystem::path& file) {
+    PdfInfo info;
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return info;
+    static const QRegularExpression pages(QStringLiteral(R"(^Pages:\s+(\d+)$)"), QRegularExpression::MultilineOption);
+    const auto m = pages.match(QString::fromUtf8(process.readAllStandardOutput()));
+    info.Readable = m.hasMatch();
+    info.Pages = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return info;
 }
 
 void ScriptedPrinterDialogs::PageSetup(QPrinter& printer) {
@@ -118,6 +137,12 @@ bool ScriptedPrinterDialogs::PrintSetup(QPrinter& printer) {
     if (confirmed) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdfPath.string()));
+        if (fromPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(fromPage, toPage);
+        } else {
+            printer.setPrintRange(QPrinter::AllPages);
+        }
     }
     return confirmed;
 }
@@ -195,6 +220,29 @@ void ExpectAllTextOnPage(const PdfDocument& doc) {
             for (const PdfWord& w : page.Lines[l].Words)
                 EXPECT_LE(w.YMax, footer.Words.front().YMin)
                     << "'" << w.Text << "' runs into the footer of page " << p + 1;
+    }
+}
+
+void ExpectNoTextOverlapsOrLeavesThePaper(const PdfDocument& doc) {
+    const QRectF printable = ProgramPrinter().pageRect(QPrinter::Point);
+    // Words of neighbouring lines touch; half a point either way is no
+    // overlap.
+    constexpr double kTouch = 0.5;
+    std::vector<std::vector<const PdfWord*>> pages(doc.Pages.size());
+    for (const PdfWord& w : doc.Words) pages[static_cast<std::size_t>(w.Page - 1)].push_back(&w);
+    for (const auto& words : pages) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PdfWord& a = *words[i];
+            EXPECT_LE(a.XMax, printable.right() + kTouch) << "'" << a.Text << "' leaves the paper on page " << a.Page;
+            EXPECT_GE(a.XMin, printable.left() - kTouch) << "'" << a.Text << "' leaves the paper on page " << a.Page;
+            for (std::size_t k = i + 1; k < words.size(); ++k) {
+                const PdfWord& b = *words[k];
+                const double across = std::min(a.XMax, b.XMax) - std::max(a.XMin, b.XMin);
+                const double down = std::min(a.YMax, b.YMax) - std::max(a.YMin, b.YMin);
+                EXPECT_FALSE(across > kTouch && down > kTouch)
+                    << "'" << a.Text << "' and '" << b.Text << "' overlap on page " << a.Page;
+            }
+        }
     }
 }
 

@@ -25,10 +25,10 @@ struct PdfWord {
     std::string Text;
 };
 
-// The words on one line of a page (same top), left to right.
+// The words on one line of a page, left to right.
 struct PdfLine {
     int Page = 0;
-    double Y = 0;
+    double Top = 0, Y = 0;  // the box of its tallest word
     std::vector<PdfWord> Words;
     std::string Text() const;  // the words joined by one blank
 };
@@ -52,6 +52,13 @@ struct PdfDocument {
 // Reads a PDF file; an empty document when it cannot be read.
 PdfDocument ReadPdf(const std::filesystem::path& file);
 
+// What `pdfinfo` says of a file: whether it reads it, and its page count.
+struct PdfInfo {
+    bool Readable = false;
+    int Pages = 0;
+};
+PdfInfo ReadPdfInfo(const std::filesystem::path& file);
+
 class ScriptedPrinterDialogs : public PrinterDialogService {
 public:
     using Action = std::function<void(QPrinter&)>;
@@ -59,8 +66,11 @@ public:
     bool PrintSetup(QPrinter& printer) override;
 
     // The print dialog's answers in order (true = confirmed); with none left
-    // it confirms. A confirmed dialog sends the report to `pdfPath` as PDF.
+    // it confirms. A confirmed dialog sends the report to `pdfPath` as PDF,
+    // all pages, or pages `fromPage` to `toPage` when they are set.
     std::deque<bool> printAnswers;
+    int fromPage = 0;
+    int toPage = 0;
     // What the user does in the set-up dialog.
     std::deque<Action> setupActions;
     std::filesystem::path pdfPath;
@@ -97,5 +107,8 @@ double MidPercent(const PdfLine& line);
 // Expect every word of the document inside its page and above the footer
 // line (the footers themselves excepted).
 void ExpectAllTextOnPage(const PdfDocument& doc);
+// Expect no word of the document to overlap another, and none to reach
+// past the printable width of the program printer's page.
+void ExpectNoTextOverlapsOrLeavesThePaper(const PdfDocument& doc);
 
 }  // namespace k26::test

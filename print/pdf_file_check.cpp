@@ -1,0 +1,68 @@
+#include "print/pdf_file_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace k26 {
+namespace {
+
+// Enough for "startxref", its offset and "%%EOF" with line ends around them.
+constexpr std::uintmax_t kTailBytes = 1024;
+
+std::string ReadAt(std::ifstream& in, std::uintmax_t offset, std::uintmax_t count) {
+    std::string bytes(static_cast<std::size_t>(count), '\0');
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    in.clear();
+    return bytes;
+}
+
+bool IsPdfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\0'; }
+
+// "<number> <number> obj" at the start of `text`.
+bool StartsAnObject(std::string_view text) {
+    std::size_t at = 0;
+    for (int number = 0; number < 2; ++number) {
+        const std::size_t digits = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        if (at == digits || at == text.size() || !IsPdfBlank(text[at])) return false;
+        while (at < text.size() && IsPdfBlank(text[at])) ++at;
+    }
+    return text.substr(at).starts_with("obj");
+}
+
+}  // namespace
+
+bool PdfFileIsWhole(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size < 16) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || ReadAt(in, 0, 5) != "%PDF-") return false;
+
+    const std::uintmax_t tailAt = size > kTailBytes ? size - kTailBytes : 0;
+    std::string tail = ReadAt(in, tailAt, size - tailAt);
+    while (!tail.empty() && IsPdfBlank(tail.back())) tail.pop_back();
+    const std::string_view eof = "%%EOF";
+    if (!std::string_view(tail).ends_with(eof)) return false;
+
+    const std::size_t startxref = tail.rfind("startxref");
+    if (startxref == std::string::npos) return false;
+    std::size_t at = startxref + std::string_view("startxref").size();
+    while (at < tail.size() && IsPdfBlank(tail[at])) ++at;
+    std::uintmax_t offset = 0;
+    const auto [end, error] = std::from_chars(tail.data() + at, tail.data() + tail.size(), offset);
+    if (error != std::errc() || end == tail.data() + at || offset >= size) return false;
+
+    // A classic table starts with "xref", a cross-reference stream with
+    // "n g obj".
+    const std::string table = ReadAt(in, offset, 32);
+    return table.starts_with("xref") || StartsAnObject(table);
+}
+
+}  // namespace k26

@@ -1,0 +1,15 @@
+#pragma once
+// Whether a PDF file came out whole. A printer engine that could not write
+// all of its document (a disk that filled) may still say it ended well; the
+// file itself then tells: its cross-reference table lies inside it and it
+// closes with "%%EOF".
+#include <filesystem>
+
+namespace k26 {
+
+// True when `file` begins as a PDF, ends with "%%EOF" (blanks and line ends
+// may follow), and the "startxref" offset before it points, inside the
+// file, at the cross-reference table.
+bool PdfFileIsWhole(const std::filesystem::path& file);
+
+}  // namespace k26

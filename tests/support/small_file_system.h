@@ -1,0 +1,29 @@
+#pragma once
+// A real, small tmpfs mounted on a fresh folder for the life of the object,
+// for tests of what happens when a disk fills. Mounting needs root; a test
+// skips when Mounted() is false.
+#include <filesystem>
+#include <string>
+
+namespace k26::test {
+
+class SmallFileSystem {
+public:
+    // `size` as mount takes it: "8k", "64k".
+    explicit SmallFileSystem(const std::string& size);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    // A file in the mounted folder.
+    std::string Path(const std::string& name) const { return (mount_ / name).string(); }
+    const std::filesystem::path& Folder() const { return mount_; }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path mount_;
+    bool mounted_ = false;
+};
+
+}  // namespace k26::test
