@@ -54,6 +54,12 @@ QString Describe(const QWidget* w, const QWidget* root, const QString& text, int
 // A caption in one line as a control draws it: "&" marks the access key.
 QSize CaptionSize(const QFontMetrics& fm, const QString& text) { return fm.size(Qt::TextShowMnemonic, text); }
 
+// A text of size `need` in a room of size `room`.
+void CheckRoom(const QWidget* w, const QWidget* root, const QString& text, QSize need, QSize room, QStringList& out) {
+    if (need.width() > room.width()) out << Describe(w, root, text, need.width(), room.width());
+    if (need.height() > room.height()) out << Describe(w, root, text, need.height(), room.height(), "high");
+}
+
 void CheckLabel(const QLabel* label, const QWidget* root, QStringList& out) {
     if (label->text().isEmpty()) return;
     if (label->wordWrap()) {
@@ -61,10 +67,7 @@ void CheckLabel(const QLabel* label, const QWidget* root, QStringList& out) {
         if (need > label->height()) out << Describe(label, root, label->text(), need, label->height(), "high");
         return;
     }
-    const QSize need = label->sizeHint();
-    if (need.width() > label->width()) out << Describe(label, root, label->text(), need.width(), label->width());
-    if (need.height() > label->height())
-        out << Describe(label, root, label->text(), need.height(), label->height(), "high");
+    CheckRoom(label, root, label->text(), label->sizeHint(), label->size(), out);
 }
 
 void CheckButton(const QAbstractButton* button, const QWidget* root, QStringList& out) {
@@ -78,10 +81,7 @@ void CheckButton(const QAbstractButton* button, const QWidget* root, QStringList
     else if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
     else if (!qobject_cast<const QPushButton*>(button)) return;
     const QRect room = button->style()->subElementRect(contents, &option, button);
-    const QSize need = CaptionSize(button->fontMetrics(), button->text());
-    if (need.width() > room.width()) out << Describe(button, root, button->text(), need.width(), room.width());
-    if (need.height() > room.height())
-        out << Describe(button, root, button->text(), need.height(), room.height(), "high");
+    CheckRoom(button, root, button->text(), CaptionSize(button->fontMetrics(), button->text()), room.size(), out);
 }
 
 void CheckGroupBox(const QGroupBox* box, const QWidget* root, QStringList& out) {
