@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,10 +17,13 @@
 
 #include "core/print_texts.h"
 #include "core/message_tables.h"
+#include "core/data_state.h"
+#include "core/fixed_text_fill.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
+#include "platform/list_box.h"
 #include "platform/serial_port_list.h"
 #include "print/frm_print_list.h"
 #include "ui/channels/channel_editor_opener.h"
@@ -33,7 +37,11 @@
 #include "ui/fivetone/frm_5tone.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
+#include "ui/main/frm_about.h"
+#include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/frm_password.h"
+#include "ui/main/frm_progress.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_commu_book.h"
 #include "ui/settings/frm_emg.h"
@@ -58,17 +66,39 @@ std::string ProgramFolder(const char* argv0) {
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
 // K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
 // K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
-// modally) over the window before the grab.
+// modally) over the window before the grab; a name with a suffix shows the
+// dialog in a state of its own (a builder's other target, a list that comes
+// up with a choice, codes longer than their column).
 using DialogFactory = std::function<QDialog*(QWidget*)>;
 const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
     static const std::map<std::string, DialogFactory> dialogs = {
         {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
+        // The display mode's sub list comes up with its item 1.
+        {"FrmOption.sub", [](QWidget* p) -> QDialog* {
+             auto* d = new k26::FrmOption(p);
+             d->Combo1[0]->SetListIndex(1);
+             return d;
+         }},
         {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
         {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
         {"Frm5Tone", [](QWidget* p) -> QDialog* { return new k26::Frm5Tone(p); }},
         // The builders work on the 5-tone dialog's edit copy: one is built, unseen, first.
         {"Frm5ToneDefTS", [](QWidget* p) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(p)); }},
         {"FrmSpecial", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 0, f); }},
+        {"FrmSpecial.1", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 1, f); }},
+        {"FrmSpecial.2", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 2, f); }},
+        {"Frm5Tone.codes", [](QWidget* p) -> QDialog* {
+             // Codes of 40, 24 and 5 digits in the first rows.
+             auto& entries = k26::Data().Radio.Settings.FiveTone.Entries;
+             const char* codes[] = {"1234567890ABCDEF1234567890ABCDEF12345678", "DCDCDCDCDCDCDCDCDCDCDCDC", "12345"};
+             for (int k = 1; k <= 3; ++k) {
+                 entries[k].EmptyFlag = 0;
+                 entries[k].Length = static_cast<std::uint8_t>(std::strlen(codes[k - 1]));
+                 entries[k].ToneLength = 70;
+                 k26::SetFixedText(entries[k].Code, codes[k - 1]);
+             }
+             return new k26::Frm5Tone(p);
+         }},
         {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
         {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
         {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
@@ -81,6 +111,12 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
              return new k26::FrmCHEdit(p);
          }},
         {"FrmComSet", [](QWidget* p) -> QDialog* { return new k26::FrmComSet({}, p); }},
+        {"FrmModel", [](QWidget* p) -> QDialog* { return new k26::FrmModel(p); }},
+        {"FrmScan", [](QWidget* p) -> QDialog* { return new k26::FrmScan(p); }},
+        {"FrmPassWord", [](QWidget* p) -> QDialog* { return new k26::FrmPassWord(p); }},
+        {"FrmLanguage", [](QWidget* p) -> QDialog* { return new k26::FrmLanguage(nullptr, p); }},
+        {"frmAbout", [](QWidget* p) -> QDialog* { return new k26::FrmAbout(p); }},
+        {"FrmProgress", [](QWidget* p) -> QDialog* { return new k26::FrmProgress(1, [] {}, p); }},
     };
     return dialogs;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -23,6 +25,16 @@ namespace k26::grid_detail {
 namespace {
 
 constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A cell's text as the grid draws it: CR LF, CR or LF each start a line.
+QString DisplayedCellText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+QStringList CellLines(const QString& text) { return DisplayedCellText(text).split(QChar::LineSeparator); }
 
 // What every view of the grid shares: no header of its own to see (the
 // panes' are hidden, the scrolling view's only hold room), no editing, no
@@ -58,11 +70,20 @@ public:
     explicit GridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QString displayText(const QVariant& value, const QLocale&) const override {
-        QString text = value.toString();
-        text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-        text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        return text;
+        return DisplayedCellText(value.toString());
+    }
+
+    // The whole text of a cut cell, in the columns that ask for it.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (!event || event->type() != QEvent::ToolTip || !index.isValid() || !grid_->ColTipsCutText(index.column()))
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        if (grid_->IsCellTextCut(index.row(), index.column()))
+            QToolTip::showText(event->globalPos(), grid_->TextMatrix(index.row(), index.column()), view->viewport(),
+                               option.rect);
+        else
+            QToolTip::hideText();
+        return true;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -318,6 +339,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     rowTwips_.assign(2, -1);
     colTwips_.assign(2, -1);
     colAlign_.assign(2, grid_detail::kDefaultAlignment);
+    colTipsCutText_.assign(2, false);
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         SyncPanes();
@@ -365,6 +387,7 @@ void FlexGrid::SetCols(int cols) {
     view_->setColumnCount(cols);
     colTwips_.resize(static_cast<size_t>(cols), -1);
     colAlign_.resize(static_cast<size_t>(cols), grid_detail::kDefaultAlignment);
+    colTipsCutText_.resize(static_cast<size_t>(cols), false);
     ApplyHidden();
     if (col_ >= cols) col_ = std::max(0, cols - 1);
     UpdateLayout();
@@ -664,6 +687,26 @@ void FlexGrid::SetColAlignment(int col, Qt::Alignment alignment) {
     if (col < 0 || col >= Cols()) return;
     colAlign_[static_cast<size_t>(col)] = alignment;
     RepaintAll();
+}
+
+bool FlexGrid::ColTipsCutText(int col) const {
+    return col >= 0 && col < Cols() && colTipsCutText_[static_cast<size_t>(col)];
+}
+
+void FlexGrid::SetColTipsCutText(int col, bool on) {
+    if (col >= 0 && col < Cols()) colTipsCutText_[static_cast<size_t>(col)] = on;
+}
+
+bool FlexGrid::IsCellTextCut(int row, int col) const {
+    const QString text = TextMatrix(row, col);
+    if (text.isEmpty()) return false;
+    // The item view draws a cell's text this far in from either side.
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+    const int room = view_->columnWidth(col) - (view_->showGrid() ? 1 : 0) - 2 * margin;
+    const QFontMetrics fm = view_->fontMetrics();
+    int widest = 0;
+    for (const QString& line : grid_detail::CellLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest > room;
 }
 
 void FlexGrid::SetForeColor(const QColor& color) {

@@ -122,6 +122,12 @@ public:
     // of its own. Default: left, vertically centred.
     Qt::Alignment ColAlignment(int col) const;
     void SetColAlignment(int col, Qt::Alignment alignment);
+    // A cell of such a column whose text is wider than the cell shows its
+    // whole text as a tool tip (off by default).
+    bool ColTipsCutText(int col) const;
+    void SetColTipsCutText(int col, bool on);
+    // Whether the cell is too narrow for its text in the grid's font.
+    bool IsCellTextCut(int row, int col) const;
 
     // The grid's colours: text and background of the ordinary cells and of
     // the fixed ones, and the empty area beyond the last row and column.
@@ -216,6 +222,7 @@ private:
     std::vector<int> colTwips_;  // -1 = default
     std::vector<int> rowTwips_;
     std::vector<Qt::Alignment> colAlign_;
+    std::vector<bool> colTipsCutText_;
     int defaultColTwips_ = 960;
     int defaultRowTwips_ = -1;  // from the font
 

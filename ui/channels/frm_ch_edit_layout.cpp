@@ -1,6 +1,5 @@
 // The channel editor's controls: creation, input rules, positions in twips
 // and the tab order.
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +33,6 @@ constexpr int kPttIdCodeLength = 5;
 
 void FrmCHEdit::BuildControls() {
     setObjectName("FrmCHEdit");
-    setFont(QFont("Arial", 9));
     SetClientSizeTwips(kClientWidth, kClientHeight);
 
     for (auto& label : Label1) label = new QLabel(this);

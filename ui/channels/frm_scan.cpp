@@ -21,12 +21,14 @@ namespace k26 {
 namespace {
 
 // Where each list sits (twips). Lists 3 and 5 stand beside the
-// priority-channel lists and are never shown, nor are 11 and 12.
+// priority-channel lists and are never shown, nor are 11 and 12. The wide
+// lists are wide enough for their longest items ("Selected + Talkback").
 constexpr int kListHeight = 330;
+constexpr int kWideList = 2250;
 constexpr TwipsPlace kListPlaces[FrmScan::kListCount] = {
-    {2280, 240, 2160, kListHeight},  {2280, 720, 2160, kListHeight},  {2280, 1200, 1080, kListHeight},
-    {3480, 1200, 960, kListHeight},  {2280, 1680, 1080, kListHeight}, {3480, 1680, 960, kListHeight},
-    {2280, 2160, 2160, kListHeight}, {6720, 240, 960, kListHeight},   {6720, 720, 960, kListHeight},
+    {2280, 240, kWideList, kListHeight},  {2280, 720, kWideList, kListHeight},  {2280, 1200, 1080, kListHeight},
+    {3480, 1200, 960, kListHeight},       {2280, 1680, 1080, kListHeight},      {3480, 1680, 960, kListHeight},
+    {2280, 2160, kWideList, kListHeight}, {6720, 240, 960, kListHeight},        {6720, 720, 960, kListHeight},
     {6720, 1200, 960, kListHeight},  {6720, 1680, 960, kListHeight},  {6720, 2160, 960, kListHeight},
     {6720, 2640, 960, kListHeight},
 };

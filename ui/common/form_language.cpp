@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -87,13 +88,16 @@ int ToolTipId(QObject* object, const QString& toolTip) {
     return id;
 }
 
-void RelabelFont(QWidget* form) {
-    QFont font = form->font();
+// `font` with the family and size of the language; what the language
+// file lacks stays as it was.
+QFont InLanguageFont(QFont font) {
     const QString family = LangText(20);
     if (!family.isEmpty()) font.setFamily(family);
     if (const auto size = IdOf(LangText(21)); size && *size > 0) font.setPointSize(*size);
-    form->setFont(font);
+    return font;
 }
+
+void RelabelFont(QWidget* form) { form->setFont(InLanguageFont(form->font())); }
 
 void RelabelTabs(QTabBar* tabs) {
     const QStringList captions = tabs->property(kTabTagsProperty).toStringList();
@@ -188,6 +192,8 @@ void LoadFormLanguage(QWidget* form) {
         else if (auto* w = qobject_cast<QWidget*>(child)) RelabelWidget(w);
     }
 }
+
+void UseLanguageFont() { QApplication::setFont(InLanguageFont(QApplication::font())); }
 
 void SetOkCancelCaptions(QWidget* form) {
     if (!form) return;

@@ -40,6 +40,12 @@ QString LangToolTip(int id);
 // not a number, 0) is skipped; the control keeps its text. Never fails.
 void LoadFormLanguage(QWidget* form);
 
+// The font of the current language (texts 20 and 21) as the font of every
+// window that sets none of its own: the dialogs then show their captions in
+// the font their layout was measured with. Run at start-up and after the
+// language changes.
+void UseLanguageFont();
+
 // Children named "CommandOK" and "CommandCancel" get texts 101 and 102.
 void SetOkCancelCaptions(QWidget* form);
 // Children named "CommandClose" and "CommandHelp" get the fixed Close and

@@ -17,7 +17,9 @@
 namespace k26 {
 namespace {
 
-constexpr int kFormWidth = 16080;
+// At most 1000 pixels wide at 96 DPI, so that the dialog and its frame fit
+// a 1024-pixel screen.
+constexpr int kFormWidth = 15000;
 constexpr int kFormHeight = 9960;
 constexpr int kListHeight = 330;
 
@@ -27,7 +29,8 @@ constexpr int kColumnB = 6000;
 constexpr int RowTop(int i) { return 180 + 420 * i; }
 constexpr TwipsPlace kCombo1Places[Frm5Tone::kCombo1Count] = {
     {kColumnA, RowTop(0), 1440, kListHeight},  // Text2
-    {kColumnA, RowTop(1), 1440, kListHeight},  {kColumnA, RowTop(2), 1440, kListHeight},
+    // The standard list: wide enough for "EURO SIGNAL".
+    {kColumnA, RowTop(1), 1650, kListHeight},  {kColumnA, RowTop(2), 1440, kListHeight},
     {kColumnA, RowTop(3), 1440, kListHeight},  {kColumnA, RowTop(4), 1440, kListHeight},
     {kColumnA, RowTop(5), 1440, kListHeight},  {kColumnB, RowTop(0), 1200, kListHeight},
     {kColumnB, RowTop(1), 1200, kListHeight},  {kColumnB, RowTop(2), 1200, kListHeight},
@@ -42,23 +45,23 @@ constexpr TwipsPlace kSpecialInFrame = {4200, 270, 1200, 390};
 constexpr TwipsPlace kCombo4Place = {840, 780, 1800, kListHeight};
 constexpr TwipsPlace kCombo5Place = {2760, 780, 960, kListHeight};
 
-constexpr TwipsPlace kGridPlace = {120, 3060, 10680, 5040};
-constexpr TwipsPlace kText1Place = {10980, 3060, 4980, 5040};
+constexpr TwipsPlace kGridPlace = {120, 3060, 10830, 5040};
+constexpr TwipsPlace kText1Place = {11130, 3060, 3750, 5040};
 
 // The information code: its number beside the frame, the frame below the grid.
 constexpr TwipsPlace kCombo6Place = {1200, 8460, 780, kListHeight};
 constexpr TwipsPlace kFrame3Place = {2160, 8220, 10860, 840};
 constexpr TwipsPlace kInfoPlaces[4] = {
     {1680, 330, 1800, kListHeight},  // Combo7(0)
-    {5340, 330, 1320, kListHeight},  // Combo7(1)
+    {5340, 330, 1350, kListHeight},  // Combo7(1)
     {7380, 330, 1440, kListHeight},  // Text5
     {9660, 330, 1020, kListHeight},  // Text7
 };
 
 constexpr TwipsPlace kCommand1Place = {13200, 8460, 1200, 390};
 constexpr TwipsPlace kCommand4Place = {14520, 8460, 1200, 390};
-constexpr TwipsPlace kOkPlace = {12960, 9360, 1320, 420};
-constexpr TwipsPlace kCancelPlace = {14520, 9360, 1320, 420};
+constexpr TwipsPlace kOkPlace = {11880, 9360, 1320, 420};
+constexpr TwipsPlace kCancelPlace = {13440, 9360, 1320, 420};
 
 // A box of hex digits, typed letters in upper case.
 TextBox* NewHexBox(QWidget* parent, const QString& name, int maxLength) {

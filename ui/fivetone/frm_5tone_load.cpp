@@ -140,12 +140,19 @@ void Frm5Tone::Fill5ToneLists() {
 void Frm5Tone::Init5ToneGrid() {
     FlexGrid* g = MSHFlexGrid1;
     g->SetRowHeight(0, 500);
-    const int widths[kGridCols] = {400, 1200, 4300, 1600, 1800, 1050};
+    // The number column holds its Chinese head, the standard column the
+    // in-grid list with "EURO SIGNAL".
+    const int widths[kGridCols] = {480, 1200, 4300, 1680, 1800, 1050};
     for (int c = 0; c < kGridCols; ++c) {
         g->SetColWidth(c, widths[c]);
         g->SetColAlignment(c, Qt::AlignCenter);
         g->SetCellForeColor(0, c, QColor(0, 0, 155));
     }
+    // A code longer than its column reads from its first digit, and shows
+    // whole as a tool tip; the column's head stays centred.
+    g->SetColAlignment(kColCode, Qt::AlignLeft | Qt::AlignVCenter);
+    g->SetCellAlignment(0, kColCode, Qt::AlignCenter);
+    g->SetColTipsCutText(kColCode, true);
     for (int r = 1; r < kGridRows; ++r) {
         g->SetTextMatrix(r, kColNumber, QString::number(r - 1));
         g->SetCellForeColor(r, kColNumber, QColor(0, 0, 255));

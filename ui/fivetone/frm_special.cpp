@@ -118,6 +118,8 @@ void FrmSpecial::Form_Load() {
     PlaceLabelLeftOf(Label4, Combo2, kLabelGap);
     if (target_ == kSpecialTargetPttBegin || target_ == kSpecialTargetPttEnd) {
         Label1[0]->setText(Opt(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
+        // Sized again to the longer caption, so that it is not cut.
+        PlaceLabelLeftOf(Label1[0], Combo1[0], kLabelGap);
         Combo1[0]->hide();
     }
     QStringList separators{Opt(60318)};

@@ -58,10 +58,10 @@ FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
     SetGeometryTwips(lblDisclaimer, 255, 2145, 3870, 1350);
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    SetGeometryTwips(cmdOK, 4245, 2145, 1260, 345);
+    SetGeometryTwips(cmdOK, 4185, 2145, 1320, 345);
     cmdSysInfo = new QPushButton(this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    SetGeometryTwips(cmdSysInfo, 4245, 2595, 1260, 345);
+    SetGeometryTwips(cmdSysInfo, 4185, 2595, 1320, 345);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
     DisableAutoDefault(this);

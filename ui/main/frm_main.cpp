@@ -55,6 +55,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     // The load, in its order.
     ApplyFeatureSwitchesAtLoad();
     picSplitter->raise();
+    // The dialogs opened from here take the language's font too.
+    UseLanguageFont();
     LoadFormLanguage(this);
     MnuViewToolBar->setChecked(true);
     MnuViewStatusBar->setChecked(true);
@@ -329,6 +331,7 @@ void FrmMain::MnuViewStatusBar_Click() {
 // --------------------------------------------------------- language, unload
 
 void FrmMain::Form_ReLoad() {
+    UseLanguageFont();
     LoadFormLanguage(this);
     LoadShowTree();
     ShowListByData();

@@ -58,7 +58,7 @@ constexpr TwipsPlace kListPlaces[FrmOption::kListCount] = {
     {kHiddenLeft, Row(4), 1200, kListHeight},          // 15 hidden
     {kRightColumn, Row(1), kRightWidth, kListHeight},  // 16
     {kRightColumn, Row(2), kRightWidth, kListHeight},  // 17
-    {3850, Row(0), 1050, kListHeight},                 // 18 beside the display mode
+    {3800, Row(0), 1395, kListHeight},                 // 18 beside the display mode, wide enough for its items
     {kHiddenLeft, Row(5), 1200, kListHeight},          // 19..23 never filled, hidden
     {kHiddenLeft, Row(6), 1200, kListHeight},
     {kHiddenLeft, Row(7), 1200, kListHeight},

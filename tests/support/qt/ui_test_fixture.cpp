@@ -1,6 +1,8 @@
 #include "support/qt/ui_test_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QEvent>
 
 #include "core/common_captions.h"
@@ -24,6 +26,10 @@ void ResetProcessState() {
     // Windows a test let go with deleteLater() go now, while their state
     // still exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The font every window starts with, as the first test found it (the
+    // main window sets the language's).
+    static const QFont startFont = QApplication::font();
+    QApplication::setFont(startFont);
     ResetProgramState();
     ResetDataState();
     ResetLinkState();

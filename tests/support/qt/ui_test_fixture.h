@@ -3,7 +3,8 @@
 // a fresh process. Before and after each test it resets the working and saved
 // data (feature switches included), the program state (language, folders,
 // captions), the link's state and working image, the working band, the
-// screen services, the dialog openers and the platform services, and builds
+// screen services, the dialog openers, the platform services and the
+// application's font, and builds
 // the message tables and shared captions again. In between, the scripted
 // services (`services_`) answer every modal thing, the language is English
 // from the source tree's language files, and the config folder is a fresh
