@@ -114,7 +114,8 @@ protected:
             else if (m.text == Text(MessageTable().MsgClearAll)) kinds += 'c';
             else if (m.text.endsWith(Text(MessageTable().MsgOverwrite))) kinds += 'o';
             else if (m.text == Text(MessageTable().MsgSaveChanges)) kinds += 'm';
-            else if (m.text == Text(MessageTable().MsgFileError)) kinds += 'e';
+            // "file error.", alone or with the file and its problem below.
+            else if (m.text.section(QLatin1Char('\n'), 0, 0) == Text(MessageTable().MsgFileError)) kinds += 'e';
             else kinds += '?';
         }
         return kinds;
@@ -226,6 +227,22 @@ TEST_F(FileCommands, ExitAsksBeforeModifiedDataIsDropped) {
         EXPECT_TRUE(services_.files.answers.empty()) << "file answers left over";
         services_.messages.answers.clear();
         services_.files.answers.clear();
+    }
+}
+
+TEST_F(FileCommands, AFileThatCannotBeOpenedIsNamedWithItsProblem) {
+    const std::string before = Program().CurrentFileName;
+    for (int language : {1, 2}) {
+        UseLanguage(language);
+        services_.messages.asked.clear();
+        services_.files.answers.push_back(QString::fromStdString(Path("broken.dat")));
+        window_->mnuFileOpen->trigger();
+        const QString path = QString::fromStdString(Path("broken.dat"));
+        const QString expected = language == 1
+            ? "file error.\nThe data file is too short (15 bytes, 8667 needed): " + path
+            : QString::fromUtf8("文件错误。\n数据文件太短（15 字节，需要 8667 字节）：") + path;
+        EXPECT_EQ(services_.messages.texts(), QStringList{expected});
+        EXPECT_EQ(Program().CurrentFileName, before);
     }
 }
 
