@@ -256,7 +256,9 @@ TEST_F(CellEditorKeys, KeysOfTheOpenEditorAndOfTheGrid) {
             EXPECT_TRUE(list->isHidden());
             // The cell shows what it showed before.
             EXPECT_EQ(grid->TextMatrix(c.row, 1), "old" + QString::number(c.row));
-            if (!c.closed) EXPECT_EQ(QApplication::focusWidget(), grid->Table());
+            if (!c.closed) {
+                EXPECT_EQ(QApplication::focusWidget(), grid->Table());
+            }
         } else {
             const GridCellEditor& e = editor == "box" ? *text : *pick;
             EXPECT_EQ(e.EditRow(), c.editRow);

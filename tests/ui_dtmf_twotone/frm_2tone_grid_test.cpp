@@ -184,7 +184,9 @@ TEST_F(GridTest, SequencesOfUserStepsStoreCodesAndPlaceTheEditor) {
         const std::string editor = !d.Text1->isHidden() ? "Text1" : (!d.Text3->isHidden() ? "Text3" : "none");
         EXPECT_EQ(editor, c.editor);
         // With no editor open, the keyboard stays with the grid.
-        if (editor == "none" && c.editorRow == 0) EXPECT_EQ(QApplication::focusWidget(), d.MSHFlexGrid1->Table());
+        if (editor == "none" && c.editorRow == 0) {
+            EXPECT_EQ(QApplication::focusWidget(), d.MSHFlexGrid1->Table());
+        }
         EXPECT_TRUE(d.Text1->isHidden() || d.Text3->isHidden());
         EXPECT_EQ(d.Cur2ToneRow(), c.editorRow);
         EXPECT_EQ(d.Cur2ToneCol(), c.editorCol);

@@ -163,7 +163,9 @@ TEST_F(FiveToneGrid, SequencesOfClicksKeysAndScrolls) {
         QWidget* open = f->OpenCellEditor();
         EXPECT_EQ(open ? open->objectName() : QString(), QString::fromLatin1(c.editor));
         EXPECT_EQ(f->IsCellEditorOpen(), open != nullptr);
-        if (open) EXPECT_EQ(QApplication::focusWidget(), open);
+        if (open) {
+            EXPECT_EQ(QApplication::focusWidget(), open);
+        }
         if (open) {
             // It lies over the current cell.
             const FlexGrid* g = f->MSHFlexGrid1;
