@@ -7,6 +7,7 @@
 
 #include "core/band_text.h"
 #include "core/data_file_replace.h"
+#include "core/data_file_error.h"
 #include "core/data_state.h"
 #include "core/message_tables.h"
 #include "core/new_data.h"
@@ -17,23 +18,55 @@
 namespace k26 {
 namespace {
 
-// Exactly `count` bytes from the start of the file; nothing when the file
-// cannot be opened or is shorter.
-std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::string& path, std::size_t count) {
+// Exactly `count` bytes from the start of the file; nothing, with the
+// reason in `why`, when the file is not there, is no regular file, cannot
+// be read or is shorter.
+std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::string& path, std::size_t count, bool channelFile,
+                                                    DataFileError& why) {
+    why = DataFileError{};
+    why.ChannelFile = channelFile;
+    why.Path = path;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        why.Problem = DataFileProblem::Missing;
+        return std::nullopt;
+    }
+    if (ec) {
+        why.Problem = DataFileProblem::Unreadable;
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why.Problem = DataFileProblem::NotRegular;
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        why.Problem = DataFileProblem::Unreadable;
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size < count) {
+        why.Problem = DataFileProblem::TooShort;
+        why.Size = size;
+        why.Needed = count;
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(count);
     if (count > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
                               static_cast<std::streamsize>(count))) {
+        // Shorter than its size said (it shrank meanwhile), or a read error.
+        why.Problem = in.eof() ? DataFileProblem::TooShort : DataFileProblem::Unreadable;
+        why.Size = static_cast<std::uintmax_t>(in.gcount());
+        why.Needed = count;
         return std::nullopt;
     }
+    why.Problem = DataFileProblem::None;
     return bytes;
 }
 
-void ShowFileError() {
-    Ui().ShowMessage(InUiLanguage(MessageTable().MsgFileError), MsgButtons::Ok, MsgIcon::None);
+void ShowFileError(const DataFileError& why = {}) {
+    Ui().ShowMessage(DataFileErrorMessage(why), MsgButtons::Ok, MsgIcon::None);
 }
 
 }  // namespace
@@ -51,26 +84,43 @@ std::size_t UsedSlots(int channelCount) {
     return static_cast<std::size_t>(std::clamp(channelCount, 0, static_cast<int>(kChannelTableSize)));
 }
 
-std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath) {
+std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath, DataFileError* why) {
+    DataFileError local;
+    DataFileError& error = why ? *why : local;
+    error = DataFileError{};
+    error.Path = dataFilePath;
     const std::optional<std::string> channelPath = ChannelFileName(dataFilePath);
-    if (!channelPath) return std::nullopt;
-    const auto dataBytes = ReadPrefix(dataFilePath, kRadioDataPackedSize);
+    if (!channelPath) {
+        error.Problem = DataFileProblem::NoChannelFileName;
+        return std::nullopt;
+    }
+    const auto dataBytes = ReadPrefix(dataFilePath, kRadioDataPackedSize, false, error);
     if (!dataBytes) return std::nullopt;
     DataFileContent content;
     const std::optional<RadioData> radio = UnpackRadioData(*dataBytes);
-    if (!radio) return std::nullopt;
+    if (!radio) {
+        error.Problem = DataFileProblem::Unreadable;
+        return std::nullopt;
+    }
     content.Radio = *radio;
     const int count = content.Radio.ChannelCount;
-    if (count < 0 || count > static_cast<int>(kChannelTableSize)) return std::nullopt;
+    if (count < 0 || count > static_cast<int>(kChannelTableSize)) {
+        error.Problem = DataFileProblem::BadChannelCount;
+        error.ChannelCount = count;
+        return std::nullopt;
+    }
     if (count == 0) return content;
 
     const auto n = static_cast<std::size_t>(count);
-    const auto channelBytes = ReadPrefix(*channelPath, n * kChannelRecordPackedSize);
+    const auto channelBytes = ReadPrefix(*channelPath, n * kChannelRecordPackedSize, true, error);
     if (!channelBytes) return std::nullopt;
     ByteReader rd(*channelBytes);
     content.Channels.resize(n);
     for (ChannelRecord& c : content.Channels) {
-        if (!Unpack(rd, c)) return std::nullopt;
+        if (!Unpack(rd, c)) {
+            error.Problem = DataFileProblem::Unreadable;
+            return std::nullopt;
+        }
     }
     return content;
 }
@@ -132,9 +182,10 @@ bool SaveDataFile() {
 }
 
 bool OpenDataFile(const std::string& path) {
-    std::optional<DataFileContent> content = ReadDataFiles(path);
+    DataFileError why;
+    std::optional<DataFileContent> content = ReadDataFiles(path, &why);
     if (!content) {
-        ShowFileError();
+        ShowFileError(why);
         return false;
     }
     DataState& d = Data();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/channel_record.h"
+#include "core/data_file_error.h"
 #include "core/radio_data.h"
 
 namespace k26 {
@@ -31,8 +32,8 @@ struct DataFileContent {
 // Reads a data file and its channel file, opened read-only. Nothing when a
 // file cannot be opened or is shorter than its records, when the channel
 // count lies outside 0 to 203, or when the channel file name rule gives no
-// name.
-std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath);
+// name; then `why`, when given, says which file and what is wrong with it.
+std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath, DataFileError* why = nullptr);
 
 // Writes `data` and `channels` (as many as data.ChannelCount says, which
 // must lie in 0 to 203 and not exceed channels.size()) to the data file and
@@ -64,7 +65,8 @@ bool SaveDataFile();
 
 // Reads `path` into the working data and the saved copy; on success the
 // current file becomes `path`, the data counts as titled and the main window
-// redraws. On failure "file error." is shown and nothing changes.
+// redraws. On failure "file error." is shown with the file and its problem
+// (DataFileErrorMessage), and nothing changes.
 bool OpenDataFile(const std::string& path);
 
 }  // namespace k26

@@ -29,6 +29,16 @@ MessageTables Build() {
     t.MsgOverwrite = Two("file will be Overwrite,Continue?", "文件将被覆盖，是否继续？");
     t.MsgSaveChanges = Two("File has been modify,save it now?", "当前文件已被修改，是否现在保存？");
     t.MsgDataFile = Two("Data File", "数据文件");
+    t.MsgDataFileSubject = Two("The data file", "数据文件");
+    t.MsgChannelFileSubject = Two("The channel file", "信道文件");
+    t.MsgFileIsMissing = Two(" is missing: %1", "不存在：%1");
+    t.MsgFileNotRegular = Two(" is not a regular file: %1", "不是普通文件：%1");
+    t.MsgFileUnreadable = Two(" cannot be read: %1", "无法读取：%1");
+    t.MsgFileTooShort = Two(" is too short (%2 bytes, %3 needed): %1", "太短（%2 字节，需要 %3 字节）：%1");
+    t.MsgChannelCountWrong =
+        Two(" names %2 channels, where 0 to 203 can be: %1", "中的信道数为 %2，超出 0 至 203 的范围：%1");
+    t.MsgNoChannelFileName =
+        Two(" has a name that gives no channel file beside it: %1", "的文件名无法对应旁边的信道文件：%1");
     return t;
 }
 

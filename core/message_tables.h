@@ -25,6 +25,18 @@ struct MessageTables {
     BilingualText MsgOverwrite;
     BilingualText MsgSaveChanges;
     BilingualText MsgDataFile;
+    // Why a data file could not be opened, after "file error.": the subject
+    // (the data file or its channel file) followed by what is wrong with it;
+    // %1 is the file's path, %2 and %3 its size and the size needed, or %2
+    // the channel count it names.
+    BilingualText MsgDataFileSubject;
+    BilingualText MsgChannelFileSubject;
+    BilingualText MsgFileIsMissing;
+    BilingualText MsgFileNotRegular;
+    BilingualText MsgFileUnreadable;
+    BilingualText MsgFileTooShort;
+    BilingualText MsgChannelCountWrong;
+    BilingualText MsgNoChannelFileName;
 };
 
 // Fills the tables; safe to call again (they hold the same texts).

@@ -199,6 +199,9 @@ protected:
         }
         const int ascii = VbKeyAscii(*event);
         if (ascii) grid_->FireKeyPress(ascii);
+        // Esc means nothing to the grid itself: it goes on to the window (a
+        // dialog's Cancel).
+        if (event->key() == Qt::Key_Escape) event->ignore();
     }
 
     void mousePressEvent(QMouseEvent* event) override {

@@ -21,6 +21,7 @@
 // type a character, with its code: Enter gives one KeyDown 13 and one
 // KeyPress 13 and nothing else). Qt's own item-view behaviour is off: no
 // editing, no selection, no Ctrl+C copy, no type-ahead, no double firing.
+// Esc, after its events, goes on to the grid's window (a dialog's Cancel).
 //
 // Sizes are in twips; a width or height of -1 is the default, 0 hides the
 // column or row. CellLeft/CellTop are the current cell's position relative

@@ -147,52 +147,84 @@ TEST(ChannelFileName, WorksOnTheFileName) {
     for (const auto& c : cases) EXPECT_EQ(ChannelFileName(c.data), c.channels) << c.data;
 }
 
+// Each file that cannot be opened: "file error.", then which file and what
+// is wrong with it, in both languages; the data stays as it was.
 TEST_F(DataFileTest, AFileThatCannotBeOpenedChangesNothing) {
     const struct {
         const char* name;
         const char* path;  // relative to the test folder
         std::function<void(const TempFolder&)> prepare;
+        const char* file;  // the file the message names
+        const char* english;  // the second line, %1 standing for that file's path
+        const char* chinese;
     } cases[] = {
-        {"missing data file", "missing.dat", [](const TempFolder&) {}},
+        {"missing data file", "missing.dat", [](const TempFolder&) {}, "missing.dat",
+         "The data file is missing: %1", "数据文件不存在：%1"},
         {"a 100-byte data file", "short.dat",
-         [](const TempFolder& t) { WriteBytes(t.Path("short.dat"), Bytes(100, 0)); }},
+         [](const TempFolder& t) { WriteBytes(t.Path("short.dat"), Bytes(100, 0)); }, "short.dat",
+         "The data file is too short (100 bytes, 8667 needed): %1", "数据文件太短（100 字节，需要 8667 字节）：%1"},
         {"count 204", "c204.dat",
          [](const TempFolder& t) {
              WriteBytes(t.Path("c204.dat"), DataFileBytes(204));
              WriteBytes(t.Path("c204.fre"), ChannelFileBytes(204));
-         }},
+         },
+         "c204.dat", "The data file names 204 channels, where 0 to 203 can be: %1",
+         "数据文件中的信道数为 204，超出 0 至 203 的范围：%1"},
         {"count -1", "cm1.dat",
          [](const TempFolder& t) {
              WriteBytes(t.Path("cm1.dat"), DataFileBytes(-1));
              WriteBytes(t.Path("cm1.fre"), ChannelFileBytes(3));
-         }},
+         },
+         "cm1.dat", "The data file names -1 channels, where 0 to 203 can be: %1",
+         "数据文件中的信道数为 -1，超出 0 至 203 的范围：%1"},
         {"missing channel file", "nofre.dat",
-         [](const TempFolder& t) { WriteBytes(t.Path("nofre.dat"), DataFileBytes(3)); }},
+         [](const TempFolder& t) { WriteBytes(t.Path("nofre.dat"), DataFileBytes(3)); }, "nofre.fre",
+         "The channel file is missing: %1", "信道文件不存在：%1"},
         {"short channel file", "shortfre.dat",
          [](const TempFolder& t) {
              WriteBytes(t.Path("shortfre.dat"), DataFileBytes(3));
              Bytes two = ChannelFileBytes(3);
              two.resize(3 * 108 - 1);
              WriteBytes(t.Path("shortfre.fre"), two);
-         }},
-        {"a folder", "folder.dat",
-         [](const TempFolder& t) { fs::create_directories(t.Path("folder.dat")); }},
+         },
+         "shortfre.fre", "The channel file is too short (323 bytes, 324 needed): %1",
+         "信道文件太短（323 字节，需要 324 字节）：%1"},
+        {"a folder", "folder.dat", [](const TempFolder& t) { fs::create_directories(t.Path("folder.dat")); },
+         "folder.dat", "The data file is not a regular file: %1", "数据文件不是普通文件：%1"},
+        {"a folder for the channel file", "fdir.dat",
+         [](const TempFolder& t) {
+             WriteBytes(t.Path("fdir.dat"), DataFileBytes(2));
+             fs::create_directories(t.Path("fdir.fre"));
+         },
+         "fdir.fre", "The channel file is not a regular file: %1", "信道文件不是普通文件：%1"},
         {"a name of two characters", "ab",
-         [](const TempFolder& t) { WriteBytes(t.Path("ab"), DataFileBytes(0)); }},
+         [](const TempFolder& t) { WriteBytes(t.Path("ab"), DataFileBytes(0)); }, "ab",
+         "The data file has a name that gives no channel file beside it: %1", "数据文件的文件名无法对应旁边的信道文件：%1"},
+        {"a data file named like a channel file", "x.fre",
+         [](const TempFolder& t) { WriteBytes(t.Path("x.fre"), DataFileBytes(0)); }, "x.fre",
+         "The data file has a name that gives no channel file beside it: %1", "数据文件的文件名无法对应旁边的信道文件：%1"},
+        {"a %2 in the name stays", "a%2b.dat", [](const TempFolder&) {}, "a%2b.dat",
+         "The data file is missing: %1", "数据文件不存在：%1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetAllState();
-        ui.messages.clear();
-        ui.showListCalls = 0;
-        MakeEditedData();
-        c.prepare(dir);
-        const Snapshot before = Snapshot::Take();
-        EXPECT_FALSE(OpenDataFile(dir.Path(c.path)));
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
-        EXPECT_EQ(ui.showListCalls, 0);
-        before.ExpectUnchanged();
-        EXPECT_TRUE(IsDataModified());
+        for (int language : {1, 2}) {
+            ResetAllState();
+            Program().UiLanguage = language;
+            ui.messages.clear();
+            ui.showListCalls = 0;
+            MakeEditedData();
+            c.prepare(dir);
+            const Snapshot before = Snapshot::Take();
+            EXPECT_FALSE(OpenDataFile(dir.Path(c.path)));
+            std::string second = language == 1 ? c.english : c.chinese;
+            second.replace(second.find("%1"), 2, dir.Path(c.file));
+            const std::string first = language == 1 ? "file error." : "文件错误。";
+            EXPECT_EQ(ui.texts(), std::vector<std::string>{first + "\n" + second}) << language;
+            EXPECT_EQ(ui.showListCalls, 0);
+            before.ExpectUnchanged();
+            EXPECT_TRUE(IsDataModified());
+        }
     }
 }
 

@@ -18,7 +18,10 @@ TEST(MessageTables, IndexedByTheUiLanguageWithAnEmptyElementZero) {
     for (const BilingualText* m : {&t.MsgCompletion, &t.MsgReadConfirm, &t.MsgWriteConfirm, &t.MsgModelWrong,
                                    &t.MsgRadioKilled, &t.MsgRadioStunned, &t.MsgVersionWrong, &t.MsgClearAll,
                                    &t.MsgFileError, &t.MsgOverwrite, &t.MsgSaveChanges, &t.MsgDataFile,
-                                   &t.MsgProgressTitle[1], &t.MsgProgressTitle[2]}) {
+                                   &t.MsgProgressTitle[1], &t.MsgProgressTitle[2], &t.MsgDataFileSubject,
+                                   &t.MsgChannelFileSubject, &t.MsgFileIsMissing, &t.MsgFileNotRegular,
+                                   &t.MsgFileUnreadable, &t.MsgFileTooShort, &t.MsgChannelCountWrong,
+                                   &t.MsgNoChannelFileName}) {
         EXPECT_TRUE((*m)[0].empty());
         EXPECT_FALSE((*m)[1].empty());
         EXPECT_FALSE((*m)[2].empty());

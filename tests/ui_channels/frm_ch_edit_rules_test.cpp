@@ -213,6 +213,41 @@ TEST_F(ChEditRules, KeyFilterTable) {
     EXPECT_FALSE(d->IsUnloaded());
 }
 
+// Characters typed into the name row from one of its boxes: each box takes
+// one and moves on, the last one keeps the focus, so nothing typed beyond it
+// reaches the step list that follows.
+TEST_F(ChEditRules, TheLastNameBoxSendsNoTab) {
+    const struct {
+        int from;  // box 0 to 6 of the row
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {0, "ABCDEFG5", "ABCDEFG"},
+        {0, "ABCDEFG", "ABCDEFG"},
+        {4, "XYZW", "    XYZ"},
+        {6, "QZ", "      Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Data().Radio.ChannelCount = 0;
+        ChannelRecord ch = StoredChannel(1, "014550000");
+        ch.Step = 4;
+        Put(ch);
+        auto d = Open(1);
+        ShowActive(*d);
+        const int step = d->Combo1[0]->ListIndex();
+        ASSERT_EQ(step, 4);
+        d->Text1[FrmCHEdit::kNameBox + c.from]->setFocus(Qt::TabFocusReason);
+        for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);
+        EXPECT_EQ(QApplication::focusWidget(), d->Text1[FrmCHEdit::kNameBox + FrmCHEdit::kNameBoxes - 1]);
+        EXPECT_EQ(d->Combo1[0]->ListIndex(), step);
+        d->CommandOK->click();
+        ASSERT_TRUE(d->IsUnloaded());
+        EXPECT_EQ(std::string(Slot(0).Name.data(), Slot(0).Name.size()), c.name);
+        EXPECT_EQ(Slot(0).Step, 4);
+    }
+}
+
 TEST_F(ChEditRules, PasteAndOtherInputPathsAreFilteredToo) {
     Put(StoredChannel(1, "014550000"));
     auto d = Open(1);

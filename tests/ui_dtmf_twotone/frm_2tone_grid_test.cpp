@@ -34,7 +34,10 @@ struct Arrow {
     Qt::Key key;  // on the grid itself
 };
 struct Resize {};
-using Step = std::variant<Click, Type, Erase, Enter, ScrollTo, Arrow, Resize>;
+struct Press {
+    Qt::Key key;  // wherever the keyboard is (an open editor or the grid)
+};
+using Step = std::variant<Click, Type, Erase, Enter, ScrollTo, Arrow, Resize, Press>;
 
 // What is expected afterwards: one entry of the edit copy, and where an
 // editor stands ("none", "Text1" or "Text3" at Cur2ToneRow/Col).
@@ -77,8 +80,15 @@ protected:
             ASSERT_FALSE(g->CellRect(c->row, c->col).isEmpty()) << "row " << c->row << " not shown";
             QTest::mouseClick(view, Qt::LeftButton, {}, at);
         } else if (const auto* t = std::get_if<Type>(&step)) {
+            // Each character where the keyboard is then: the first one typed
+            // on the grid opens an editor, which takes the rest.
+            for (const char* c = t->text; *c; ++c) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), *c);
+            }
+        } else if (const auto* p = std::get_if<Press>(&step)) {
             ASSERT_NE(QApplication::focusWidget(), nullptr);
-            QTest::keyClicks(QApplication::focusWidget(), t->text);
+            QTest::keyClick(QApplication::focusWidget(), p->key);
         } else if (std::holds_alternative<Erase>(step)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         } else if (std::holds_alternative<Enter>(step)) {
@@ -127,6 +137,34 @@ TEST_F(GridTest, SequencesOfUserStepsStoreCodesAndPlaceTheEditor) {
          {32, 0, 6000, 1000, 0, 0, "LAST"}, "Text1", 1, 1},
         {"Enter on an empty tone 1 of row 32 goes to row 1", {ScrollTo{25}, Click{32, 1}, Enter{}},
          {32, 1, 0, 0, 0, 0, ""}, "Text1", 1, 1},
+        // The keys of the open editor and of the grid.
+        {"Down stores the tone and opens the row below", {Click{5, 1}, Type{"1000"}, Press{Qt::Key_Down}},
+         {5, 0, 10000, 600, 0, 0, ""}, "Text1", 6, 1},
+        {"1000, Down, 2000 are two codes", {Click{5, 1}, Type{"1000"}, Press{Qt::Key_Down}, Type{"2000"},
+                                            Press{Qt::Key_Down}},
+         {6, 0, 20000, 300, 0, 0, ""}, "Text1", 7, 1},
+        {"Up stores the tone 2 and opens the row above", {Click{2, 1}, Type{"700"}, Enter{}, Type{"800"},
+                                                          Press{Qt::Key_Up}},
+         {2, 0, 7000, 857, 8000, 750, ""}, "Text1", 1, 2},
+        {"Up in row 1 keeps the edit", {Click{1, 1}, Type{"400"}, Press{Qt::Key_Up}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "CALL"}, "Text1", 1, 1},
+        {"Down in the name moves to the name below", {Click{1, 3}, Type{"BASE"}, Press{Qt::Key_Down}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "BASE"}, "Text1", 2, 1},
+        {"Esc in the tone editor keeps the code", {Click{1, 1}, Type{"500"}, Press{Qt::Key_Escape}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "CALL"}, "none", 0, 0},
+        {"Esc in the name editor keeps the name", {Click{1, 3}, Type{"NEW"}, Press{Qt::Key_Escape}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "CALL"}, "none", 0, 0},
+        {"a digit on the grid opens the cell with it", {Click{5, 1}, Press{Qt::Key_Escape}, Type{"900"}, Enter{}},
+         {5, 0, 9000, 666, 0, 0, ""}, "Text1", 5, 2},
+        {"a letter on the grid opens the name with it", {Click{1, 3}, Press{Qt::Key_Escape}, Type{"ZONE"}, Enter{}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "ZONE"}, "Text1", 2, 1},
+        {"F2 on the grid opens the cell", {Click{1, 2}, Press{Qt::Key_Escape}, Press{Qt::Key_F2}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "CALL"}, "Text1", 1, 2},
+        {"Enter on the grid opens the cell", {Click{1, 3}, Press{Qt::Key_Escape}, Press{Qt::Key_Return}},
+         {1, 0, 3217, kDefCount1, 9281, kDefCount2, "CALL"}, "Text3", 1, 3},
+        {"F2 then typing replaces the tone", {Click{1, 1}, Press{Qt::Key_Escape}, Press{Qt::Key_F2}, Type{"400"},
+                                              Press{Qt::Key_Down}},
+         {1, 0, 4000, 1500, 9281, kDefCount2, "CALL"}, "Text1", 2, 1},
     };
     const TwoToneSettings fresh = Data().Radio.Settings.TwoTone;
     for (const GridCase& c : cases) {
@@ -142,8 +180,13 @@ TEST_F(GridTest, SequencesOfUserStepsStoreCodesAndPlaceTheEditor) {
         EXPECT_EQ(HighFirstValue(e.Fre2), c.entry.fre2);
         EXPECT_EQ(HighFirstValue(e.Count2), c.entry.count2);
         EXPECT_EQ(TrimAtNull(e.Name), c.entry.name);
+        EXPECT_FALSE(d.IsUnloaded());
         const std::string editor = !d.Text1->isHidden() ? "Text1" : (!d.Text3->isHidden() ? "Text3" : "none");
         EXPECT_EQ(editor, c.editor);
+        // With no editor open, the keyboard stays with the grid.
+        if (editor == "none" && c.editorRow == 0) {
+            EXPECT_EQ(QApplication::focusWidget(), d.MSHFlexGrid1->Table());
+        }
         EXPECT_TRUE(d.Text1->isHidden() || d.Text3->isHidden());
         EXPECT_EQ(d.Cur2ToneRow(), c.editorRow);
         EXPECT_EQ(d.Cur2ToneCol(), c.editorCol);
@@ -198,6 +241,22 @@ TEST_F(GridTest, OkWhileAnEditorIsOpenCommitsItsCell) {
         EXPECT_EQ(TrimAtNull(e.Name), c.name);
         dialog_.reset();
     }
+}
+
+TEST_F(GridTest, EscOnTheGridIsCancel) {
+    const std::vector<std::uint8_t> before = PackedData();
+    Open();
+    Do(Click{3, 1});
+    Do(Type{"1500"});
+    Do(Click{1, 3});
+    Do(Type{"NEW"});
+    Do(Press{Qt::Key_Escape});  // the name editor only
+    EXPECT_FALSE(dialog_->IsUnloaded());
+    EXPECT_EQ(HighFirstValue(Data().SettingsEditCopy.TwoTone.Entries[3].Fre1), 15000);
+    Do(Press{Qt::Key_Escape});  // the dialog
+    EXPECT_TRUE(dialog_->IsUnloaded());
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_EQ(PackedData(), before);
 }
 
 TEST_F(GridTest, EditorsTakeTheirCharactersOnly) {

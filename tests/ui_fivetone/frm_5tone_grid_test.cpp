@@ -32,7 +32,8 @@ protected:
 };
 
 struct Step {
-    enum Kind { Click, DoubleClick, Type, Enter, Scroll, Pick } kind;
+    // Press and Keys go wherever the keyboard is: an open editor or the grid.
+    enum Kind { Click, DoubleClick, Type, Enter, Scroll, Pick, Press, Keys } kind;
     int row = 0;
     int col = 0;
     QString text;
@@ -43,6 +44,8 @@ Step TypeText(const char* t) { return {Step::Type, 0, 0, QString::fromLatin1(t)}
 Step PressEnter() { return {Step::Enter, 0, 0, {}}; }
 Step ScrollTo(int top) { return {Step::Scroll, top, 0, {}}; }
 Step PickItem(const char* t) { return {Step::Pick, 0, 0, QString::fromLatin1(t)}; }
+Step PressKey(Qt::Key key) { return {Step::Press, static_cast<int>(key), 0, {}}; }
+Step KeysHere(const char* t) { return {Step::Keys, 0, 0, QString::fromLatin1(t)}; }
 
 struct CellIs {
     int row;
@@ -99,6 +102,33 @@ TEST_F(FiveToneGrid, SequencesOfClicksKeysAndScrolls) {
         {"a tone length the list lacks is kept", {ClickAt(6, 4), ClickAt(1, 2)}, {}, "Text3", {{6, 4, "35"}},
          {{6, "6", 1, 0, 0, 35}}},
         {"an empty code with Enter goes to the next row", {ClickAt(2, 2), PressEnter()}, {}, "", {}, {}},
+        // The keys of the open editor and of the grid.
+        {"Down stores the code and opens the code below", {ClickAt(1, 2), TypeText("34"), PressKey(Qt::Key_Down)},
+         {}, "Text3", {{1, 2, "34"}}, {{1, "34", 2, 0, 0, 70}}},
+        {"Up stores the code and opens the code above", {ClickAt(2, 2), TypeText("77"), PressKey(Qt::Key_Up)}, {},
+         "Text3", {{2, 2, "7E"}}, {{2, "7E", 2, 0, 0, 70}}},
+        {"Down onto an ANI row's code stores and opens nothing",
+         {ClickAt(2, 2), TypeText("5"), PressKey(Qt::Key_Down)}, {}, "", {{2, 2, "5"}, {3, 2, "12345A"}},
+         {{2, "5", 1, 0, 0, 70}}},
+        {"Down in the name moves to the name below", {ClickAt(3, 5), TypeText("NAME"), PressKey(Qt::Key_Down)}, {},
+         "Text6", {{3, 5, "NAME"}, {4, 5, "PTT"}}, {}},
+        {"Down onto a row without a code opens no name", {ClickAt(1, 5), TypeText("NAME"), PressKey(Qt::Key_Down)},
+         {}, "", {{1, 5, "NAME"}}, {}},
+        {"a list picks with Down", {ClickAt(1, 3), PressKey(Qt::Key_Down)}, {}, "Combo2", {{1, 3, "ZVEI1"}}, {}},
+        {"Esc keeps the code", {ClickAt(1, 2), TypeText("99"), PressKey(Qt::Key_Escape)}, {}, "", {{1, 2, "12"}},
+         {{1, "12", 2, 0, 0, 70}}},
+        {"after Esc a click opens the same cell", {ClickAt(1, 2), TypeText("99"), PressKey(Qt::Key_Escape),
+                                                   ClickAt(1, 2)},
+         {}, "Text3", {{1, 2, "12"}}, {}},
+        {"Esc in the standard list keeps the standard", {ClickAt(1, 3), PressKey(Qt::Key_Down), PressKey(Qt::Key_Escape)},
+         {}, "", {{1, 3, "ZVEI1"}}, {{1, "12", 2, 0, 0, 70}}},
+        {"a digit on the grid opens the code with it",
+         {ClickAt(1, 2), PressKey(Qt::Key_Escape), KeysHere("56"), PressKey(Qt::Key_Return)}, {}, "Combo2",
+         {{1, 2, "56"}}, {{1, "56", 2, 0, 0, 70}}},
+        {"F2 on the grid opens the name", {ClickAt(1, 5), PressKey(Qt::Key_Escape), PressKey(Qt::Key_F2)}, {},
+         "Text6", {}, {}},
+        {"Enter on the grid opens the tone length", {ClickAt(1, 4), PressKey(Qt::Key_Escape), PressKey(Qt::Key_Return)},
+         {}, "Combo3", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,11 +146,26 @@ TEST_F(FiveToneGrid, SequencesOfClicksKeysAndScrolls) {
                     break;
                 case Step::Scroll: f->MSHFlexGrid1->SetTopRow(s.row); break;
                 case Step::Pick: ASSERT_NE(open, nullptr); static_cast<ListBox*>(open)->SetText(s.text); break;
+                case Step::Press:
+                    ASSERT_NE(QApplication::focusWidget(), nullptr);
+                    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.row));
+                    break;
+                case Step::Keys:
+                    for (QChar ch : s.text) {
+                        ASSERT_NE(QApplication::focusWidget(), nullptr);
+                        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                    }
+                    break;
             }
             QApplication::processEvents();
         }
+        EXPECT_FALSE(f->IsUnloaded());
         QWidget* open = f->OpenCellEditor();
         EXPECT_EQ(open ? open->objectName() : QString(), QString::fromLatin1(c.editor));
+        EXPECT_EQ(f->IsCellEditorOpen(), open != nullptr);
+        if (open) {
+            EXPECT_EQ(QApplication::focusWidget(), open);
+        }
         if (open) {
             // It lies over the current cell.
             const FlexGrid* g = f->MSHFlexGrid1;
@@ -159,6 +204,23 @@ TEST_F(FiveToneGrid, CancelDropsEveryEdit) {
     QTest::keyClicks(f->Text3, "4455");
     ClickCell(*f, 1, 5);
     f->CommandCancel->click();
+    EXPECT_EQ(test::Packed(Data().Radio), before);
+}
+
+TEST_F(FiveToneGrid, EscClosesTheOpenEditorThenCancels) {
+    const auto before = test::Packed(Data().Radio);
+    auto f = OpenShown();
+    ClickCell(*f, 7, 2);
+    QTest::keyClicks(f->Text3, "4455");
+    ClickCell(*f, 1, 5);
+    QTest::keyClicks(f->Text6, "X");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the name editor only
+    EXPECT_FALSE(f->IsUnloaded());
+    EXPECT_EQ(f->OpenCellEditor(), nullptr);
+    EXPECT_EQ(Cell(*f, 1, 5), "");
+    EXPECT_EQ(CodeOf(Edit5Tone().Entries[7]), "4E5E");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the dialog
+    EXPECT_TRUE(f->IsUnloaded());
     EXPECT_EQ(test::Packed(Data().Radio), before);
 }
 

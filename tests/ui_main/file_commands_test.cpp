@@ -1,6 +1,7 @@
 // The File menu's commands through the main window, with scripted message
 // boxes and file dialogs over a temporary folder.
 #include <QAction>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,7 +26,7 @@ namespace {
 
 using test::UiFixture;
 
-enum class Cmd { New, Open, Save, SaveAs };
+enum class Cmd { New, Open, Save, SaveAs, Exit, CloseBox };
 enum class Start { Untitled, Titled };
 
 // What a question's text says it is.
@@ -101,6 +102,9 @@ protected:
             case Cmd::Open: window_->mnuFileOpen->trigger(); break;
             case Cmd::Save: window_->mnuFileSave->trigger(); break;
             case Cmd::SaveAs: window_->mnuFileSaveAs->trigger(); break;
+            case Cmd::Exit: window_->mnuFileExit->trigger(); break;
+            // What the window manager does for the close box.
+            case Cmd::CloseBox: window_->windowHandle()->close(); break;
         }
     }
     std::string AskedKinds() const {
@@ -110,7 +114,8 @@ protected:
             else if (m.text == Text(MessageTable().MsgClearAll)) kinds += 'c';
             else if (m.text.endsWith(Text(MessageTable().MsgOverwrite))) kinds += 'o';
             else if (m.text == Text(MessageTable().MsgSaveChanges)) kinds += 'm';
-            else if (m.text == Text(MessageTable().MsgFileError)) kinds += 'e';
+            // "file error.", alone or with the file and its problem below.
+            else if (m.text.section(QLatin1Char('\n'), 0, 0) == Text(MessageTable().MsgFileError)) kinds += 'e';
             else kinds += '?';
         }
         return kinds;
@@ -173,6 +178,72 @@ TEST_F(FileCommands, QuestionsAndEndStateFollowTheAnswers) {
     // The extension was added to the name typed without one.
     EXPECT_TRUE(std::filesystem::exists(dir_ / "c.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c"));
+}
+
+// File > Exit and the close box ask New's question while the data is
+// modified; the program ends only when nothing is lost by it.
+TEST_F(FileCommands, ExitAsksBeforeModifiedDataIsDropped) {
+    using R = MsgResult;
+    struct ExitCase {
+        FileCase file;
+        bool closed;
+    };
+    std::vector<ExitCase> cases;
+    for (Cmd exit : {Cmd::Exit, Cmd::CloseBox}) {
+        const std::vector<ExitCase> each = {
+            {{"unchanged: no question", exit, Start::Titled, false, {}, {}, "", "", "a.dat", false, false}, true},
+            {{"cancel stays", exit, Start::Titled, true, {R::Cancel}, {}, "s", "", "a.dat", false, true}, false},
+            {{"no quits unsaved", exit, Start::Titled, true, {R::No}, {}, "s", "", "a.dat", false, true}, true},
+            {{"yes saves over the file and quits", exit, Start::Titled, true, {R::Yes, R::Ok}, {}, "so", "", "a.dat",
+              false, false}, true},
+            {{"yes, overwrite refused stays", exit, Start::Titled, true, {R::Yes, R::Cancel}, {}, "so", "", "a.dat",
+              false, true}, false},
+            {{"yes saves as and quits", exit, Start::Untitled, true, {R::Yes}, {"q.dat"}, "s", "S", "q.dat", false,
+              false}, true},
+            {{"yes, save as cancelled stays", exit, Start::Untitled, true, {R::Yes}, {""}, "s", "S", "new.dat", true,
+              true}, false},
+            {{"yes, a save that fails stays", exit, Start::Untitled, true, {R::Yes}, {"no/such/q.dat"}, "se", "S",
+              "new.dat", true, true}, false},
+        };
+        cases.insert(cases.end(), each.begin(), each.end());
+    }
+    for (const ExitCase& e : cases) {
+        const FileCase& c = e.file;
+        SCOPED_TRACE(std::string(c.command == Cmd::Exit ? "File > Exit, " : "close box, ") + c.name);
+        services_.files.asked.clear();
+        window_.reset();
+        NewData();
+        window_ = std::make_unique<FrmMain>();
+        window_->show();
+        Prepare(c);
+        Run(c.command);
+        EXPECT_EQ(AskedKinds(), c.asked);
+        EXPECT_EQ(DialogKinds(), c.dialogs);
+        EXPECT_EQ(window_->isHidden(), e.closed);
+        EXPECT_EQ(Program().CurrentFileName, Path(c.endFile));
+        EXPECT_EQ(Program().IsUntitled, c.endUntitled);
+        EXPECT_EQ(IsDataModified(), c.endModified);
+        EXPECT_TRUE(services_.messages.answers.empty()) << "answers left over";
+        EXPECT_TRUE(services_.files.answers.empty()) << "file answers left over";
+        services_.messages.answers.clear();
+        services_.files.answers.clear();
+    }
+}
+
+TEST_F(FileCommands, AFileThatCannotBeOpenedIsNamedWithItsProblem) {
+    const std::string before = Program().CurrentFileName;
+    for (int language : {1, 2}) {
+        UseLanguage(language);
+        services_.messages.asked.clear();
+        services_.files.answers.push_back(QString::fromStdString(Path("broken.dat")));
+        window_->mnuFileOpen->trigger();
+        const QString path = QString::fromStdString(Path("broken.dat"));
+        const QString expected = language == 1
+            ? "file error.\nThe data file is too short (15 bytes, 8667 needed): " + path
+            : QString::fromUtf8("文件错误。\n数据文件太短（15 字节，需要 8667 字节）：") + path;
+        EXPECT_EQ(services_.messages.texts(), QStringList{expected});
+        EXPECT_EQ(Program().CurrentFileName, before);
+    }
 }
 
 TEST_F(FileCommands, OpenLoadsTheFileAndSaveAsOffersTheCurrentName) {

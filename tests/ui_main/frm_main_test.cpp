@@ -21,6 +21,7 @@
 
 #include "core/channel_table.h"
 #include "core/config_files.h"
+#include "core/data_file.h"
 #include "core/data_state.h"
 #include "core/feature_switches.h"
 #include "core/lang_text.h"
@@ -71,6 +72,8 @@ protected:
         UiFixture::TearDown();
     }
     FrmMain& Open() {
+        // As after start-up, the data counts as saved: closing asks nothing.
+        CopyWorkingToSaved();
         window_ = std::make_unique<FrmMain>();
         return *window_;
     }

@@ -62,6 +62,39 @@ TEST_F(FrmPassWordTest, LoadsWithTheLastPasswordMaskedAndItsTexts) {
     }
 }
 
+// The dialog opens with the last password selected: what the user types
+// replaces it, also after a wrong password of four characters.
+TEST_F(FrmPassWordTest, TypingReplacesTheLastPassword) {
+    const struct {
+        const char* last;
+        const char* typed;
+        const char* entered;
+    } cases[] = {
+        {"WXYZ", "AB12", "AB12"},
+        {"ZZ", "a", "a"},
+        {"", "abc", "abc"},
+        {"WXYZ", "", "WXYZ"},  // OK at once keeps it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Link().EnteredPassword = c.last;
+        QString selected;
+        bool focused = false;
+        services_.modal.actions.push_back([&](QDialog& d) {
+            auto& dialog = dynamic_cast<FrmPassWord&>(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            focused = QApplication::focusWidget() == dialog.Text1;
+            selected = dialog.Text1->selectedText();
+            for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);
+            dialog.CommandOK->click();
+        });
+        EXPECT_TRUE(EnterProgrammingPassword());
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(selected, QString::fromLatin1(c.last));
+        EXPECT_EQ(Link().EnteredPassword, c.entered);
+    }
+}
+
 TEST_F(FrmPassWordTest, TheBoxNeverTakesAFifthCharacter) {
     FrmPassWord dialog;
     QTest::keyClicks(dialog.Text1, QStringLiteral("abcde"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <variant>
 
 #include "book_test_fixture.h"
 #include "core/book_file.h"
@@ -173,6 +174,76 @@ TEST_F(BookDialogTest, EditingAndPressingOkStoresTheEditCancelStoresNothing) {
     Type("q");
     d.reject();
     EXPECT_EQ(Packed(), before);
+}
+
+// Keys, sent wherever the keyboard is, from a cell whose editor is open ->
+// the book the dialog holds, its editor, and whether it closed.
+TEST_F(BookDialogTest, KeysOfTheEditorAndOfTheGrid) {
+    struct Key {
+        Qt::Key key;
+    };
+    using Step = std::variant<Key, const char*>;  // a key, or characters typed
+    const struct {
+        const char* name;
+        int row, col;  // the cell entered first (stored: entry 2 call ID 987, name OLD)
+        std::vector<Step> steps;
+        std::vector<std::pair<int, std::string_view>> callIds;  // entry -> field bytes
+        std::vector<std::pair<int, std::string_view>> names;
+        int editRow, editCol;  // 0, 0: no editor
+        bool closed;
+    } cases[] = {
+        {"Esc keeps the cell and the dialog", 3, 2, {"NEW", Key{Qt::Key_Escape}}, {}, {{2, "OLD\0   "sv}}, 0, 0, false},
+        {"a second Esc is Cancel", 3, 2, {"NEW", Key{Qt::Key_Escape}, Key{Qt::Key_Escape}}, {}, {}, 0, 0, true},
+        {"Down stores and opens the call ID below", 3, 1, {"\b\b\b123", Key{Qt::Key_Down}, "456", Key{Qt::Key_Down}},
+         {{2, "123\0 "sv}, {3, "456\0 "sv}}, {}, 5, 1, false},
+        {"Up stores and opens the name above", 4, 2, {"ab", Key{Qt::Key_Up}}, {}, {{3, "AB\0    "sv}, {2, "OLD\0   "sv}},
+         3, 2, false},
+        {"Up in row 1 keeps the edit", 1, 1, {"5", Key{Qt::Key_Up}}, {{0, "\0    "sv}}, {}, 1, 1, false},
+        {"a digit on the grid opens the cell with it", 3, 1, {Key{Qt::Key_Escape}, "77", Key{Qt::Key_Down}},
+         {{2, "77\0  "sv}}, {}, 4, 1, false},
+        {"a letter on the grid opens the name with it", 3, 2, {Key{Qt::Key_Escape}, "x", Key{Qt::Key_Up}}, {},
+         {{2, "X\0     "sv}}, 2, 2, false},
+        {"F2 opens the cell", 3, 1, {Key{Qt::Key_Escape}, Key{Qt::Key_F2}}, {{2, "987\0 "sv}}, {}, 3, 1, false},
+        {"Enter on the grid opens the cell", 3, 2, {Key{Qt::Key_Escape}, Key{Qt::Key_Return}}, {}, {}, 3, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearCommBook(Data().Radio.CommBook);
+        Data().Radio.CommBook[2].CallId = {'9', '8', '7', '\0', ' '};
+        Data().Radio.CommBook[2].Name = {'O', 'L', 'D', '\0', ' ', ' ', ' '};
+        const auto before = Packed();
+        FrmCommuBook& d = Open();
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        Enter(c.row, c.col);
+        ASSERT_TRUE(d.Text1->hasFocus());
+        for (const Step& step : c.steps) {
+            if (const auto* k = std::get_if<Key>(&step)) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(QApplication::focusWidget(), k->key);
+                continue;
+            }
+            for (const char* t = std::get<const char*>(step); *t; ++t) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                if (*t == '\b') QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                else QTest::keyClick(QApplication::focusWidget(), *t);
+            }
+        }
+        EXPECT_EQ(d.IsUnloaded(), c.closed);
+        if (c.closed) {
+            EXPECT_EQ(Packed(), before);
+            continue;
+        }
+        EXPECT_EQ(d.CurBookEditRow(), c.editRow);
+        EXPECT_EQ(d.CurBookEditCol(), c.editCol);
+        EXPECT_EQ(d.Text1->isHidden(), c.editRow == 0);
+        EXPECT_EQ(QApplication::focusWidget(), c.editRow == 0 ? static_cast<QWidget*>(d.MSFlexGrid1->Table()) : d.Text1);
+        for (const auto& [entry, bytes] : c.callIds) EXPECT_EQ(FieldBytes(d.CommBookFile()[entry].CallId), bytes) << entry;
+        for (const auto& [entry, bytes] : c.names) EXPECT_EQ(FieldBytes(d.CommBookFile()[entry].Name), bytes) << entry;
+        // Nothing reaches the data before OK.
+        EXPECT_EQ(Packed(), before);
+    }
 }
 
 // A book of any bytes, a radio's blank memory (0xFF) among them: entering

@@ -169,6 +169,47 @@ TEST_F(OptionDialog, TypingAMessageMovesOnAfterEachCharacterAndRefusesBackslashA
     EXPECT_EQ(Bytes(Stored().PowerOnMessage), "Ok     ");
 }
 
+// Characters typed into the message row from one of its boxes: each box
+// takes one and moves on, the last one keeps the focus, so nothing typed
+// beyond it reaches the lists that follow.
+TEST_F(OptionDialog, TheLastMessageBoxSendsNoTab) {
+    const struct {
+        int from;
+        const char* typed;
+        const char* boxes;  // the seven boxes, a blank for an empty one
+        int focus;
+        const char* stored;
+    } cases[] = {
+        {0, "HELLOXYN", "HELLOXY", 6, "HELLOXY"},
+        {0, "HELLOXY", "HELLOXY", 6, "HELLOXY"},
+        {5, "ABC", "     AB", 6, "     AB"},
+        {6, "QZ", "      Q", 6, "      Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetFixedText(Stored().PowerOnMessage, "");
+        Stored().Opt1702 = 0;
+        Stored().Opt1703 = 0;
+        const OptionRecord before = Stored();
+        FrmOption f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.Text1[c.from]->setFocus(Qt::TabFocusReason);
+        for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);
+        QString shown;
+        for (const TextBox* b : f.Text1) shown += b->Text().isEmpty() ? QStringLiteral(" ") : b->Text();
+        EXPECT_EQ(shown, QString::fromLatin1(c.boxes));
+        EXPECT_EQ(QApplication::focusWidget(), f.Text1[c.focus]);
+        f.CommandOK->click();
+        EXPECT_EQ(Bytes(Stored().PowerOnMessage), c.stored);
+        // The lists after the row kept their values.
+        EXPECT_EQ(Stored().Opt1702, before.Opt1702);
+        EXPECT_EQ(Stored().Opt1703, before.Opt1703);
+        EXPECT_EQ(Stored().Opt1702Sub, before.Opt1702Sub);
+    }
+}
+
 TEST_F(OptionDialog, PasswordBoxIsMaskedDigitsOnlyAndStoredPadded) {
     Stored().PowerOnPasswordOn = 1;
     SetFixedText(Stored().PowerOnPassword, "12345");

@@ -66,11 +66,13 @@ void FrmCHEdit::BuildControls() {
         Text1[i]->SetMaxLength(kFrequencyLength);
     }
     // A name takes printable ASCII except "\" and "~", one character a box;
-    // the focus walks on to the next box after each one.
+    // the focus walks on to the next box after each one. The last box of
+    // the row keeps it: a further character must not land in the list that
+    // follows.
     for (int i = kNameBox; i <= kUnusedBox; ++i) {
         Text1[i]->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
         Text1[i]->SetMaxLength(1);
-        Text1[i]->SetTabAfterChar(true);
+        Text1[i]->SetTabAfterChar(i != kNameBox + kNameBoxes - 1);
     }
     // The Tx box takes any printable character; what is not a number is
     // caught when the channel is stored.

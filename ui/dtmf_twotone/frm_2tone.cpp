@@ -114,6 +114,7 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
     MSHFlexGrid1->SetOnEnterCell([this] { MSHFlexGrid1_EnterCell(); });
     MSHFlexGrid1->SetOnClick([this] { MSHFlexGrid1_Click(); });
     MSHFlexGrid1->SetOnScroll([this] { MSHFlexGrid1_Scroll(); });
+    OpenCellEditorsByKeys(MSHFlexGrid1, [this] { MSHFlexGrid1_Click(); });
 
     Text1 = ToneTextBox(page, QStringLiteral("Text1"), 6);
     Text1->SetOnEnter([this] { Text1_Enter(); });

@@ -50,6 +50,7 @@ void Frm5Tone::ConnectEvents() {
     g->SetOnClick([this] { MSHFlexGrid1_Click(); });
     g->SetOnDblClick([this] { MSHFlexGrid1_DblClick(); });
     g->SetOnScroll([this] { MSHFlexGrid1_Scroll(); });
+    OpenCellEditorsByKeys(g, [this] { MSHFlexGrid1_Click(); });
 
     Text3->SetOnEnter([this] { Text3_Enter(); });
     Text6->SetOnEnter([this] { Text6_Enter(); });

@@ -192,6 +192,11 @@ void Frm5Tone::BuildGridEditors() {
             CurTone5Row = 0;
             CurTone5Col = 0;
         });
+        // Esc in the editor: no open cell, nothing stored.
+        editors_[i]->SetOnCancel([this] {
+            CurTone5Row = 0;
+            CurTone5Col = 0;
+        });
     }
 }
 

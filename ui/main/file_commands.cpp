@@ -15,7 +15,7 @@
 namespace k26 {
 namespace {
 
-// The question New and Read ask before they replace modified data.
+// The question New, Read and Exit ask before they drop modified data.
 std::string SaveFirstQuestion() { return GetMsgText("9001"); }
 
 // Writes the working data to the current file; on failure the data layer
@@ -106,6 +106,8 @@ void OpenCommand(const QString& filter) {
     DialogFileName() = *chosen;
     OpenDataFile(chosen->toStdString());
 }
+
+bool ExitCommand(const QString& filter) { return SaveFirstIfModified(SaveFirstQuestion(), filter); }
 
 // ---- the main window's handlers -------------------------------------------
 

@@ -33,6 +33,10 @@ void InitCommand(const QString& filter);
 // Open: save first?, the open dialog, the load. A file that fails to load
 // leaves the data as it was.
 void OpenCommand(const QString& filter);
+// Exit (File > Exit and the close box): New's save-first question. True
+// when the program may end: nothing to save, No, or Yes with the save
+// completed; Cancel or a save that did not complete keeps it running.
+bool ExitCommand(const QString& filter);
 
 // The data-file filter ("Data File (*.dat)|*.dat") in the file dialogs'
 // form.

@@ -27,6 +27,7 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "ui/common/form_language.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/main_icons.h"
 #include "ui/main/splitter_handle.h"
 #include "ui/main/window_geometry.h"
@@ -338,6 +339,11 @@ void FrmMain::Form_ReLoad() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    // Modified data is not dropped unasked.
+    if (!unloaded_ && !ExitCommand(DataFileFilter())) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     QMainWindow::closeEvent(event);
 }

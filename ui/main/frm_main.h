@@ -8,8 +8,9 @@
 // applies the feature switches, relabels everything in the current language,
 // restores the window position, fills the lookup lists, the tree and the
 // grid. It does not show itself. Closing it (File > Exit or the close box)
-// is its unload: the other windows close, the position and the feature
-// switches are saved.
+// first asks New's save-first question when the data is modified (Cancel, or
+// a save that did not complete, keeps the window open), then is its unload:
+// the other windows close, the position and the feature switches are saved.
 #include <QMainWindow>
 #include <QString>
 #include <optional>

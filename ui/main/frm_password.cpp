@@ -57,6 +57,11 @@ FrmPassWord::FrmPassWord(QWidget* parent) : Dialog(parent) {
     Label1->setText(LangText(3101));
     PlaceLabelLeftOf(Label1, Text1, kPromptGapTwips);
     Text1->SetText(FromPasswordBytes(Link().EnteredPassword));
+    // The box opens with the last password selected, so that typing
+    // replaces it (the box takes no more than four characters).
+    Text1->SetSelectAllOnFocus(true);
+    Text1->selectAll();
+    Text1->setFocus();
 }
 
 FrmPassWord::~FrmPassWord() {

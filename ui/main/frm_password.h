@@ -1,6 +1,6 @@
 #pragma once
 // The programming-password dialog. It opens with the password typed last
-// in this run, masked; OK keeps the typed text (trimmed) as the password of
+// in this run, masked and selected, so that typing replaces it; OK keeps the typed text (trimmed) as the password of
 // the run, Cancel keeps the old one. The password is held in memory only
 // and never written to a file, a log or a trace.
 //

@@ -69,6 +69,7 @@ void FrmCommuBook::BuildControls() {
     editor_->SetOnCommit([this](int row, int col) { SaveEditCell(row, col); });
     MSFlexGrid1->SetOnEnterCell([this] { MSFlexGrid1_EnterCell(); });
     MSFlexGrid1->SetOnClick([this] { MSFlexGrid1_Click(); });
+    OpenCellEditorsByKeys(MSFlexGrid1, [this] { MSFlexGrid1_Click(); });
 
     CommandInput = new QPushButton(this);
     CommandInput->setObjectName(QStringLiteral("CommandInput"));

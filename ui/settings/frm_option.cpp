@@ -91,7 +91,9 @@ void FrmOption::BuildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
         box->SetMaxLength(1);
-        box->SetTabAfterChar(true);
+        // On to the next box after each character, but from the last one
+        // a further character would change the list that follows.
+        box->SetTabAfterChar(i < kOptionMessageBoxes - 1);
         box->SetSelectAllOnFocus(true);
         Text1[i] = box;
     }

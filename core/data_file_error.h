@@ -1,0 +1,33 @@
+#pragma once
+// Why a data file could not be opened, and the message that says so: the
+// fixed "file error." followed by which file (the data file or the channel
+// file beside it) and what is wrong with it.
+#include <cstdint>
+#include <string>
+
+namespace k26 {
+
+enum class DataFileProblem {
+    None,
+    NoChannelFileName,  // the data file's name gives no channel file name
+    Missing,            // no file of that name
+    NotRegular,         // a folder, a device, ...
+    Unreadable,         // there, but it cannot be opened or read
+    TooShort,           // shorter than its records
+    BadChannelCount,    // the data file names a count outside 0 to 203
+};
+
+struct DataFileError {
+    DataFileProblem Problem = DataFileProblem::None;
+    bool ChannelFile = false;  // the channel file, else the data file
+    std::string Path;          // the file concerned
+    std::uintmax_t Size = 0;   // TooShort: the file's size and the size needed
+    std::uintmax_t Needed = 0;
+    int ChannelCount = 0;  // BadChannelCount
+};
+
+// "file error." and, on the next line, the file and its problem, in the UI
+// language; "file error." alone when no problem is known.
+std::string DataFileErrorMessage(const DataFileError& error);
+
+}  // namespace k26
