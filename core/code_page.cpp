@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
+const char* IconvName(CodePage page) { return page == CodePage::Gbk ? "GBK" : "WINDOWS-1252"; }
+
 class Converter {
 public:
-    explicit Converter(const char* from) : cd_(iconv_open("UTF-8", from)) {}
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
     }
@@ -45,6 +47,27 @@ public:
         return out;
     }
 
+    // The whole text converted, or nothing when a character has no bytes
+    // in the target (or the input is no UTF-8).
+    std::optional<std::string> Encode(std::string_view text) {
+        std::string out;
+        std::vector<char> buf(text.size() * 2 + 8);
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            char* outPtr = buf.data();
+            std::size_t outLeft = buf.size();
+            const std::size_t r = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buf.data(), static_cast<std::size_t>(outPtr - buf.data()));
+            // A character converted irreversibly (r > 0) has no bytes of its
+            // own there either.
+            if (r != static_cast<std::size_t>(-1)) return r == 0 ? std::optional<std::string>(out) : std::nullopt;
+            if (errno != E2BIG) return std::nullopt;
+        }
+        return out;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -61,7 +84,7 @@ CodePage CodePageOfLanguage(int uiLanguage) { return uiLanguage == 2 ? CodePage:
 
 std::string DecodeCodePage(std::string_view bytes, CodePage page) {
     if (IsAscii(bytes)) return std::string(bytes);
-    Converter conv(page == CodePage::Gbk ? "GBK" : "WINDOWS-1252");
+    Converter conv("UTF-8", IconvName(page));
     if (!conv.ok()) {
         // No converter on this system: keep what is plain ASCII readable.
         std::string out;
@@ -74,8 +97,30 @@ std::string DecodeCodePage(std::string_view bytes, CodePage page) {
     return conv.Decode(bytes);
 }
 
-std::string DecodeFieldText(std::string_view bytes) {
-    return DecodeCodePage(bytes, CodePageOfLanguage(Program().UiLanguage));
+std::string DecodeFieldText(std::string_view bytes) { return DecodeCodePage(bytes, UiCodePage()); }
+
+CodePage UiCodePage() { return CodePageOfLanguage(Program().UiLanguage); }
+
+std::vector<std::string> CodePageCharacters(std::string_view bytes, CodePage page) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 1;
+        if (page == CodePage::Gbk && lead >= 0x81 && lead <= 0xFE && i + 1 < bytes.size()) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) length = 2;
+        }
+        characters.emplace_back(bytes.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+std::optional<std::string> EncodeCodePage(std::string_view utf8, CodePage page) {
+    if (IsAscii(utf8)) return std::string(utf8);
+    Converter conv(IconvName(page), "UTF-8");
+    if (!conv.ok()) return std::nullopt;
+    return conv.Encode(utf8);
 }
 
 }  // namespace k26
