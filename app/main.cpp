@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/data_file.h"
 #include "core/print_texts.h"
 #include "core/message_tables.h"
 #include "core/program_state.h"
@@ -58,7 +59,8 @@ std::string ProgramFolder(const char* argv0) {
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
 // K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
 // K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
-// modally) over the window before the grab.
+// modally) over the window before the grab. K26_SCREENSHOT_DATA names a data
+// file opened first, as File > Open opens it.
 using DialogFactory = std::function<QDialog*(QWidget*)>;
 const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
     static const std::map<std::string, DialogFactory> dialogs = {
@@ -83,6 +85,12 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
         {"FrmComSet", [](QWidget* p) -> QDialog* { return new k26::FrmComSet({}, p); }},
     };
     return dialogs;
+}
+
+void OpenScreenshotData() {
+    const char* path = std::getenv("K26_SCREENSHOT");
+    const char* data = std::getenv("K26_SCREENSHOT_DATA");
+    if (path && *path && data && *data) k26::OpenDataFile(data);
 }
 
 void ScheduleScreenshot(k26::FrmMain& window) {
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
     k26::InstallFrmEMGOpener();
     k26::InstallFrmPrintListOpener();
 
+    OpenScreenshotData();
     k26::FrmMain window;
     window.show();
     ScheduleScreenshot(window);
