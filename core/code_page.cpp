@@ -25,33 +25,15 @@ public:
 
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    std::string Decode(std::string_view bytes) {
+    // `text` converted whole. A sequence the conversion cannot take (an
+    // undefined byte, a lead byte without its second byte, a character the
+    // target lacks) ends it with nothing, or with `replace` shows as the
+    // replacement character and the conversion goes on after its first
+    // byte. A character converted only irreversibly (r > 0) counts as one
+    // the target lacks.
+    std::optional<std::string> Convert(std::string_view text, bool replace) {
         std::string out;
-        std::vector<char> buf(bytes.size() * 4 + 8);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0) {
-            char* outPtr = buf.data();
-            std::size_t outLeft = buf.size();
-            const std::size_t r = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buf.data(), static_cast<std::size_t>(outPtr - buf.data()));
-            if (r != static_cast<std::size_t>(-1)) break;
-            if (errno == E2BIG) continue;
-            // An undefined byte, or a lead byte without its second byte.
-            out += kReplacement;
-            ++in;
-            --inLeft;
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        }
-        return out;
-    }
-
-    // The whole text converted, or nothing when a character has no bytes
-    // in the target (or the input is no UTF-8).
-    std::optional<std::string> Encode(std::string_view text) {
-        std::string out;
-        std::vector<char> buf(text.size() * 2 + 8);
+        std::vector<char> buf(text.size() * 4 + 8);
         char* in = const_cast<char*>(text.data());
         std::size_t inLeft = text.size();
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -60,10 +42,16 @@ public:
             std::size_t outLeft = buf.size();
             const std::size_t r = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
             out.append(buf.data(), static_cast<std::size_t>(outPtr - buf.data()));
-            // A character converted irreversibly (r > 0) has no bytes of its
-            // own there either.
-            if (r != static_cast<std::size_t>(-1)) return r == 0 ? std::optional<std::string>(out) : std::nullopt;
-            if (errno != E2BIG) return std::nullopt;
+            if (r != static_cast<std::size_t>(-1)) {
+                if (r > 0 && !replace) return std::nullopt;
+                break;
+            }
+            if (errno == E2BIG) continue;
+            if (!replace) return std::nullopt;
+            out += kReplacement;
+            ++in;
+            --inLeft;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
         return out;
     }
@@ -94,7 +82,7 @@ std::string DecodeCodePage(std::string_view bytes, CodePage page) {
         }
         return out;
     }
-    return conv.Decode(bytes);
+    return *conv.Convert(bytes, true);
 }
 
 std::string DecodeFieldText(std::string_view bytes) { return DecodeCodePage(bytes, UiCodePage()); }
@@ -120,7 +108,7 @@ std::optional<std::string> EncodeCodePage(std::string_view utf8, CodePage page) 
     if (IsAscii(utf8)) return std::string(utf8);
     Converter conv(IconvName(page), "UTF-8");
     if (!conv.ok()) return std::nullopt;
-    return conv.Encode(utf8);
+    return conv.Convert(utf8, false);
 }
 
 }  // namespace k26
