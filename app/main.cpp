@@ -59,8 +59,7 @@ std::string ProgramFolder(const char* argv0) {
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
 // K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
 // K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
-// modally) over the window before the grab. K26_SCREENSHOT_DATA names a data
-// file opened first, as File > Open opens it.
+// modally) over the window before the grab.
 using DialogFactory = std::function<QDialog*(QWidget*)>;
 const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
     static const std::map<std::string, DialogFactory> dialogs = {
@@ -87,6 +86,8 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
     return dialogs;
 }
 
+// With K26_SCREENSHOT, K26_SCREENSHOT_DATA names a data file opened first, as
+// File > Open opens it.
 void OpenScreenshotData() {
     const char* path = std::getenv("K26_SCREENSHOT");
     const char* data = std::getenv("K26_SCREENSHOT_DATA");
