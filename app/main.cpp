@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/data_file.h"
 #include "core/print_texts.h"
 #include "core/message_tables.h"
 #include "core/data_state.h"
@@ -121,6 +122,14 @@ const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
     return dialogs;
 }
 
+// With K26_SCREENSHOT, K26_SCREENSHOT_DATA names a data file opened first, as
+// File > Open opens it.
+void OpenScreenshotData() {
+    const char* path = std::getenv("K26_SCREENSHOT");
+    const char* data = std::getenv("K26_SCREENSHOT_DATA");
+    if (path && *path && data && *data) k26::OpenDataFile(data);
+}
+
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
     k26::InstallFrmEMGOpener();
     k26::InstallFrmPrintListOpener();
 
+    OpenScreenshotData();
     k26::FrmMain window;
     window.show();
     ScheduleScreenshot(window);

@@ -54,17 +54,6 @@ char BookCellChar(int col, char c) {
     return '\0';
 }
 
-std::string BookCellFiltered(int col, std::string_view text) {
-    std::string out;
-    const auto limit = static_cast<std::size_t>(BookCellMaxLength(col));
-    for (char c : text) {
-        if (out.size() >= limit) break;
-        const char mapped = BookCellChar(col, c);
-        if (mapped != '\0') out.push_back(mapped);
-    }
-    return out;
-}
-
 BookKey BookEditorKey(int col, int keyAscii) {
     if (keyAscii == kCtrlX || keyAscii == kCtrlV || keyAscii == kCtrlC) return {};
     if (keyAscii == kEnter) return {BookKey::NextField, 0};

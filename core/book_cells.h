@@ -31,10 +31,6 @@ int BookCellMaxLength(int col);
 // column without an editor.
 char BookCellChar(int col, char c);
 
-// The text with every character mapped by BookCellChar and every refused
-// one dropped, cut to the column's length.
-std::string BookCellFiltered(int col, std::string_view text);
-
 // What the editor does with a key code (KeyPress): the clipboard keys
 // (Ctrl+X, Ctrl+V, Ctrl+C) and codes outside 0 to 127 are swallowed, Enter
 // moves on to the next control, Backspace and the other control codes pass,
@@ -58,8 +54,8 @@ FixedText<7> StoredName(std::string_view text);
 // outside the book.
 std::string BookCellBytes(const CommBook& book, int row, int col);
 
-// Stores an edited text into the cell's field; false (nothing changed) for
-// a cell that is no edit cell.
+// Stores an edited text (bytes, as the cell's field holds them) into the
+// cell's field; false (nothing changed) for a cell that is no edit cell.
 bool StoreBookCell(CommBook& book, int row, int col, std::string_view text);
 
 }  // namespace k26

@@ -148,9 +148,12 @@ std::string BuildDtmfPttIdCode(std::string_view separator, std::string_view ownI
     return std::string(separator) + std::string(ownId);
 }
 
-std::string RewriteDtmfSeparator(std::string_view box, std::string_view from, std::string_view to,
-                                 std::string_view ownId) {
-    const std::size_t at = SeparatorAt(box, from);
+std::string RewriteDtmfSeparator(std::string_view box, std::string_view to, std::string_view ownId) {
+    // The place of the separator in either shape: any character that is no
+    // digit.
+    std::size_t at = std::string_view::npos;
+    if (box.size() == 7 && AllDigits(box.substr(0, 3)) && !IsDigit(box[3])) at = 3;
+    if (box.size() == 4 && !IsDigit(box[0])) at = 0;
     if (at == std::string_view::npos || !IsSeparator(to) || !IsOwnId(ownId) || box.substr(at + 1) != ownId) {
         return std::string(box);
     }

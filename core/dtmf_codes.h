@@ -86,11 +86,11 @@ void StoreDtmfOwnId(std::string_view box, FixedText<3>& stored);
 std::string BuildDtmfAniCode(std::string_view party, std::string_view separator, std::string_view ownId);
 std::string BuildDtmfPttIdCode(std::string_view separator, std::string_view ownId);
 
-// A box text after the separator changed from `from` to `to`: a code of
-// either shape that carries `from` and the own ID `ownId` takes `to`; every
-// other text is returned as it is.
-std::string RewriteDtmfSeparator(std::string_view box, std::string_view from, std::string_view to,
-                                 std::string_view ownId);
+// A box text after the separator `to` was chosen: a code of either shape
+// that ends in the own ID `ownId` and has a character that is no digit in
+// the separator's place takes `to` there ("123A456" becomes "123#456",
+// "A456" becomes "#456"); every other text is returned as it is.
+std::string RewriteDtmfSeparator(std::string_view box, std::string_view to, std::string_view ownId);
 // A box text after the own ID changed from `from` to `to`: a code of either
 // shape that carries the separator and `from` takes `to`; every other text
 // is returned as it is.

@@ -30,4 +30,10 @@ void StoreDtmfControls(const DtmfControls& now, const DtmfControls& atLoad, Dtmf
     }
 }
 
+bool DtmfKillWouldEqualStun(const DtmfControls& now, const DtmfControls& atLoad, const DtmfSettings& settings) {
+    DtmfSettings stored = settings;
+    StoreDtmfControls(now, atLoad, stored);
+    return DtmfKillEqualsStun(DtmfBoxShown(stored, kDtmfKillBox), DtmfBoxShown(stored, kDtmfStunBox));
+}
+
 }  // namespace k26

@@ -32,4 +32,9 @@ DtmfControls DtmfControlsShown(const DtmfSettings& settings);
 // of its range is put right here and only here.
 void StoreDtmfControls(const DtmfControls& now, const DtmfControls& atLoad, DtmfSettings& settings);
 
+// OK's check, on what OK would store (the store's filter applied): true
+// (refused) when storing `now` would give a kill code that is not empty and
+// equals the stun code.
+bool DtmfKillWouldEqualStun(const DtmfControls& now, const DtmfControls& atLoad, const DtmfSettings& settings);
+
 }  // namespace k26

@@ -4,6 +4,7 @@
 
 #include "core/code_page.h"
 #include "core/code_text.h"
+#include "core/field_text.h"
 #include "core/five_tone_lists.h"
 #include "core/five_tone_standards.h"
 #include "core/list_helpers.h"
@@ -144,11 +145,6 @@ FiveToneRowTexts ShowFiveToneEntry(FiveToneEntry& entry, std::string_view ownId,
     return row;
 }
 
-void StoreShownName(FixedText<7>& field, std::string_view shown) {
-    if (DecodeFieldText(TrimAtNull(field)) == shown) return;
-    SetFixedText(field, TrimAtNull(shown));
-}
-
 void StoreFiveToneEntry(FiveToneEntry& entry, const FiveToneRowTexts& row, std::string_view ownId) {
     std::string code = TrimAtNull(entry.Code);
     if (code.size() > 2) {
@@ -163,7 +159,7 @@ void StoreFiveToneEntry(FiveToneEntry& entry, const FiveToneRowTexts& row, std::
     entry.Length = static_cast<std::uint8_t>(std::min(TrimBlanks(TrimAtNull(entry.Code)).size(), kMaxCodeLength));
     entry.Standard = static_cast<std::uint8_t>(ComboIndexOf(FiveToneStandardNames(), row.Standard, 0));
     entry.ToneLength = static_cast<std::uint8_t>(CorrectedToneLength(ValOrDefault(row.ToneLength, 70)));
-    StoreShownName(entry.Name, row.Name);
+    StoreShownText(entry.Name, TrimAtNull(row.Name), UiCodePage());
 }
 
 void SaveFiveToneCell(FiveToneEntry& entry, FiveToneRowTexts& row, int col, const FiveToneCellEditors& editors,
@@ -190,9 +186,8 @@ void SaveFiveToneCell(FiveToneEntry& entry, FiveToneRowTexts& row, int col, cons
             row.ToneLength = editors.ToneLengthText;
             break;
         case 5: {
-            const std::string v = TrimAtNull(editors.NameText);
-            StoreShownName(entry.Name, v);
-            row.Name = v;
+            StoreFixedTextKeeping(entry.Name, TrimAtNull(editors.NameBytes));
+            row.Name = DecodeFieldText(TrimAtNull(entry.Name));
             break;
         }
         default: break;

@@ -39,7 +39,7 @@ struct FiveToneRowTexts {
     std::string Code;        // column 2
     std::string Standard;    // column 3: standard name
     std::string ToneLength;  // column 4
-    std::string Name;        // column 5 (UTF-8)
+    std::string Name;        // column 5 (UTF-8, as shown)
 };
 
 // Language texts of the data-message display (ids 60073 and 60084).
@@ -62,7 +62,8 @@ std::string FiveToneCodeShown(const FixedText<40>& code, int length);
 // code comes from the entry itself: "E2"/"E6" codes take the own ID, the
 // "SelfID" token or the own ID of an ANI code is replaced by `ownId`, and
 // the result is put in stored form; the length follows the code. The name
-// keeps its stored bytes while the cell shows them unchanged.
+// keeps its stored bytes while the cell shows them unchanged, else takes
+// the cell's text in the code page of the interface.
 void StoreFiveToneEntry(FiveToneEntry& entry, const FiveToneRowTexts& row, std::string_view ownId);
 
 // The values of the in-grid editors when a cell is committed.
@@ -72,7 +73,7 @@ struct FiveToneCellEditors {
     std::string StandardText;
     int ToneLengthIndex = -1;  // Combo3
     std::string ToneLengthText;
-    std::string NameText;      // Text6
+    std::string NameBytes;     // Text6, as the name field would hold it
 };
 
 // Stores the editor of column `col` (2 to 5) into the entry and updates the
@@ -93,9 +94,5 @@ template <std::size_t N>
 void StoreFixedTextKeeping(FixedText<N>& field, std::string_view text) {
     if (TrimAtNull(field) != text) SetFixedText(field, text);
 }
-
-// The same for a text shown decoded in the current code page: the field
-// keeps its bytes while the shown text is unchanged.
-void StoreShownName(FixedText<7>& field, std::string_view shown);
 
 }  // namespace k26

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/code_page.h"
 #include "core/five_tone_code_list.h"
 
 namespace k26 {
@@ -47,7 +46,7 @@ InfoCodeControls ShowInfoCodeControls(const FiveToneCode& code) {
     const int responses = InfoFunctionRuleOf(c.Function).ResponseCount;
     c.Response = code.DecodeResponse < responses ? code.DecodeResponse : -1;
     c.Code = std::string(Digits(code));
-    if (code.DecodeFunction != 0 && code.DecodeFunction != 6) c.Name = DecodeFieldText(TrimAtNull(code.Name));
+    if (code.DecodeFunction != 0 && code.DecodeFunction != 6) c.Name = TrimAtNull(code.Name);
     return c;
 }
 

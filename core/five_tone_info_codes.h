@@ -25,7 +25,8 @@ struct InfoFunctionRule {
 InfoFunctionRule InfoFunctionRuleOf(int function);
 
 // The controls of one information code: list indexes (-1 for a stored value
-// the list has no item for), the code digits and the name (UTF-8).
+// the list has no item for), the code digits and the name, as the fields
+// hold them (the dialog shows and reads them through the kit's text path).
 struct InfoCodeControls {
     int Function = -1;
     int Response = -1;
@@ -34,8 +35,8 @@ struct InfoCodeControls {
 };
 
 // What the dialog shows of a code: its function and response where the
-// lists offer them, the first Length digits, the name (empty for the
-// functions 0 and 6).
+// lists offer them, the first Length digits, the name up to its NUL (empty
+// for the functions 0 and 6).
 InfoCodeControls ShowInfoCodeControls(const FiveToneCode& code);
 
 // Stores the controls into the code. A list without a selection keeps the

@@ -113,21 +113,6 @@ DisplayModeCascade CascadeOfDisplayMode(int displayModeIndex) {
     }
 }
 
-std::array<std::string, kOptionMessageBoxes> PowerOnMessageBoxes(const FixedText<7>& message) {
-    const std::string m = TrimAtNull(message);
-    std::array<std::string, kOptionMessageBoxes> boxes;
-    for (std::size_t i = 0; i < boxes.size() && i < m.size(); ++i) {
-        if (m[i] != ' ') boxes[i] = std::string(1, m[i]);
-    }
-    return boxes;
-}
-
-FixedText<7> PowerOnMessageField(const std::array<std::string, kOptionMessageBoxes>& boxes) {
-    FixedText<7> field{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) field[i] = boxes[i].empty() ? ' ' : boxes[i][0];
-    return field;
-}
-
 std::string PowerOnPasswordText(const FixedText<6>& password) { return TrimAtNull(password); }
 
 FixedText<6> PowerOnPasswordField(std::string_view text) {

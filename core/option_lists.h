@@ -66,14 +66,6 @@ DisplayModeCascade CascadeOfDisplayMode(int displayModeIndex);
 // Whether list 18 is shown and list 1 is enabled for a display-mode index.
 inline bool SubListShown(int displayModeIndex) { return displayModeIndex == 1; }
 
-// The seven one-character boxes of the power-on message: the stored text up
-// to its NUL, each byte in its box, a blank (or the end of the text) an
-// empty box. Bytes, as stored.
-std::array<std::string, kOptionMessageBoxes> PowerOnMessageBoxes(const FixedText<7>& message);
-// The stored message from the boxes' bytes: the first byte of each box, a
-// blank for an empty one.
-FixedText<7> PowerOnMessageField(const std::array<std::string, kOptionMessageBoxes>& boxes);
-
 // The password box's text (bytes): the stored text up to its NUL.
 std::string PowerOnPasswordText(const FixedText<6>& password);
 // The stored password: six characters as they are; a shorter text followed

@@ -52,8 +52,7 @@ TwoToneDecodeFields DecodeFieldsOf(int format, const std::array<std::string, 4>&
 }
 
 std::array<std::string, 4> StoreTwoToneTones(TwoToneSettings& s, int format,
-                                             const std::array<std::string, 4>& boxes,
-                                             const TwoToneSettings& loaded) {
+                                             const std::array<std::string, 4>& boxes) {
     std::array<std::string, 4> tones;
     for (int k = 0; k < kToneCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -61,13 +60,11 @@ std::array<std::string, 4> StoreTwoToneTones(TwoToneSettings& s, int format,
         SetToneFreValue(s, k, ToneTenths(tones[i]).value_or(0));
     }
     s.DecodeFormat = static_cast<std::uint8_t>(format);
-    if (s.DecodeFormat != loaded.DecodeFormat || s.ToneFre != loaded.ToneFre) {
-        const TwoToneDecodeFields d = DecodeFieldsOf(format, tones);
-        s.DecodeFre1 = d.Fre1;
-        s.DecodeFre2 = d.Fre2;
-        s.DecodeCount1 = d.Count1;
-        s.DecodeCount2 = d.Count2;
-    }
+    const TwoToneDecodeFields d = DecodeFieldsOf(format, tones);
+    s.DecodeFre1 = d.Fre1;
+    s.DecodeFre2 = d.Fre2;
+    s.DecodeCount1 = d.Count1;
+    s.DecodeCount2 = d.Count2;
     return tones;
 }
 

@@ -28,13 +28,10 @@ std::array<std::string, 4> ToneBoxTexts(const TwoToneSettings& s);
 // result is what the boxes show afterwards. ToneFre gets every tone (0.1 Hz,
 // half to even, low byte first). The decode pair (DecodeFre1/2, high byte
 // first) and its counts (9600000 / (2 x f), high byte first; 0 and 0 for
-// the long formats) are computed from the format's tones when the format or
-// one of the tones differs from `loaded`, the record as it was before the
-// dialog opened; otherwise they stay as stored, so the counts a radio or
-// the model template hold are kept while nothing they depend on changed.
+// the long formats) are always computed from the format's tones, so a
+// stored count that does not follow its tone is put right.
 std::array<std::string, 4> StoreTwoToneTones(TwoToneSettings& s, int format,
-                                             const std::array<std::string, 4>& boxes,
-                                             const TwoToneSettings& loaded);
+                                             const std::array<std::string, 4>& boxes);
 
 // The decode pair and counts of a format for four tone texts already
 // clamped (ToneStoreText).

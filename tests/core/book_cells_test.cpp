@@ -107,11 +107,17 @@ TEST(BookCells, StoredForms) {
     }
 }
 
-TEST(BookCells, FilteredTextIsWhatTypingItWouldLeave) {
-    EXPECT_EQ(BookCellFiltered(kBookCallIdCol, "1a2 3-4.5678"), "12345");
-    EXPECT_EQ(BookCellFiltered(kBookNameCol, "ab 1-x.yz9Q"), "AB 1XYZ");
-    EXPECT_EQ(BookCellFiltered(kBookNameCol, "\xC4\xE3" "ab"), "AB");
-    EXPECT_EQ(BookCellFiltered(kBookNumberCol, "12"), "");
+// The store takes the edited bytes as they are: the typing filter saw
+// only what was typed, never what the field held before.
+TEST(BookCells, TheStoreDoesNotFilterAgain) {
+    CommBook book{};
+    ClearCommBook(book);
+    ASSERT_TRUE(StoreBookCell(book, 1, kBookNameCol, "\xD5\xC5\xC8\xFD" "1"));
+    EXPECT_EQ(std::string_view(book[0].Name.data(), 7), "\xD5\xC5\xC8\xFD" "1\0 "sv);
+    ASSERT_TRUE(StoreBookCell(book, 2, kBookNameCol, "ab-1"));
+    EXPECT_EQ(std::string_view(book[1].Name.data(), 7), "ab-1\0  "sv);
+    ASSERT_TRUE(StoreBookCell(book, 3, kBookCallIdCol, "1a"));
+    EXPECT_EQ(std::string_view(book[2].CallId.data(), 5), "1a\0  "sv);
 }
 
 TEST(BookCells, CellsShowAndStoreTheirEntry) {

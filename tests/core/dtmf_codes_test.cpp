@@ -190,25 +190,26 @@ struct RewriteCase {
     const char* after;
 };
 
-TEST(DtmfCodes, SeparatorChangeRewritesOnlyCodesOfBothShapesWithTheOldSeparatorAndOwnId) {
-    // Own ID 456, separator "*" becomes "#".
+TEST(DtmfCodes, SeparatorChoiceRewritesCodesOfBothShapesEndingInTheOwnId) {
+    // Own ID 456, separator "#" chosen.
     const RewriteCase cases[] = {
         {"123*456", "123#456"}, {"*456", "#456"},
-        {"1234567", "1234567"},   // no separator
+        {"1234567", "1234567"},   // a digit in the separator's place
         {"12*4567", "12*4567"},   // separator in the wrong place
         {"123*457", "123*457"},   // another own ID
         {"457*456", "457#456"},   // the party code may be anything of three digits
         {"12A*456", "12A*456"},   // a party code of other characters
-        {"123A456", "123A456"},   // another separator: not one of ours
-        {"A456", "A456"},
+        {"123A456", "123#456"},   // any character that is no digit is the separator
+        {"A456", "#456"},
         {"123*4567", "123*4567"}, {"*4567", "*4567"}, {"", ""}, {"*45", "*45"},
         {"123#456", "123#456"},   // already the new one
+        {"1B3*456", "1B3*456"},   // a party code with a letter
     };
-    for (const RewriteCase& c : cases) EXPECT_EQ(RewriteDtmfSeparator(c.box, "*", "#", "456"), c.after) << c.box;
+    for (const RewriteCase& c : cases) EXPECT_EQ(RewriteDtmfSeparator(c.box, "#", "456"), c.after) << c.box;
     // A separator or own ID that is no such thing rewrites nothing.
-    EXPECT_EQ(RewriteDtmfSeparator("123*456", "*", "", "456"), "123*456");
-    EXPECT_EQ(RewriteDtmfSeparator("1231456", "1", "#", "456"), "1231456");
-    EXPECT_EQ(RewriteDtmfSeparator("*45", "*", "#", "45"), "*45");
+    EXPECT_EQ(RewriteDtmfSeparator("123*456", "", "456"), "123*456");
+    EXPECT_EQ(RewriteDtmfSeparator("123*456", "1", "456"), "123*456");
+    EXPECT_EQ(RewriteDtmfSeparator("*45", "#", "45"), "*45");
 }
 
 TEST(DtmfCodes, OwnIdChangeRewritesOnlyCodesCarryingThePreviousOwnId) {

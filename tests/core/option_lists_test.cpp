@@ -162,38 +162,6 @@ TEST(OptionLists, DisplayModeCascade) {
     }
 }
 
-FixedText<7> Message(std::string_view bytes) {
-    FixedText<7> f{};
-    for (std::size_t i = 0; i < f.size(); ++i) f[i] = i < bytes.size() ? bytes[i] : ' ';
-    return f;
-}
-
-TEST(OptionLists, PowerOnMessageBoxesAndBack) {
-    using Boxes = std::array<std::string, kOptionMessageBoxes>;
-    struct Case {
-        const char* what;
-        std::string stored;  // 7 bytes
-        Boxes boxes;
-        std::string storedAfter;
-    };
-    const Case cases[] = {
-        {"seven letters", "Welcome", {"W", "e", "l", "c", "o", "m", "e"}, "Welcome"},
-        {"two letters and a NUL", std::string("Hi\0    ", 7), {"H", "i", "", "", "", "", ""}, "Hi     "},
-        {"a blank inside", "A B    ", {"A", "", "B", "", "", "", ""}, "A B    "},
-        {"blanks only", "       ", {"", "", "", "", "", "", ""}, "       "},
-        {"bytes of a blank radio", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
-         {"\xFF", "\xFF", "\xFF", "\xFF", "\xFF", "\xFF", "\xFF"}, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
-        {"text after a NUL is cut", std::string("AB\0CD  ", 7), {"A", "B", "", "", "", "", ""}, "AB     "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Boxes boxes = PowerOnMessageBoxes(Message(c.stored));
-        EXPECT_EQ(boxes, c.boxes);
-        const FixedText<7> back = PowerOnMessageField(boxes);
-        EXPECT_EQ(std::string(back.data(), back.size()), c.storedAfter);
-    }
-}
-
 TEST(OptionLists, PowerOnPasswordTextAndField) {
     struct Case {
         std::string typed;

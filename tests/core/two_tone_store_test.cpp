@@ -18,8 +18,7 @@ using Tones = std::array<std::string, 4>;
 
 const Tones kDefaultTones = {"321.7", "928.1", "626.5", "2043.8"};
 
-// A record whose tones and decode fields differ from every case below, so
-// that each case's store recomputes the decode pair.
+// A record whose tones and decode fields differ from every case below.
 TwoToneSettings OtherRecord() {
     TwoToneSettings s;
     for (int k = 0; k < 4; ++k) SetToneFreValue(s, k, static_cast<std::uint16_t>(5000 + k));
@@ -53,7 +52,7 @@ TEST(TwoToneStore, DecodePairAndTonesOfTheFormats) {
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         TwoToneSettings s = OtherRecord();
-        const Tones shown = StoreTwoToneTones(s, c.format, c.boxes, OtherRecord());
+        const Tones shown = StoreTwoToneTones(s, c.format, c.boxes);
         EXPECT_EQ(s.DecodeFormat, c.format);
         EXPECT_EQ(s.DecodeFre1, c.fre1);
         EXPECT_EQ(s.DecodeCount1, c.count1);
@@ -64,9 +63,10 @@ TEST(TwoToneStore, DecodePairAndTonesOfTheFormats) {
     }
 }
 
-TEST(TwoToneStore, DecodeCountsAreKeptWhileFormatAndTonesStayAsLoaded) {
-    // The template's decode counts (5172 for 928.1 Hz, one above the
-    // formula) stay while nothing they depend on changes.
+TEST(TwoToneStore, DecodePairAlwaysFollowsTheTonesAndTheFormat) {
+    // The template's counts (5172 for 928.1 Hz, one above the formula's
+    // 5171) and counts that follow no tone are put right, also when nothing
+    // they depend on changed.
     TwoToneSettings loaded;
     for (int k = 0; k < 4; ++k) SetToneFreValue(loaded, k, kDefaultToneTenths[static_cast<std::size_t>(k)]);
     loaded.DecodeFre1 = HighFirstBytes(3217);
@@ -74,32 +74,31 @@ TEST(TwoToneStore, DecodeCountsAreKeptWhileFormatAndTonesStayAsLoaded) {
     loaded.DecodeCount1 = HighFirstBytes(14920);
     loaded.DecodeCount2 = HighFirstBytes(5172);
 
-    TwoToneSettings same = loaded;
-    StoreTwoToneTones(same, 0, ToneBoxTexts(loaded), loaded);
-    EXPECT_EQ(same, loaded);
-
     struct Change {
         const char* what;
+        int storedFormat;
         int format;
         Tones boxes;
+        BytePair fre1, count1, fre2, count2;
     } changes[] = {
-        {"format", 12, kDefaultTones},
-        {"a tone the format does not use", 0, {"321.7", "928.1", "700", "2043.8"}},
-        {"stored format 15", 0, kDefaultTones},
+        {"nothing changed", 0, 0, kDefaultTones, {12, 145}, {58, 72}, HighFirstBytes(9281), HighFirstBytes(5171)},
+        {"format", 0, 12, kDefaultTones, {12, 145}, {58, 72}, {0, 0}, {0, 0}},
+        {"a tone the format does not use", 0, 0, {"321.7", "928.1", "700", "2043.8"}, {12, 145}, {58, 72},
+         HighFirstBytes(9281), HighFirstBytes(5171)},
+        {"stored format 15", 15, 0, kDefaultTones, {12, 145}, {58, 72}, HighFirstBytes(9281), HighFirstBytes(5171)},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
-        TwoToneSettings before = loaded;
-        if (std::string(c.what) == "stored format 15") before.DecodeFormat = 15;
-        TwoToneSettings s = before;
-        StoreTwoToneTones(s, c.format, c.boxes, before);
+        TwoToneSettings s = loaded;
+        s.DecodeFormat = static_cast<std::uint8_t>(c.storedFormat);
+        StoreTwoToneTones(s, c.format, c.boxes);
+        EXPECT_EQ(s.DecodeFre1, c.fre1);
+        EXPECT_EQ(s.DecodeCount1, c.count1);
+        EXPECT_EQ(s.DecodeFre2, c.fre2);
+        EXPECT_EQ(s.DecodeCount2, c.count2);
         Tones clamped;
         for (std::size_t k = 0; k < 4; ++k) clamped[k] = ToneStoreText(c.boxes[k]);
         const TwoToneDecodeFields d = DecodeFieldsOf(c.format, clamped);
-        EXPECT_NE(s.DecodeCount2, loaded.DecodeCount2);
-        EXPECT_EQ(s.DecodeFre1, d.Fre1);
-        EXPECT_EQ(s.DecodeCount1, d.Count1);
-        EXPECT_EQ(s.DecodeFre2, d.Fre2);
         EXPECT_EQ(s.DecodeCount2, d.Count2);
     }
 }

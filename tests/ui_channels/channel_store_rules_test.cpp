@@ -113,19 +113,6 @@ TEST(ChannelStoreRules, TxBoxFollowsShiftDirection) {
     }
 }
 
-TEST(ChannelStoreRules, NameBoxesHoldOneByteEachAndJoinToSevenCharacters) {
-    FixedText<7> stored{'A', 'B', '\0', ' ', ' ', ' ', ' '};
-    const auto boxes = NameBoxTexts(stored);
-    EXPECT_EQ(boxes[0], "A");
-    EXPECT_EQ(boxes[1], "B");
-    EXPECT_EQ(boxes[2], "");
-    FixedText<7> leadingBlank{' ', 'X', ' ', ' ', ' ', ' ', ' '};
-    EXPECT_EQ(NameBoxTexts(leadingBlank)[0], " ");
-
-    const FixedText<7> joined = NameFromBoxes({"A", "", "B", "", "", "", ""});
-    EXPECT_EQ(std::string(joined.data(), 7), "A B    ");
-}
-
 TEST(ChannelStoreRules, NewRecordTakesPttIdFromItsBoxModifiedKeepsIt) {
     ChannelEditValues v;
     v.PttId = 1;
@@ -157,76 +144,6 @@ TEST(ChannelStoreRules, NewRecordTakesPttIdFromItsBoxModifiedKeepsIt) {
     EXPECT_EQ(kept.Spare3, 9);
     EXPECT_EQ(kept.RadioSpare, 200);
     EXPECT_EQ(kept.TxDcsHigh, 1);
-}
-
-}  // namespace
-}  // namespace k26::test
-
-namespace k26::test {
-namespace {
-
-TEST(ChannelStoreRules, CharactersOfACodePage) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        CodePage page;
-        std::vector<std::string> characters;
-    } cases[] = {
-        {"ASCII", "AB 1", CodePage::Gbk, {"A", "B", " ", "1"}},
-        {"two GBK characters and a letter", "\xD6\xD0\xCE\xC4" "A", CodePage::Gbk, {"\xD6\xD0", "\xCE\xC4", "A"}},
-        {"a trail byte below 0x80", "\x81\x40Z", CodePage::Gbk, {"\x81\x40", "Z"}},
-        {"0x7F is no trail byte", "\x81\x7F", CodePage::Gbk, {"\x81", "\x7F"}},
-        {"a lead byte at the end", "A\xD6", CodePage::Gbk, {"A", "\xD6"}},
-        {"0x80 and 0xFF lead nothing", "\x80" "A\xFF" "B", CodePage::Gbk, {"\x80", "A", "\xFF", "B"}},
-        {"Windows-1252: a byte each", "\xD6\xD0" "A", CodePage::Windows1252, {"\xD6", "\xD0", "A"}},
-        {"nothing", "", CodePage::Gbk, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::string> characters = CodePageCharacters(c.bytes, c.page);
-        EXPECT_EQ(characters, c.characters);
-        std::string joined;
-        for (const std::string& ch : characters) joined += ch;
-        EXPECT_EQ(joined, c.bytes);
-    }
-}
-
-TEST(ChannelStoreRules, DoubleByteNamesStandWholeInTheirBoxesAndJoinBack) {
-    using Boxes = std::array<std::string, 7>;
-    const struct {
-        const char* name;
-        std::string stored;  // 7 bytes
-        Boxes boxes;         // under GBK
-        std::string joined;  // the boxes stored again
-    } cases[] = {
-        {"two characters and a letter", std::string("\xD6\xD0\xCE\xC4" "A\0 ", 7),
-         {"\xD6\xD0", "\xCE\xC4", "A", "", "", "", ""}, "\xD6\xD0\xCE\xC4" "A  "},
-        {"three characters and a letter", "\xD6\xD0\xCE\xC4\xD6\xD0" "B",
-         {"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "B", "", "", ""}, "\xD6\xD0\xCE\xC4\xD6\xD0" "B"},
-        {"a blank between", std::string("\xD6\xD0 \xCE\xC4\0 ", 7), {"\xD6\xD0", " ", "\xCE\xC4", "", "", "", ""},
-         "\xD6\xD0 \xCE\xC4  "},
-        {"ASCII", "CH 12  ", {"C", "H", " ", "1", "2", "", ""}, "CH 12  "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FixedText<7> name;
-        std::copy_n(c.stored.begin(), 7, name.begin());
-        const Boxes boxes = NameBoxTexts(name, CodePage::Gbk);
-        EXPECT_EQ(boxes, c.boxes);
-        const FixedText<7> back = NameFromBoxes(boxes);
-        EXPECT_EQ(std::string(back.data(), 7), c.joined);
-    }
-    // Boxes that would need more than 7 bytes lose whole characters, and an
-    // empty box before a filled one counts as a blank.
-    EXPECT_EQ(NameByteCount({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "A", "B", "", ""}), 8u);
-    EXPECT_EQ(std::string(NameFromBoxes({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "A", "B", "", ""}).data(), 7),
-              "\xD6\xD0\xCE\xC4\xD6\xD0" "A");
-    EXPECT_EQ(std::string(NameFromBoxes({"A", "\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "", "", ""}).data(), 7),
-              "A\xD6\xD0\xCE\xC4\xD6\xD0");
-    EXPECT_EQ(std::string(NameFromBoxes({"\xD6\xD0", "\xCE\xC4", "\xD6\xD0", "", "B", "", ""}).data(), 7),
-              "\xD6\xD0\xCE\xC4\xD6\xD0 ");
-    EXPECT_EQ(NameByteCount({"A", "", "B", "", "", "", ""}), 3u);
-    EXPECT_EQ(NameByteCount({"", "", "", "", "", "", ""}), 0u);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/byte_codec.h"
+#include "core/fixed_text.h"
 #include "core/new_data.h"
 #include "core/program_state.h"
 #include "core/record_codec.h"
@@ -34,6 +38,34 @@ std::string Cycle(const std::string& alphabet, std::size_t from, std::size_t n) 
     std::string s;
     for (std::size_t i = 0; i < n; ++i) s += alphabet[(from + i) % alphabet.size()];
     return s;
+}
+
+// An own ID of five digits, so that the 5-tone dialog takes OK.
+void GiveFiveDigitOwnId() {
+    FiveToneSettings& f = Data().Radio.Settings.FiveTone;
+    if (TrimAtNull(f.SelfId).size() == 5) return;
+    f.SelfId = Text<6>("12345");
+    f.SelfIdLength = 5;
+}
+
+// A radio image read in: its bytes into the working image, then the read's
+// conversion into the data.
+void LoadImage(const std::filesystem::path& file) {
+    LoadTemplateDataSet();
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), WorkingImage().Bytes.size()) << file;
+    std::copy(bytes.begin(), bytes.end(), WorkingImage().Bytes.begin());
+    GetCommData();
+}
+
+std::vector<std::filesystem::path> StoredImages() {
+    const std::filesystem::path folder = std::filesystem::path(K26_SOURCE_DIR) / "tests" / "images";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".img") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 FiveToneEntry Entry(const std::string& code, int standard, int tone, const std::string& name) {
@@ -110,25 +142,78 @@ DataState FullSignallingDataSet() {
     return d;
 }
 
-const std::vector<DialogDataSet>& DialogDataSets() {
-    static const std::vector<DialogDataSet> sets = {
-        {"new data set from the template", [] { LoadTemplateDataSet(); }},
-        {"read from a blank radio",
-         [] {
-             LoadTemplateDataSet();
-             WorkingImage().Bytes.fill(0xFF);
-             GetCommData();
-         }},
-        {"record of 0xFF bytes",
-         [] {
-             LoadTemplateDataSet();
-             const std::vector<std::uint8_t> ff(kRadioDataPackedSize, 0xFF);
-             ByteReader rd(ff);
-             ASSERT_TRUE(Unpack(rd, Data().Radio));
-         }},
-        {"largest legal configuration", [] { UseDataSet(MaxLegalDataSet()); }},
-        {"every signalling kind, codes filled", [] { UseDataSet(FullSignallingDataSet()); }},
+DataState CodePageTextDataSet(bool gbk) {
+    DataState d = FullSignallingDataSet();
+    RadioData& r = d.Radio;
+    // Texts of one character up to the field's seven bytes. In the other
+    // language's code page some of their bytes show as characters of
+    // another script, some (0x81 in Windows-1252, a lone GBK lead byte) as
+    // nothing the code page defines.
+    const std::vector<std::string> western = {
+        "Caf\xE9", "M\xDCLLER", "Gr\xF6\xDF" "e", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "\xD1", "\x80 5", "Ol\xE9!", "S\xE3o",
     };
+    const std::vector<std::string> chinese = {
+        "\xD5\xC5\xC8\xFD",         "\xC0\xEE\xCB\xC4", "\xD6\xD0\xCE\xC4\xD6\xD0" "A", "A\xD6\xD0",
+        "\xCD\xF5",                 "\x81\x40" "B",     "\xBB\xB6\xD3\xAD",               "\xC9\xCF\xBA\xA3" "1",
+    };
+    const std::vector<std::string>& texts = gbk ? chinese : western;
+    const auto text = [&texts](std::size_t i) { return texts[i % texts.size()]; };
+
+    for (std::size_t s = 0; s < static_cast<std::size_t>(r.ChannelCount); ++s) d.Channels[s].Name = Text<7>(text(s));
+    TwoToneSettings& tt = r.Settings.TwoTone;
+    for (int k = 1; k <= static_cast<int>(kTwoToneEntryCount); ++k) {
+        tt.Entries[k].EmptyFlag = 0;
+        tt.Entries[k].Name = Text<7>(text(static_cast<std::size_t>(k)));
+    }
+    FiveToneSettings& ft = r.Settings.FiveTone;
+    for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) ft.Entries[k].Name = Text<7>(text(static_cast<std::size_t>(k)));
+    for (int j = 1; j <= static_cast<int>(kFiveToneInfoCodeCount); ++j) ft.InfoCodes[j].Name = Text<7>(text(static_cast<std::size_t>(j)));
+    r.Settings.Options.PowerOnMessage =
+        Text<7>(gbk ? "\xBB\xB6\xD3\xAD\xC4\xFA" : "Gr\xFC\xDF" "e!");
+    for (std::size_t i = 0; i < kCommBookSize; ++i) {
+        r.CommBook[i].CallId = Text<5>(std::to_string(100 + i));
+        r.CommBook[i].Name = Text<7>(text(i));
+    }
+    return d;
+}
+
+const std::vector<DialogDataSet>& DialogDataSets() {
+    static const std::vector<DialogDataSet> sets = [] {
+        std::vector<DialogDataSet> v = {
+            {"new data set from the template, no own ID", [] { LoadTemplateDataSet(); }},
+            {"new data set from the template",
+             [] {
+                 LoadTemplateDataSet();
+                 GiveFiveDigitOwnId();
+             }},
+            {"read from a blank radio",
+             [] {
+                 LoadTemplateDataSet();
+                 WorkingImage().Bytes.fill(0xFF);
+                 GetCommData();
+                 GiveFiveDigitOwnId();
+             }},
+            {"record of 0xFF bytes",
+             [] {
+                 LoadTemplateDataSet();
+                 const std::vector<std::uint8_t> ff(kRadioDataPackedSize, 0xFF);
+                 ByteReader rd(ff);
+                 ASSERT_TRUE(Unpack(rd, Data().Radio));
+                 GiveFiveDigitOwnId();
+             }},
+            {"largest legal configuration", [] { UseDataSet(MaxLegalDataSet()); }},
+            {"every signalling kind, codes filled", [] { UseDataSet(FullSignallingDataSet()); }},
+            {"Windows-1252 texts", [] { UseDataSet(CodePageTextDataSet(false)); }},
+            {"GBK texts", [] { UseDataSet(CodePageTextDataSet(true)); }},
+        };
+        for (const std::filesystem::path& file : StoredImages()) {
+            v.push_back({"image " + file.filename().string(), [file] {
+                             LoadImage(file);
+                             GiveFiveDigitOwnId();
+                         }});
+        }
+        return v;
+    }();
     return sets;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The data sets every editor is opened on: what File New builds, what a read
-// of a blank radio gives, a record of raw 0xFF bytes, the largest legal
-// configuration, and a data set holding every signalling kind with its codes
-// filled to their windows.
+// The data sets every editor is opened on: what File New builds (with and
+// without an own 5-tone ID), what a read of a blank radio gives, a record of
+// raw 0xFF bytes, the largest legal configuration, a data set holding every
+// signalling kind with its codes filled to their windows, one holding
+// Windows-1252 and one holding GBK characters in every text field, and each
+// radio image kept in tests/images as a read gives it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 namespace k26::test {
 
 struct DialogDataSet {
-    const char* name;
+    std::string name;
     // Puts the data set into the working data (Data()); the feature
     // switches are left to the caller.
     std::function<void()> load;
@@ -26,5 +28,9 @@ void LoadTemplateDataSet();
 // Every signalling kind on the channels, and every code of the DTMF, 2-tone
 // and 5-tone settings filled, in the forms the dialogs store.
 DataState FullSignallingDataSet();
+
+// Every text field holding characters of a code page: Windows-1252 (false)
+// or GBK (true), names of one character up to the field's width.
+DataState CodePageTextDataSet(bool gbk);
 
 }  // namespace k26::test

@@ -1,12 +1,16 @@
-// Every editor over every data set: Cancel and the hidden load for printing
-// leave the working record and the channel table byte for byte as they were;
-// OK without an edit changes only the normalisations listed below, each with
-// the reason the dialog makes it.
+// Every editor over every data set, in both languages of the interface:
+// Cancel and the hidden load for printing leave the working record and the
+// channel table byte for byte as they were; OK without an edit changes only
+// the normalisations of the table (dialog_normalisations.cpp), each with the
+// rule that makes it; and a character typed at the end of any text field
+// changes that field by that character and nothing else.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "core/record_codec.h"
 #include "dialog_data_sets.h"
 #include "dialog_normalisations.h"
+#include "dialog_text_fields.h"
 #include "platform/dialog.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"
@@ -179,7 +184,31 @@ const char* ActionName(DialogAction a) {
     return "?";
 }
 
-class EveryDialog : public test::UiTest {
+// One data set read in one language of the interface.
+struct SetAndLanguage {
+    std::size_t set;
+    int language;
+};
+
+void PrintTo(const SetAndLanguage& p, std::ostream* os) {
+    *os << test::DialogDataSets()[p.set].name << (p.language == 2 ? ", Chinese" : ", English");
+}
+
+std::string ParamName(const ::testing::TestParamInfo<SetAndLanguage>& info) {
+    std::string name = test::DialogDataSets()[info.param.set].name + (info.param.language == 2 ? " zh" : " en");
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+std::vector<SetAndLanguage> EverySetInBothLanguages() {
+    std::vector<SetAndLanguage> v;
+    for (std::size_t s = 0; s < test::DialogDataSets().size(); ++s)
+        for (int language : {1, 2}) v.push_back({s, language});
+    return v;
+}
+
+class EveryDialogBase : public test::UiTest {
 protected:
     static void SwitchesOn(bool on) {
         const std::int16_t v = on ? 1 : 0;
@@ -190,36 +219,76 @@ protected:
     test::FakeUi ui_;
 };
 
-TEST_F(EveryDialog, LeavesTheDataAsItWasButTheListedNormalisations) {
-    for (const test::DialogDataSet& set : test::DialogDataSets()) {
-        for (const Editor& editor : kEditors) {
-            for (DialogAction action : {DialogAction::Cancel, DialogAction::Ok, DialogAction::Hidden}) {
-                SCOPED_TRACE(std::string(editor.name) + " / " + set.name + " / " + ActionName(action));
-                set.load();
-                // The hidden load fills everything whatever the switches.
-                SwitchesOn(action != DialogAction::Hidden);
-                const test::DataSnapshot before = test::Snapshot();
-                refused_ = false;
-                services_.messages.asked.clear();
-                editor.run(action);
-                SCOPED_TRACE("messages asked: " + services_.messages.texts().join(" | ").toStdString());
-                const test::DataSnapshot after = test::Snapshot();
-                EXPECT_EQ(refused_, action == DialogAction::Ok && editor.refusesOk && editor.refusesOk(before))
-                    << "OK refused";
-                test::DataSnapshot expected = before;
-                if (!refused_) test::ApplyNormalisations(editor.name, action, expected, after);
-                EXPECT_TRUE(after == expected) << test::Differences(expected, after);
-                EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
-                if (action != DialogAction::Ok) {
-                    EXPECT_TRUE(services_.messages.asked.empty()) << "a message was asked";
-                }
+class EveryDialog : public EveryDialogBase, public ::testing::WithParamInterface<SetAndLanguage> {
+protected:
+    const test::DialogDataSet& Set() const { return test::DialogDataSets()[GetParam().set]; }
+    void Load() {
+        UseLanguage(GetParam().language);
+        Set().load();
+    }
+};
+
+TEST_P(EveryDialog, LeavesTheDataAsItWasButTheListedNormalisations) {
+    for (const Editor& editor : kEditors) {
+        for (DialogAction action : {DialogAction::Cancel, DialogAction::Ok, DialogAction::Hidden}) {
+            SCOPED_TRACE(std::string(editor.name) + " / " + ActionName(action));
+            Load();
+            // The hidden load fills everything whatever the switches.
+            SwitchesOn(action != DialogAction::Hidden);
+            const test::DataSnapshot before = test::Snapshot();
+            refused_ = false;
+            services_.messages.asked.clear();
+            editor.run(action);
+            SCOPED_TRACE("messages asked: " + services_.messages.texts().join(" | ").toStdString());
+            const test::DataSnapshot after = test::Snapshot();
+            EXPECT_EQ(refused_, action == DialogAction::Ok && editor.refusesOk && editor.refusesOk(before))
+                << "OK refused";
+            test::DataSnapshot expected = before;
+            if (!refused_) test::ApplyNormalisations(editor.name, action, expected, after);
+            EXPECT_TRUE(after == expected) << test::Differences(expected, after);
+            EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
+            if (action != DialogAction::Ok) {
+                EXPECT_TRUE(services_.messages.asked.empty()) << "a message was asked";
             }
         }
     }
 }
 
+// One character typed at the end of a text field, then OK: that field holds
+// its text and the character, and the rest is what OK without an edit makes
+// of the data.
+TEST_P(EveryDialog, ACharacterTypedIntoATextFieldChangesThatFieldOnly) {
+    Load();
+    SwitchesOn(true);
+    const std::vector<test::TypedField> fields = test::TypedFields(test::Snapshot());
+    int typed = 0;
+    for (const test::TypedField& field : fields) {
+        SCOPED_TRACE(field.name);
+        Load();
+        SwitchesOn(true);
+        const test::DataSnapshot before = test::Snapshot();
+        services_.messages.asked.clear();
+        const test::Typing result = field.type();
+        const test::DataSnapshot after = test::Snapshot();
+        test::DataSnapshot expected = before;
+        if (result == test::Typing::Typed) {
+            ++typed;
+            test::ApplyNormalisations(field.editor, DialogAction::Ok, expected, after);
+            field.expect(before, expected);
+        }
+        EXPECT_TRUE(after == expected) << test::Differences(expected, after);
+        EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
+    }
+    // Every editor with text fields had one to type into.
+    EXPECT_GT(typed, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, EveryDialog, ::testing::ValuesIn(EverySetInBothLanguages()), ParamName);
+
+using EveryDialogOnce = EveryDialogBase;
+
 // A builder's OK writes into its parent only: the parent's Cancel drops it.
-TEST_F(EveryDialog, ABuildersOkIsDroppedByItsParentsCancel) {
+TEST_F(EveryDialogOnce, ABuildersOkIsDroppedByItsParentsCancel) {
     for (const test::DialogDataSet& set : test::DialogDataSets()) {
         SCOPED_TRACE(set.name);
         set.load();

@@ -281,5 +281,39 @@ TEST_F(GridTest, StoredNameBytesSurviveAnOpenedNameCell) {
     EXPECT_EQ(Data().Radio.Settings.TwoTone.Entries[1].Name, stored);
 }
 
+// A character typed at the end of a stored name: the name keeps its bytes
+// and takes the character in the code page of the interface.
+TEST_F(GridTest, AnEditedNameKeepsWhatItHeld) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        int language;
+        std::string stored;  // 7 bytes
+        const char* typed;
+        std::string bytes;
+    } cases[] = {
+        {"a Windows-1252 name", 1, "M\xDCLLER\0"s, "S", "M\xDCLLERS"s},
+        {"a GBK name in Chinese", 2, "\xD6\xD0\0    "s, "1", "\xD6\xD0" "1\0   "s},
+        {"a GBK name in English", 1, "\xD6\xD0\0    "s, "1", "\xD6\xD0" "1\0   "s},
+        {"a Windows-1252 name in Chinese", 2, "Caf\xE9\0  "s, "!", "Caf\xE9!\0 "s},
+        {"a full field takes nothing more", 2, "\xD6\xD0\xCE\xC4\xD6\xD0" "A"s, "B", "\xD6\xD0\xCE\xC4\xD6\xD0" "A"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseLanguage(c.language);
+        // Code 1 in use, with code 0's tones.
+        TwoToneEntry& e = Data().Radio.Settings.TwoTone.Entries[2];
+        e = Data().Radio.Settings.TwoTone.Entries[1];
+        std::copy_n(c.stored.begin(), 7, e.Name.begin());
+        Open();
+        Do(Click{2, 3});
+        QTest::keyClick(dialog_->Text3, Qt::Key_End);
+        QTest::keyClicks(dialog_->Text3, QString::fromLatin1(c.typed));
+        dialog_->CommandOK->click();
+        EXPECT_EQ(std::string(Data().Radio.Settings.TwoTone.Entries[2].Name.data(), 7), c.bytes);
+        dialog_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace k26

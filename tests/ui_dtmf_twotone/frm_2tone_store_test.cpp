@@ -20,13 +20,23 @@ TwoToneSettings& Stored() { return Data().Radio.Settings.TwoTone; }
 
 using StoreTest = test::TwoToneTest;
 
-TEST_F(StoreTest, NewDataLoadAndOkLeavesTheDataByteIdentical) {
-    const std::vector<std::uint8_t> before = PackedData();
+// The new data set's tones A to D are 321.7, 928.1, 626.5 and 2043.8 Hz
+// with format "A-B": OK computes the decode pair from them, so the
+// template's second count 5172 becomes the formula's 5171, and nothing
+// else changes.
+TEST_F(StoreTest, NewDataLoadAndOkComputesTheDecodePairOnly) {
+    ASSERT_EQ(Stored().DecodeFormat, 0);
+    ASSERT_EQ(Stored().DecodeCount2, HighFirstBytes(5172));
+    RadioData expected = Data().Radio;
+    expected.Settings.TwoTone.DecodeFre1 = {12, 145};
+    expected.Settings.TwoTone.DecodeCount1 = {58, 72};
+    expected.Settings.TwoTone.DecodeFre2 = HighFirstBytes(9281);
+    expected.Settings.TwoTone.DecodeCount2 = HighFirstBytes(5171);
     Frm2Tone d;
     d.CommandOK->click();
     EXPECT_TRUE(d.IsUnloaded());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(PackedData(), before);
+    EXPECT_EQ(Data().Radio, expected);
     EXPECT_EQ(ui_.showListCalls, 1);
 }
 
@@ -86,6 +96,17 @@ void DecodeAB(TwoToneSettings& s, int count2) {
     s.DecodeCount2 = HighFirstBytes(static_cast<std::uint16_t>(count2));
 }
 
+// Format "A-B": the pair is tones A and B, each count 9600000 / (2 f), that
+// is 48000000 over the tone in 0.1 Hz.
+void PairFollowsTonesAB(TwoToneSettings& s) {
+    const int a = ToneFreValue(s, 0);
+    const int b = ToneFreValue(s, 1);
+    s.DecodeFre1 = HighFirstBytes(static_cast<std::uint16_t>(a));
+    s.DecodeCount1 = HighFirstBytes(static_cast<std::uint16_t>(48000000 / a));
+    s.DecodeFre2 = HighFirstBytes(static_cast<std::uint16_t>(b));
+    s.DecodeCount2 = HighFirstBytes(static_cast<std::uint16_t>(48000000 / b));
+}
+
 TEST_F(StoreTest, OkWithoutAnEditMakesOnlyTheseNormalisations) {
     const NormalisationCase cases[] = {
         {"Time0 0 becomes 5", [](TwoToneSettings& s) { s.Time0 = 0; }, [](TwoToneSettings& s) { s.Time0 = 5; }},
@@ -118,8 +139,8 @@ TEST_F(StoreTest, OkWithoutAnEditMakesOnlyTheseNormalisations) {
          }},
         {"tone B 285.0 Hz stays while its box keeps the focus", [](TwoToneSettings& s) { SetToneFreValue(s, 1, 2850); },
          [](TwoToneSettings&) {}},
-        {"decode counts that do not follow the tones stay", [](TwoToneSettings& s) { DecodeAB(s, 1); },
-         [](TwoToneSettings&) {}},
+        {"decode counts that do not follow the tones are put right", [](TwoToneSettings& s) { DecodeAB(s, 1); },
+         [](TwoToneSettings& s) { DecodeAB(s, 5171); }},
         {"a code of the grid that is never opened stays", [](TwoToneSettings& s) { s.Entries[9].Count1 = {0, 7}; },
          [](TwoToneSettings&) {}},
     };
@@ -130,6 +151,8 @@ TEST_F(StoreTest, OkWithoutAnEditMakesOnlyTheseNormalisations) {
         c.store(Stored());
         RadioData expected = Data().Radio;
         c.normalised(expected.Settings.TwoTone);
+        // Every case ends on format "A-B", whose pair OK always computes.
+        PairFollowsTonesAB(expected.Settings.TwoTone);
         Frm2Tone d;
         d.CommandOK->click();
         EXPECT_EQ(Stored(), expected.Settings.TwoTone);

@@ -33,17 +33,20 @@ protected:
     }
 };
 
+// A code of either shape that ends in the own ID takes the separator chosen
+// in place of whatever is no digit there.
 TEST_F(FrmDtmfCodes, SeparatorChangeRewritesOurShapesOnly) {
     FrmDTMF f;
     // Box 16 and 17 (PTT-ID) follow as well; kill and stun never do.
-    const QStringList before{"123*456", "*456", "1234567", "12*4567", "123*111", "123A456", "A456", "", "987*456"};
+    const QStringList before{"123*456", "*456", "1234567", "12*4567", "123*111", "123A456", "A456", "", "987*456",
+                             "12A*456", "1B3C456"};
     Fill(f, before, "123*456", "*456");
     f.Text2[kDtmfPttIdBotBox]->SetText("*456");
     f.Text2[kDtmfPttIdEotBox]->SetText("000*456");
 
     f.Combo1[FrmDTMF::kSeparator]->SetText("#");
-    EXPECT_EQ(Boxes(f, 9),
-              (QStringList{"123#456", "#456", "1234567", "12*4567", "123*111", "123A456", "A456", "", "987#456"}));
+    EXPECT_EQ(Boxes(f, 11), (QStringList{"123#456", "#456", "1234567", "12*4567", "123*111", "123#456", "#456", "",
+                                         "987#456", "12A*456", "1B3C456"}));
     EXPECT_EQ(f.Text2[kDtmfPttIdBotBox]->Text(), "#456");
     EXPECT_EQ(f.Text2[kDtmfPttIdEotBox]->Text(), "000#456");
     EXPECT_EQ(f.Text2[kDtmfKillBox]->Text(), "123*456");
@@ -56,6 +59,10 @@ TEST_F(FrmDtmfCodes, SeparatorChangeRewritesOurShapesOnly) {
     f.Combo1[FrmDTMF::kSeparator]->SetText("A");
     EXPECT_EQ(Boxes(f, 9),
               (QStringList{"123A456", "A456", "1234567", "12*4567", "123*111", "123A456", "A456", "", "987A456"}));
+    // Picking the separator shown again puts it in place of any other.
+    f.Text2[0]->SetText("123D456");
+    f.Combo1[FrmDTMF::kSeparator]->SetText("A");
+    EXPECT_EQ(f.Text2[0]->Text(), "123A456");
     // Nothing reached the data.
     EXPECT_EQ(Dtmf().SeparatorChar, 14);
 }
@@ -152,6 +159,38 @@ TEST_F(FrmDtmfCodes, KillEqualToStunIsRefused) {
             EXPECT_TRUE(f.IsUnloaded());
             EXPECT_EQ(Dtmf().KillCode.Length, static_cast<int>(std::strlen(c.kill)));
             EXPECT_EQ(Dtmf().StunCode.Length, static_cast<int>(std::strlen(c.stun)));
+        }
+    }
+}
+
+// The check compares what OK would store: a stored kill code that the
+// store's filter turns into the stun code is refused too.
+TEST_F(FrmDtmfCodes, KillEqualToStunIsComparedAsStored) {
+    struct Case {
+        std::string kill;  // the stored kill code (its Length characters)
+        std::string stun;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1 2", "12", true},  {"1G2", "12", true}, {"a1", "A1", true},  {"12", "1 2", true},
+        {"1 2", "123", false}, {"a1", "A2", false}, {"12", "12", true}, {" ", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kill + "/" + c.stun);
+        DefaultDtmfSettings(Dtmf());
+        SetFixedText(Dtmf().KillCode.Code, c.kill);
+        Dtmf().KillCode.Length = static_cast<std::int16_t>(c.kill.size());
+        SetFixedText(Dtmf().StunCode.Code, c.stun);
+        Dtmf().StunCode.Length = static_cast<std::int16_t>(c.stun.size());
+        const auto before = PackedRadio();
+        services_.messages.asked.clear();
+        FrmDTMF f;
+        f.CommandOK->click();
+        EXPECT_EQ(f.IsUnloaded(), !c.refused);
+        EXPECT_EQ(services_.messages.asked.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(PackedRadio(), before);
+            f.CommandCancel->click();
         }
     }
 }

@@ -68,7 +68,8 @@ TEST_F(FiveToneData, ADataSetReadFromABlankRadioOpens) {
     {
         Frm5Tone f;
         EXPECT_EQ(f.Combo1[Frm5Tone::kStandard]->ListIndex(), -1);
-        EXPECT_EQ(f.Combo1[Frm5Tone::kDecodeTime]->ListIndex(), -1);
+        // A decode time the list has no item for shows item 0.
+        EXPECT_EQ(f.Combo1[Frm5Tone::kDecodeTime]->ListIndex(), 0);
         f.CommandCancel->click();
     }
     EXPECT_EQ(Packed(Data().Radio), before);
@@ -150,19 +151,19 @@ TEST_F(FiveToneData, OkWithoutAnEditKeepsEveryValueButTheNormalisations) {
     f.Standard = 14;          // no item: kept
     f.DecodeResponse = 3;     // no item: kept
     f.ToneLength = 25;        // corrected to 70
-    f.Time60081 = 0;          // no item: kept
-    f.Time60307 = 251;        // no item: kept
+    f.Time60081 = 0;          // no item: item 0, 1
+    f.Time60307 = 251;        // no item: item 0, 0
     f.Time60308 = 255;
     f.Time60309 = 3;          // corrected to 0
-    f.FirstDigitDelay = 300;  // no item: kept
+    f.FirstDigitDelay = 300;  // no item: item 0, 1
     f.PauseTime = 12;
-    f.PauseCode = 14;         // no item: kept
-    f.FirstCodeDelay = 251;   // no item: kept
+    f.PauseCode = 14;         // no item: item 0, off
+    f.FirstCodeDelay = 251;   // no item: item 0, 0
     f.SideTone = 2;           // greyed: kept
     f.FiveToneSeparator = 12;
     f.Reserved0 = 9;
     f.UserToneTable[3] = -5;
-    Data().Radio.FiveToneDecodeTime = 250;  // no item: kept
+    Data().Radio.FiveToneDecodeTime = 250;  // no item: item 0, 0
     f.PttIdBot = MakeEntry("E6E7890", 7, 0, 14, 35);  // standard 14 and tone length 35: kept
     f.PttIdEot = MakeEntry("1E3", 5, 0, 16, 120);     // length 5 shows 1E3EE; standard 16 -> 0, tone 120 -> 70
     f.InfoCodes[1] = MakeInfoCode(9, "12", 1, "ODD");    // function without item: kept
@@ -183,6 +184,12 @@ TEST_F(FiveToneData, OkWithoutAnEditKeepsEveryValueButTheNormalisations) {
     FiveToneSettings& e = expected.Settings.FiveTone;
     e.ToneLength = 70;
     e.Time60309 = 0;
+    e.Time60081 = 1;
+    e.Time60307 = 0;
+    e.FirstDigitDelay = 1;
+    e.PauseCode = 0;
+    e.FirstCodeDelay = 0;
+    expected.FiveToneDecodeTime = 0;
     e.PttIdEot.Standard = 0;
     e.PttIdEot.ToneLength = 70;
     SetFixedText(e.PttIdEot.Code, "1E3EE");

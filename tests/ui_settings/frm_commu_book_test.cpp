@@ -104,6 +104,50 @@ TEST_F(BookDialogTest, TypingIntoACell) {
     }
 }
 
+// A character typed at the end of a stored cell: the field keeps what it
+// held, byte for byte, and takes the typed character in the code page of
+// the interface; the typing filter acts on the typed key only.
+TEST_F(BookDialogTest, AnEditedCellKeepsWhatItHeld) {
+    const struct {
+        const char* name;
+        int language;  // 1 English (Windows-1252), 2 Chinese (GBK)
+        int col;
+        std::string_view stored;
+        std::string keys;
+        std::string_view bytes;
+    } cases[] = {
+        {"a GBK name in Chinese", 2, 2, "\xD5\xC5\xC8\xFD\0  "sv, "1", "\xD5\xC5\xC8\xFD" "1\0 "sv},
+        {"a GBK name in English", 1, 2, "\xD5\xC5\xC8\xFD\0  "sv, "1", "\xD5\xC5\xC8\xFD" "1\0 "sv},
+        {"small letters stay small", 1, 2, "ab\0    "sv, "1", "ab1\0   "sv},
+        {"a minus stays", 1, 2, "A-B\0   "sv, "1", "A-B1\0  "sv},
+        {"a Windows-1252 name", 1, 2, "M\xDCLLER\0"sv, "s", "M\xDCLLERS"sv},
+        {"a Windows-1252 name in Chinese", 2, 2, "M\xDCLLER\0"sv, "s", "M\xDCLLERS"sv},
+        {"a full GBK name takes one more byte only", 2, 2, "\xD5\xC5\xC8\xFD\xCD\xF5\0"sv, "12",
+         "\xD5\xC5\xC8\xFD\xCD\xF5" "1"sv},
+        {"a call ID with a letter", 1, 1, "12a\0 "sv, "3", "12a3\0"sv},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseLanguage(c.language);
+        ClearCommBook(Data().Radio.CommBook);
+        CommBookEntry& e = Data().Radio.CommBook[4];
+        if (c.col == 1) std::copy(c.stored.begin(), c.stored.end(), e.CallId.begin());
+        if (c.col == 2) std::copy(c.stored.begin(), c.stored.end(), e.Name.begin());
+        const CommBook before = Data().Radio.CommBook;
+        FrmCommuBook& d = Open();
+        Enter(5, c.col);
+        QTest::keyClick(d.Text1, Qt::Key_End);
+        Type(c.keys);
+        d.CommandOK->click();
+        const CommBookEntry& stored = Data().Radio.CommBook[4];
+        EXPECT_EQ(c.col == 1 ? FieldBytes(stored.CallId) : FieldBytes(stored.Name), c.bytes);
+        // Nothing else of the book changed.
+        CommBook expected = before;
+        expected[4] = stored;
+        EXPECT_EQ(Data().Radio.CommBook, expected);
+    }
+}
+
 TEST_F(BookDialogTest, TheEditorRefusesPasteAndTakesEnterAsTab) {
     Data().Radio.CommBook[2].Name = {'O', 'L', 'D', '\0', ' ', ' ', ' '};
     FrmCommuBook& d = Open();

@@ -4,7 +4,6 @@
 #include "core/freq_units.h"
 #include "core/frequency.h"
 #include "core/number_helpers.h"
-#include "core/program_state.h"
 #include "core/value_tables.h"
 #include "ui/channels/channel_edit_lists.h"
 
@@ -48,58 +47,6 @@ std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int sh
     if (offset && shiftIndex == 1) tx = *rx - *offset;
     if (offset && shiftIndex == 2) tx = *rx + *offset;
     return HashDotFiveDecimals(tx);
-}
-
-std::vector<std::string> CodePageCharacters(std::string_view bytes, CodePage page) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 1;
-        if (page == CodePage::Gbk && lead >= 0x81 && lead <= 0xFE && i + 1 < bytes.size()) {
-            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) length = 2;
-        }
-        characters.emplace_back(bytes.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
-
-std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name, CodePage page) {
-    const std::vector<std::string> characters = CodePageCharacters(TrimAtNull(name), page);
-    std::array<std::string, 7> boxes;
-    for (std::size_t k = 0; k < boxes.size() && k < characters.size(); ++k) boxes[k] = characters[k];
-    return boxes;
-}
-
-std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name) {
-    return NameBoxTexts(name, CodePageOfLanguage(Program().UiLanguage));
-}
-
-namespace {
-
-// The name's bytes before the filling blanks: each box's bytes, an empty box
-// before a filled one a blank; as whole boxes, at most `limit` bytes.
-std::string JoinNameBoxes(const std::array<std::string, 7>& boxes, std::size_t limit) {
-    std::size_t used = boxes.size();
-    while (used > 0 && boxes[used - 1].empty()) --used;
-    std::string joined;
-    for (std::size_t k = 0; k < used; ++k) {
-        const std::string part = boxes[k].empty() ? std::string(" ") : boxes[k];
-        if (joined.size() + part.size() > limit) break;
-        joined += part;
-    }
-    return joined;
-}
-
-}  // namespace
-
-std::size_t NameByteCount(const std::array<std::string, 7>& boxes) {
-    return JoinNameBoxes(boxes, std::string::npos).size();
-}
-
-FixedText<7> NameFromBoxes(const std::array<std::string, 7>& boxes) {
-    return ToFixedText<7>(JoinNameBoxes(boxes, 7));
 }
 
 FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view txBox) {

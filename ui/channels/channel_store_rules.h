@@ -1,18 +1,16 @@
 #pragma once
 // The window-less rules of showing and storing a channel in the channel
-// editor: the Tx box shown from Rx, offset and shift direction; the name
-// boxes; the PTT-ID padding; fitting the typed frequencies into the band and
-// deriving the shift direction and offset from them; and building the stored
-// record from what the controls hold.
+// editor: the Tx box shown from Rx, offset and shift direction; the PTT-ID
+// padding; fitting the typed frequencies into the band and deriving the
+// shift direction and offset from them; and building the stored record from
+// what the controls hold. The name boxes are on the kit's text path
+// (core/field_text).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include <vector>
-
 #include "core/channel_record.h"
-#include "core/code_page.h"
 
 namespace k26 {
 
@@ -33,26 +31,6 @@ std::string PadPttIdCode(std::string_view code);
 // written with five decimals and no leading zeros ("99.52500", ".50000").
 // Computed in whole 10 Hz units.
 std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int shiftIndex);
-
-// The characters of `bytes` in a code page, each as its bytes: a GBK lead
-// byte (0x81..0xFE) with its trail byte (0x40..0xFE but 0x7F) is one
-// character, every other byte one of its own. Joined they give `bytes`.
-std::vector<std::string> CodePageCharacters(std::string_view bytes, CodePage page);
-
-// The seven name boxes of a stored name: character k of the name (read
-// through TrimAtNull, characters by the code page, that of the current user
-// interface language when none is given) in box k, an empty box past its
-// end. A double-byte character stands whole in its box.
-std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name, CodePage page);
-std::array<std::string, 7> NameBoxTexts(const FixedText<7>& name);
-// How many bytes the boxes make before the blanks that fill the name up: the
-// bytes of each box, a blank for an empty box before a filled one.
-std::size_t NameByteCount(const std::array<std::string, 7>& boxes);
-// The name of seven boxes: their bytes joined in box order, an empty box
-// before a filled one a blank, then blanks up to seven bytes. Boxes that
-// would make more than seven bytes lose whole characters from the end,
-// never half of one.
-FixedText<7> NameFromBoxes(const std::array<std::string, 7>& boxes);
 
 // `text` left-aligned in an N-byte field, blank-padded, cut to N.
 template <std::size_t N>

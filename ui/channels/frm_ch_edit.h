@@ -22,6 +22,7 @@
 #include "core/channel_record.h"
 #include "platform/dialog.h"
 #include "ui/channels/channel_store_rules.h"
+#include "ui/common/field_text_box.h"
 
 class QGroupBox;
 class QLabel;
@@ -186,11 +187,6 @@ private:
     void BuildRecord(ChannelRecord& record, bool newRecord);
     ChannelEditValues ReadControls();
     FixedText<7> NameFromControls() const;
-    // The bytes name box k stands for with `text` in it: the stored bytes
-    // while it shows them, else the typed character.
-    std::string NameBoxBytes(std::size_t k, const QString& text) const;
-    // Whether name box k may take `text`: the name stays within 7 bytes.
-    bool NameFits(std::size_t k, const QString& text) const;
 
     std::int16_t channelId_ = 0;
     ChannelRecord editedChannel_{};
@@ -199,10 +195,9 @@ private:
     int keptKind_ = 0;
     // The squelch modes the visible squelch list offers, item by item.
     std::vector<int> squelchOffered_;
-    // What each name box showed, and the stored byte behind it, so that a
-    // byte the code page cannot show goes back unchanged.
-    std::array<QString, 7> shownName_;
-    std::array<std::string, 7> shownNameBytes_;
+    // The name boxes and the PTT-ID code box on the kit's text path.
+    FieldTextBoxes name_;
+    FieldTextBox pttIdCode_;
 };
 
 }  // namespace k26

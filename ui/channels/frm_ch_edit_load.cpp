@@ -156,12 +156,7 @@ void FrmCHEdit::LoadEditedChannel() {
 }
 
 void FrmCHEdit::ShowName(const FixedText<7>& name) {
-    const std::array<std::string, 7> bytes = NameBoxTexts(name);
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        shownNameBytes_[k] = bytes[k];
-        shownName_[k] = Qs(DecodeFieldText(bytes[k]));
-        Text1[kNameBox + k]->SetText(shownName_[k]);
-    }
+    name_.Show(name, false);
 }
 
 void FrmCHEdit::ShowChannelRecord() {
@@ -234,9 +229,7 @@ void FrmCHEdit::ShowOptions(const ChannelRecord& ch) {
     Check5->SetValue(ch.Compander);
     Check6->SetValue(ch.ScanSkip);
     Check7->SetValue(ch.PttIdDecode);
-    // The code box holds digits, possibly hexadecimal ones from the radio;
-    // its bytes go back unchanged.
-    Text2->SetText(QString::fromLatin1(TrimAtNull(ch.PttIdCode)));
+    pttIdCode_.Show(ch.PttIdCode);
 }
 
 void FrmCHEdit::ShowSignallingCode(const ChannelRecord& ch) {

@@ -19,11 +19,11 @@ void FrmCHEdit::ConnectHandlers() {
     for (int i = 0; i < static_cast<int>(Combo1.size()); ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     for (int i = 0; i < 2; ++i) Check4[i]->SetOnClick([this, i] { Check4_Click(i); });
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) Text1[i]->SetOnChange([this, i] { Text1_Change(i); });
-    // A double-byte character takes two of the name's seven bytes: input
-    // that would make the name longer is refused, never cut in half.
-    for (std::size_t k = 0; k < kNameBoxes; ++k) {
-        Text1[kNameBox + k]->SetAcceptor([this, k](const QString& proposed) { return NameFits(k, proposed); });
-    }
+    // A double-byte character takes two of the name's seven bytes.
+    std::vector<TextBox*> nameBoxes;
+    for (std::size_t k = 0; k < kNameBoxes; ++k) nameBoxes.push_back(Text1[kNameBox + k]);
+    name_.Attach(std::move(nameBoxes));
+    pttIdCode_.Attach(Text2);
 }
 
 void FrmCHEdit::Combo1_Click(int index) {

@@ -1,12 +1,14 @@
 // The channel editor's store: OK and Cancel, and building the stored record
 // from the controls.
 #include "core/channel_table.h"
+#include "core/code_page.h"
 #include "core/data_file.h"
 #include "core/data_state.h"
 #include "core/lang_text.h"
 #include "core/ui_services.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "ui/channels/frm_ch_edit.h"
 
@@ -30,7 +32,8 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 void FrmCHEdit::CommandOK_Click() {
-    Text2->SetText(QString::fromLatin1(PadPttIdCode(Text2->Text().toLatin1().toStdString())));
+    const std::string code = pttIdCode_.Bytes();
+    if (const std::string padded = PadPttIdCode(code); padded != code) Text2->SetText(Qs(DecodeFieldText(padded)));
 
     const std::int16_t id = channelId_;
     switch (ClassifyRxEntry(Utf8(Text1[kRxBox]->Text()))) {
@@ -96,25 +99,7 @@ void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
     StoreEditValues(ReadControls(), f, newRecord, record);
 }
 
-std::string FrmCHEdit::NameBoxBytes(std::size_t k, const QString& text) const {
-    // What was shown goes back as the bytes it came from; typed text is
-    // ASCII (the boxes take nothing else).
-    return text == shownName_[k] ? shownNameBytes_[k] : text.toLatin1().left(1).toStdString();
-}
-
-bool FrmCHEdit::NameFits(std::size_t k, const QString& text) const {
-    std::array<std::string, 7> boxes;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = NameBoxBytes(i, i == k ? text : Text1[kNameBox + i]->Text());
-    }
-    return NameByteCount(boxes) <= boxes.size();
-}
-
-FixedText<7> FrmCHEdit::NameFromControls() const {
-    std::array<std::string, 7> boxes;
-    for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k] = NameBoxBytes(k, Text1[kNameBox + k]->Text());
-    return NameFromBoxes(boxes);
-}
+FixedText<7> FrmCHEdit::NameFromControls() const { return name_.Field<7>(); }
 
 ChannelEditValues FrmCHEdit::ReadControls() {
     ChannelEditValues v;
@@ -153,7 +138,7 @@ ChannelEditValues FrmCHEdit::ReadControls() {
     v.PttIdDecode = Check7->Value();
     v.PttId = Check3->Value();
     v.Name = NameFromControls();
-    v.PttIdCode = Text2->Text().toLatin1().toStdString();
+    v.PttIdCode = pttIdCode_.Bytes();
     return v;
 }
 

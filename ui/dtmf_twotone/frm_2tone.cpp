@@ -125,6 +125,7 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
     Text3->SetSelectAllOnFocus(true);
     Text3->SetOnEnter([this] { Text3_Enter(); });
     toneEditor_ = new GridCellEditor(MSHFlexGrid1, Text1);
+    name_.Attach(Text3);
     nameEditor_ = new GridCellEditor(MSHFlexGrid1, Text3);
     for (GridCellEditor* editor : {toneEditor_, nameEditor_}) {
         editor->SetOnCommit([this](int row, int col) { Save2ToneCell(row, col); });
@@ -169,7 +170,6 @@ void Frm2Tone::Form_Load() {
     Set2ToneCaptions();
     Fill2ToneLists();
     Init2ToneGrid();
-    loaded_ = Data().Radio.Settings.TwoTone;
     Data().SettingsEditCopy = Data().Radio.Settings;
     Show2ToneData();
     loadDone_ = true;

@@ -20,6 +20,7 @@
 
 #include "core/two_tone_settings.h"
 #include "platform/dialog.h"
+#include "ui/common/field_text_box.h"
 #include "ui/dtmf_twotone/two_tone_grid_rules.h"
 
 class QLabel;
@@ -110,7 +111,6 @@ private:
     // Commits the open editor, which hides it.
     void CommitCellEditor();
     void OpenCellEditor(GridCell cell);
-    TextBox* EditorOf(int col) const;
     GridCell OpenCell() const;
 
     TwoToneSettings& Edited();
@@ -120,11 +120,11 @@ private:
     GridCellEditor* toneEditor_ = nullptr;
     GridCellEditor* nameEditor_ = nullptr;
     bool loadDone_ = false;
-    // The editor's text when it was opened (or last committed): a commit of
-    // the same text changes nothing.
+    // The tone editor's text when it was opened (or last committed): a
+    // commit of the same text changes nothing.
     QString editorStart_;
-    // The 2-tone record as it was before the load's repairs.
-    TwoToneSettings loaded_{};
+    // The name editor on the kit's text path.
+    FieldTextBox name_;
 };
 
 // Shows the 2-tone settings dialog modally (Edit menu and the tree node).

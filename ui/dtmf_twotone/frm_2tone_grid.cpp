@@ -11,18 +11,7 @@
 namespace k26 {
 namespace {
 
-// The name editor's text as record bytes. Only ASCII can be typed into it;
-// a character of a stored name that the code page showed as something else
-// cannot be given back byte for byte and becomes "?".
-std::string NameBytes(const QString& text) {
-    std::string bytes;
-    for (QChar c : text) bytes.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?');
-    return bytes;
-}
-
 }  // namespace
-
-TextBox* Frm2Tone::EditorOf(int col) const { return col == kTwoToneNameCol ? Text3 : Text1; }
 
 GridCell Frm2Tone::OpenCell() const {
     for (const GridCellEditor* e : {toneEditor_, nameEditor_}) {
@@ -63,22 +52,28 @@ void Frm2Tone::CommitCellEditor() {
 }
 
 void Frm2Tone::OpenCellEditor(GridCell cell) {
-    TextBox* editor = EditorOf(cell.Col);
-    editor->SetText(MSHFlexGrid1->TextMatrix(cell.Row, cell.Col));
-    editorStart_ = editor->Text();
-    (cell.Col == kTwoToneNameCol ? nameEditor_ : toneEditor_)->Begin();
+    if (cell.Col == kTwoToneNameCol) {
+        name_.Show(Edited().Entries[cell.Row].Name);
+        nameEditor_->Begin();
+        return;
+    }
+    Text1->SetText(MSHFlexGrid1->TextMatrix(cell.Row, cell.Col));
+    editorStart_ = Text1->Text();
+    toneEditor_->Begin();
 }
 
 void Frm2Tone::Save2ToneCell(int row, int col) {
     if (row < 1 || col < 1 || row >= kTwoToneGridRows || col >= kTwoToneGridCols) return;
-    const QString text = EditorOf(col)->Text();
-    if (text == editorStart_) return;
-    editorStart_ = text;
     TwoToneEntry& e = Edited().Entries[row];
     if (col == kTwoToneNameCol) {
-        MSHFlexGrid1->SetTextMatrix(row, col, Qs(CommitNameCell(e, NameBytes(text))));
+        if (!name_.Edited()) return;
+        MSHFlexGrid1->SetTextMatrix(row, col, Qs(CommitNameCell(e, name_.Bytes())));
+        name_.Show(e.Name);
         return;
     }
+    const QString text = Text1->Text();
+    if (text == editorStart_) return;
+    editorStart_ = text;
     const TwoToneCellResult r = CommitToneCell(e, col, text.toStdString());
     MSHFlexGrid1->SetTextMatrix(row, col, Qs(r.Cell));
     if (r.ClearsRow) {

@@ -34,7 +34,7 @@ void Frm2Tone::Save2ToneData() {
     s.SideTone = static_cast<std::uint8_t>(Check1->Value());
     std::array<std::string, 4> boxes;
     for (int k = 0; k < kToneBoxCount; ++k) boxes[static_cast<std::size_t>(k)] = Text2[k]->Text().toStdString();
-    const std::array<std::string, 4> shown = StoreTwoToneTones(s, ValueOf(Combo2[kDecodeFormat]), boxes, loaded_);
+    const std::array<std::string, 4> shown = StoreTwoToneTones(s, ValueOf(Combo2[kDecodeFormat]), boxes);
     for (int k = 0; k < kToneBoxCount; ++k) Text2[k]->SetText(QString::fromStdString(shown[static_cast<std::size_t>(k)]));
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/code_page.h"
 #include "core/data_state.h"
 #include "core/lang_text.h"
 #include "platform/check_box.h"
@@ -19,8 +20,9 @@
 namespace k26 {
 namespace {
 
-// Code texts are ASCII; a damaged file's other bytes show one for one.
-QString CodeText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+// A code text (ASCII) as a box shows it.
+QString CodeText(const std::string& bytes) { return Qs(DecodeFieldText(bytes)); }
+// A list's text (the separator items are ASCII) as code bytes.
 std::string CodeBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 // The list control of each option, in kDtmfOptions order.
@@ -39,6 +41,8 @@ constexpr int kLabelGap = 100;  // between a label's right edge and its control
 
 FrmDTMF::FrmDTMF(QWidget* parent) : Dialog(parent) {
     BuildControls();
+    for (int box = 0; box < kDtmfCodeBoxCount; ++box) codes_[static_cast<std::size_t>(box)].Attach(Text2[box]);
+    ownId_.Attach(Text3);
     Form_Load();
 }
 
@@ -87,9 +91,12 @@ void FrmDTMF::ShowDtmfData() {
         // -1 (a damaged value) shows no selection.
         Combo1[kOptionList[i]]->SetListIndex(c.ListIndex[static_cast<std::size_t>(i)]);
     }
-    Text3->SetText(CodeText(c.OwnId));
+    ownId_.Show(c.OwnId, sizeof(DtmfSettings::OwnId));
     ownIdApplied_ = Text3->Text();
-    for (int box = 0; box < kDtmfCodeBoxCount; ++box) Text2[box]->SetText(CodeText(c.Codes[static_cast<std::size_t>(box)]));
+    for (int box = 0; box < kDtmfCodeBoxCount; ++box) {
+        codes_[static_cast<std::size_t>(box)].Show(c.Codes[static_cast<std::size_t>(box)],
+                                                   static_cast<std::size_t>(DtmfBoxMaxLength(box)));
+    }
     Check1->SetValue(c.SideTone ? 1 : 0);
 }
 
@@ -97,8 +104,8 @@ DtmfControls FrmDTMF::Controls() const {
     DtmfControls c;
     for (int i = 0; i < kDtmfOptionCount; ++i) c.ListIndex[static_cast<std::size_t>(i)] = Combo1[kOptionList[i]]->ListIndex();
     c.SideTone = Check1->Value() == 1;
-    c.OwnId = CodeBytes(Text3->Text());
-    for (int box = 0; box < kDtmfCodeBoxCount; ++box) c.Codes[static_cast<std::size_t>(box)] = CodeBytes(Text2[box]->Text());
+    c.OwnId = ownId_.Bytes();
+    for (int box = 0; box < kDtmfCodeBoxCount; ++box) c.Codes[static_cast<std::size_t>(box)] = codes_[static_cast<std::size_t>(box)].Bytes();
     return c;
 }
 
@@ -106,13 +113,14 @@ void FrmDTMF::Combo1_Click(int index) {
     if (index != kSeparator) return;
     const QString separator = Combo1[kSeparator]->Text();
     // The load's selection only notes the separator: the boxes are not
-    // filled yet, and choosing the separator shown changes nothing.
-    if (!separatorApplied_.isEmpty() && separator != separatorApplied_) {
-        const std::string from = CodeBytes(separatorApplied_);
+    // filled yet.
+    if (!separatorApplied_.isEmpty()) {
         const std::string to = CodeBytes(separator);
-        const std::string id = CodeBytes(ownIdApplied_);
+        const std::string id = ownIdApplied_.toStdString();
         for (int box = 0; box <= kDtmfLastCallCodeBox; ++box) {
-            Text2[box]->SetText(CodeText(RewriteDtmfSeparator(CodeBytes(Text2[box]->Text()), from, to, id)));
+            const std::string code = codes_[static_cast<std::size_t>(box)].Bytes();
+            const std::string rewritten = RewriteDtmfSeparator(code, to, id);
+            if (rewritten != code) Text2[box]->SetText(CodeText(rewritten));
         }
     }
     separatorApplied_ = separator;
@@ -121,14 +129,16 @@ void FrmDTMF::Combo1_Click(int index) {
 void FrmDTMF::Text2_GotFocus(int index) { CurDTMFEditID = index; }
 
 void FrmDTMF::Text3_LostFocus() {
-    const QString id = CodeText(PadDtmfThreeDigits(CodeBytes(Text3->Text())));
+    const QString id = CodeText(PadDtmfThreeDigits(ownId_.Bytes()));
     if (Text3->Text() != id) Text3->SetText(id);
     if (id == ownIdApplied_) return;
     const std::string separator = CodeBytes(separatorApplied_);
-    const std::string from = CodeBytes(ownIdApplied_);
-    const std::string to = CodeBytes(id);
+    const std::string from = ownIdApplied_.toStdString();
+    const std::string to = id.toStdString();
     for (int box = 0; box <= kDtmfLastCallCodeBox; ++box) {
-        Text2[box]->SetText(CodeText(RewriteDtmfOwnId(CodeBytes(Text2[box]->Text()), separator, from, to)));
+        const std::string code = codes_[static_cast<std::size_t>(box)].Bytes();
+        const std::string rewritten = RewriteDtmfOwnId(code, separator, from, to);
+        if (rewritten != code) Text2[box]->SetText(CodeText(rewritten));
     }
     ownIdApplied_ = id;
 }
@@ -136,7 +146,7 @@ void FrmDTMF::Text3_LostFocus() {
 void FrmDTMF::CommandOK_Click() {
     // The own ID being typed counts as entered, with its rewrite.
     Text3_LostFocus();
-    if (DtmfKillEqualsStun(CodeBytes(Text2[kDtmfKillBox]->Text()), CodeBytes(Text2[kDtmfStunBox]->Text()))) {
+    if (DtmfKillWouldEqualStun(Controls(), shownAtLoad_, Data().Radio.Settings.Dtmf)) {
         Text2[kDtmfKillBox]->setFocus();
         MsgBox(LangText(3001));
         return;

@@ -18,6 +18,7 @@
 #include "core/dtmf_codes.h"
 #include "core/dtmf_controls.h"
 #include "platform/dialog.h"
+#include "ui/common/field_text_box.h"
 
 class QGroupBox;
 class QLabel;
@@ -100,6 +101,9 @@ private:
     // The separator and own ID the codes were last brought in line with.
     QString separatorApplied_;
     QString ownIdApplied_;
+    // The code boxes and the own ID on the kit's text path.
+    std::array<FieldTextBox, kDtmfCodeBoxCount> codes_;
+    FieldTextBox ownId_;
 };
 
 // Shows the DTMF settings dialog modally (Edit > DTMF and the tree node).

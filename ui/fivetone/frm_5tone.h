@@ -13,8 +13,10 @@
 // lengths win over the defaults a selected standard applies; the
 // description box ends with the PTT-ID end code's standard).
 //
-// A stored value that a list has no item for shows no selection and is kept
-// while the user leaves that list alone. The code list's cells are edited by
+// A stored timing value, pause code or decode time that its list has no item
+// for shows item 0, and OK stores item 0's value. Any other stored value
+// that a list has no item for shows no selection and is kept while the user
+// leaves that list alone. The code list's cells are edited by
 // editors laid over the current cell; an editor is committed when another
 // cell is entered, when the grid scrolls, and on OK.
 #include <array>
@@ -24,6 +26,7 @@
 #include "core/five_tone_code_list.h"
 #include "core/five_tone_info_codes.h"
 #include "platform/dialog.h"
+#include "ui/common/field_text_box.h"
 
 class QGroupBox;
 class QLabel;
@@ -78,6 +81,8 @@ public:
     void Show5ToneStandard(const QString& name);
     // The description box's text as built, lines ended by CR LF.
     const std::string& DescriptionText() const { return description_; }
+    // The own ID as the Self ID box stores it (bytes of the field).
+    std::string SelfIdBytes() const { return selfId_.Bytes(); }
 
     // --- Events ---
     void Combo1_Click(int index);
@@ -165,6 +170,13 @@ private:
     FiveToneSettings& Edit();
 
     std::array<std::unique_ptr<GridCellEditor>, 4> editors_;  // Text3, Combo2, Combo3, Text6
+    // The text boxes on the kit's text path.
+    FieldTextBox selfId_;         // Text2
+    FieldTextBox codeCell_;       // Text3
+    FieldTextBox nameCell_;       // Text6
+    std::array<FieldTextBox, 2> pttIdCode_;  // Text4
+    FieldTextBox infoCode_;       // Text5
+    FieldTextBox infoName_;       // Text7
     bool gridReady_ = false;
     std::string oldSelfId_;
     std::string description_;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/code_page.h"
 #include "core/data_state.h"
 #include "core/five_tone_lists.h"
 #include "core/five_tone_special.h"
@@ -34,6 +35,12 @@ QString Opt(int id) { return Qs(GetOptionText(id)); }
 }  // namespace
 
 void Frm5Tone::ConnectEvents() {
+    selfId_.Attach(Text2);
+    codeCell_.Attach(Text3);
+    nameCell_.Attach(Text6);
+    for (int i = 0; i < 2; ++i) pttIdCode_[static_cast<std::size_t>(i)].Attach(Text4[i]);
+    infoCode_.Attach(Text5);
+    infoName_.Attach(Text7);
     for (int i = kStandard; i < kCombo1Count; ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     Combo2->SetOnClick([this] { Combo2_Click(); });
     for (int i = 0; i < 2; ++i) {
@@ -121,14 +128,14 @@ void Frm5Tone::CommitOpenEditor() {
 void Frm5Tone::Save5ToneCell(int row, int col) {
     if (row < 1 || row >= kGridRows || col < kColCode || col >= kGridCols) return;
     FiveToneCellEditors editors;
-    editors.CodeText = Text3->Text().toStdString();
+    editors.CodeText = codeCell_.Bytes();
     editors.StandardIndex = Combo2->ListIndex();
     editors.StandardText = Combo2->Text().toStdString();
     editors.ToneLengthIndex = Combo3->ListIndex();
     editors.ToneLengthText = Combo3->Text().toStdString();
-    editors.NameText = Text6->Text().toStdString();
+    editors.NameBytes = nameCell_.Bytes();
     FiveToneRowTexts cells = RowTexts(row);
-    SaveFiveToneCell(Edit().Entries[row], cells, col, editors, Text2->Text().toStdString());
+    SaveFiveToneCell(Edit().Entries[row], cells, col, editors, SelfIdBytes());
     SetRowTexts(row, cells);
 }
 
@@ -157,11 +164,15 @@ void Frm5Tone::OpenCell() {
     CurTone5Col = g->Col();
     const QString text = g->TextMatrix(CurTone5Row, CurTone5Col);
     switch (CurTone5Col) {
-        case kColCode:
-            Text3->SetText(text);
+        case kColCode: {
+            // An ordinary code shows its stored form (special rows open no
+            // editor here).
+            const FiveToneEntry& e = Edit().Entries[CurTone5Row];
+            codeCell_.Show(text.isEmpty() ? std::string() : FiveToneCodeShown(e.Code, e.Length), e.Code.size());
             editors_[kCodeEditor]->Begin();
             Text3->selectAll();
             break;
+        }
         case kColStandard:
             // A pick: the row takes the standard's default tone length.
             Combo2->SetListIndex(text.isEmpty() ? 0 : std::max(0, Combo2->FindExact(text)));
@@ -173,7 +184,7 @@ void Frm5Tone::OpenCell() {
             editors_[kToneLengthEditor]->Begin();
             break;
         case kColName:
-            Text6->SetText(text);
+            nameCell_.Show(Edit().Entries[CurTone5Row].Name);
             editors_[kNameEditor]->Begin();
             Text6->selectAll();
             break;
@@ -238,8 +249,8 @@ void Frm5Tone::SaveInfoCode(int id) {
     InfoCodeControls c;
     c.Function = Combo7[0]->ListIndex();
     c.Response = Combo7[1]->ListIndex();
-    c.Code = Text5->Text().toStdString();
-    c.Name = Text7->Text().toStdString();
+    c.Code = infoCode_.Bytes();
+    c.Name = infoName_.Bytes();
     StoreInfoCode(Edit().InfoCodes[id], c);
 }
 
@@ -250,8 +261,8 @@ void Frm5Tone::ShowInfoCode() {
     Combo7[0]->SetListIndex(c.Function);
     // The stored response, also where the function's rule chose another.
     Combo7[1]->SetListIndex(c.Response);
-    Text5->SetText(Qs(c.Code));
-    Text7->SetText(Qs(c.Name));
+    infoCode_.Show(c.Code, sizeof(FiveToneCode::Code));
+    infoName_.Show(c.Name, sizeof(FiveToneCode::Name));
 }
 
 void Frm5Tone::Combo7_Click(int index) {
@@ -279,7 +290,7 @@ void Frm5Tone::Text2_LostFocus() {
     }
     FiveToneSettings& f = Edit();
     oldSelfId_ = TrimAtNull(f.SelfId);
-    StoreFixedTextKeeping(f.SelfId, Text2->Text().toStdString());
+    StoreFixedTextKeeping(f.SelfId, SelfIdBytes());
     // The show below rebuilds every row: no editor stays open over one.
     CommitOpenEditor();
     Save5ToneData();
@@ -289,15 +300,16 @@ void Frm5Tone::Text2_LostFocus() {
 
 void Frm5Tone::Update5ToneSelfID() {
     FiveToneSettings& f = Edit();
-    const std::string now = Text2->Text().toStdString();
+    const std::string now = SelfIdBytes();
     for (FiveToneEntry& e : f.Entries) RewriteFiveToneSelfId(e, oldSelfId_, now);
     RewriteFiveToneSelfId(f.PttIdBot, oldSelfId_, now);
     RewriteFiveToneSelfId(f.PttIdEot, oldSelfId_, now);
 }
 
 void Frm5Tone::Text4_LostFocus(int index) {
-    Text4[index]->SetText(
-        Qs(StoredFiveToneCode(Text4[index]->Text().toStdString(), Text2->Text().toStdString())));
+    const std::string code = pttIdCode_[static_cast<std::size_t>(index)].Bytes();
+    const std::string stored = StoredFiveToneCode(code, SelfIdBytes());
+    if (stored != code) Text4[index]->SetText(Qs(DecodeFieldText(stored)));
 }
 
 void Frm5Tone::Command1_Click() {

@@ -161,7 +161,7 @@ void Frm5Tone::Init5ToneGrid() {
 
 void Frm5Tone::Show5ToneData() {
     FiveToneSettings& f = Edit();
-    Text2->SetText(Qs(DecodeFieldText(TrimAtNull(f.SelfId))));
+    selfId_.Show(f.SelfId);
     Combo1[kStandard]->SetListIndex(f.Standard < kFiveToneStandardCount ? f.Standard : -1);
     Combo1[kDecodeResponse]->SetListIndex(f.DecodeResponse <= 2 ? f.DecodeResponse : -1);
     f.ToneLength = Narrow<std::uint8_t>(CorrectedToneLength(f.ToneLength));
@@ -170,7 +170,9 @@ void Frm5Tone::Show5ToneData() {
     const int values[kCombo1Count] = {0, 0, 0, 0, f.Time60081, f.Time60307, f.Time60308, f.Time60309,
                                       f.FirstDigitDelay, f.PauseTime, f.PauseCode, Data().Radio.FiveToneDecodeTime,
                                       f.FirstCodeDelay};
-    for (const TimingList& t : kTimingLists) Combo1[t.Index]->SetListIndex(FiveToneListIndex(t.List, values[t.Index]));
+    // A value these lists have no item for shows item 0, which OK stores.
+    for (const TimingList& t : kTimingLists)
+        Combo1[t.Index]->SetListIndex(FiveToneListShownIndex(t.List, values[t.Index]));
     Combo1[kPauseTime]->setEnabled(Combo1[kPauseCode]->ListIndex() != 0);
     sideToneLoaded_ = f.SideTone;
     sideToneClicked_ = false;
@@ -189,14 +191,14 @@ void Frm5Tone::Show5ToneData() {
 void Frm5Tone::ShowCodeList() {
     FiveToneSettings& f = Edit();
     const FiveToneRowLabels labels{GetOptionText(60073), GetOptionText(60084)};
-    const std::string own = Text2->Text().toStdString();
+    const std::string own = SelfIdBytes();
     for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) SetRowTexts(k, ShowFiveToneEntry(f.Entries[k], own, labels));
 }
 
 void Frm5Tone::ShowPttIdEntry(int i, FiveToneEntry& e) {
     if (e.Length > 40) e.Length = 0;
     if (e.Standard > 15) e.Standard = 0;
-    Text4[i]->SetText(Qs(FiveToneCodeShown(e.Code, e.Length)));
+    pttIdCode_[static_cast<std::size_t>(i)].Show(FiveToneCodeShown(e.Code, e.Length), e.Code.size());
     Combo4[i]->SetListIndex(e.Standard < kFiveToneStandardCount ? e.Standard : -1);
     const int tone = e.ToneLength >= 30 && e.ToneLength <= 100 ? e.ToneLength : 70;
     Combo5[i]->SetListIndex(FiveToneListIndex(FiveToneList::ToneLength, tone));
@@ -204,9 +206,10 @@ void Frm5Tone::ShowPttIdEntry(int i, FiveToneEntry& e) {
 
 void Frm5Tone::Save5ToneData() {
     FiveToneSettings& f = Edit();
-    const std::string own = Text2->Text().toStdString();
+    const std::string own = SelfIdBytes();
     StoreFixedTextKeeping(f.SelfId, own);
-    f.SelfIdLength = Narrow<std::uint8_t>(static_cast<int>(own.size()));
+    // Its number of characters, not of bytes.
+    f.SelfIdLength = Narrow<std::uint8_t>(static_cast<int>(CodePageCharacters(own, UiCodePage()).size()));
     f.Standard = Narrow<std::uint8_t>(IndexOr(Combo1[kStandard], f.Standard));
     f.DecodeResponse = Narrow<std::uint8_t>(IndexOr(Combo1[kDecodeResponse], f.DecodeResponse));
     f.ToneLength = Narrow<std::uint8_t>(ValueOr(Combo1[kToneLength], FiveToneList::ToneLength, f.ToneLength));
@@ -229,15 +232,15 @@ void Frm5Tone::Save5ToneData() {
 }
 
 void Frm5Tone::StoreSideTone() {
-    // A stored value the box cannot show (2 shows greyed) stays until the
-    // user clicks the box.
+    // A stored value the box cannot show (2 shows greyed, a negative one
+    // unticked) stays until the user clicks the box.
     FiveToneSettings& f = Edit();
-    if (sideToneLoaded_ > 1 && !sideToneClicked_) return;
+    if ((sideToneLoaded_ < 0 || sideToneLoaded_ > 1) && !sideToneClicked_) return;
     f.SideTone = Narrow<std::int16_t>(Check1->Value());
 }
 
 void Frm5Tone::StorePttIdEntry(int i, FiveToneEntry& e) {
-    const std::string code = StoredFiveToneCode(Text4[i]->Text().toStdString(), Text2->Text().toStdString());
+    const std::string code = StoredFiveToneCode(pttIdCode_[static_cast<std::size_t>(i)].Bytes(), SelfIdBytes());
     StoreFixedTextKeeping(e.Code, code);
     e.Length = Narrow<std::uint8_t>(static_cast<int>(code.size()));
     e.Standard = Narrow<std::uint8_t>(IndexOr(Combo4[i], e.Standard));
@@ -246,7 +249,7 @@ void Frm5Tone::StorePttIdEntry(int i, FiveToneEntry& e) {
 
 void Frm5Tone::StoreCodeList() {
     FiveToneSettings& f = Edit();
-    const std::string own = Text2->Text().toStdString();
+    const std::string own = SelfIdBytes();
     for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) StoreFiveToneEntry(f.Entries[k], RowTexts(k), own);
 }
 

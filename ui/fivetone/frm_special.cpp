@@ -176,7 +176,7 @@ void FrmSpecial::CommandOK_Click() {
     const int separatorItem = Combo3->ListIndex();
     request.Separator = separatorItem >= 1 && separatorItem <= 6 ? separatorItem + 9 : 0;
     request.Message = Text2->Text().toStdString();
-    request.OwnId = owner_.Text2->Text().toStdString();
+    request.OwnId = owner_.SelfIdBytes();
     const SpecialCallResult built = BuildSpecialCall(request, {GetOptionText(60073), GetOptionText(60084)});
     if (built.Failure == SpecialCallFailure::IdLength) {
         Text1_LostFocus(idBox);

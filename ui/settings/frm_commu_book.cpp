@@ -65,6 +65,7 @@ void FrmCommuBook::BuildControls() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->SetSelectAllOnFocus(true);  // Text1_GotFocus
     HookTextBox(Text1);
+    cell_.Attach(Text1);
     editor_ = new GridCellEditor(MSFlexGrid1, Text1);
     editor_->SetOnCommit([this](int row, int col) { SaveEditCell(row, col); });
     MSFlexGrid1->SetOnEnterCell([this] { MSFlexGrid1_EnterCell(); });
@@ -139,10 +140,9 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
     // Leaving the old cell committed its edit already.
     editor_->Commit();
     if (!IsBookEditCell(row, col)) return;
-    editStart_ = MSFlexGrid1->TextMatrix(row, col);
     Text1->SetFilter(BookCellFilter(col));
     Text1->SetMaxLength(BookCellMaxLength(col));
-    Text1->SetText(editStart_);
+    cell_.Show(BookCellBytes(book_, row, col), static_cast<std::size_t>(BookCellMaxLength(col)));
     editor_->Begin();
 }
 
@@ -150,12 +150,11 @@ void FrmCommuBook::MSFlexGrid1_Click() { MSFlexGrid1_EnterCell(); }
 
 void FrmCommuBook::SaveEditCell(int row, int col) {
     if (!IsBookEditCell(row, col)) return;
-    const QString text = Text1->Text();
-    // A cell whose text was not edited keeps its stored bytes.
-    if (text == editStart_) return;
-    StoreBookCell(book_, row, col, BookCellFiltered(col, text.toStdString()));
+    // A cell whose text was not edited keeps its stored bytes; the filter
+    // took what was typed already.
+    if (!cell_.Edited()) return;
+    StoreBookCell(book_, row, col, cell_.Bytes());
     ShowCell(row, col);
-    editStart_ = MSFlexGrid1->TextMatrix(row, col);
 }
 
 bool FrmCommuBook::FreLoadBookFile() {
@@ -169,8 +168,11 @@ bool FrmCommuBook::FreLoadBookFile() {
 
 bool FrmCommuBook::FreSaveBookFile() {
     if (editor_->IsEditing()) {
-        SaveEditCell(editor_->EditRow(), editor_->EditCol());
-        editStart_ = Text1->Text();
+        const int row = editor_->EditRow();
+        const int col = editor_->EditCol();
+        SaveEditCell(row, col);
+        // The cell stays open on what it stores now.
+        cell_.Show(BookCellBytes(book_, row, col), static_cast<std::size_t>(BookCellMaxLength(col)));
     }
     return ExportBookFile(Program().CommBookFileName, book_);
 }

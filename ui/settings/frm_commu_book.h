@@ -13,6 +13,7 @@
 #include "core/comm_book.h"
 #include "platform/char_filter.h"
 #include "platform/dialog.h"
+#include "ui/common/field_text_box.h"
 
 class QPushButton;
 
@@ -70,7 +71,7 @@ private:
     CommBook book_{};
     bool LoadDone = false;
     GridCellEditor* editor_ = nullptr;
-    QString editStart_;  // the editor's text when its edit began
+    FieldTextBox cell_;  // the cell being edited, on the kit's text path
 };
 
 // What the editor of a column takes from the user (digits for a call ID;

@@ -23,11 +23,6 @@
 namespace k26 {
 namespace {
 
-// Stored bytes as the dialog shows them (code page of the interface).
-QString FieldText(const std::string& bytes) { return Qs(DecodeFieldText(bytes)); }
-// What a user typed, as bytes: the boxes take ASCII only.
-std::string TypedBytes(const QString& text) { return text.toLatin1().toStdString(); }
-
 // Where each list sits (twips). Rows are 420 twips apart; the hidden lists
 // stand beyond the right edge.
 constexpr int kListHeight = 330;
@@ -97,6 +92,7 @@ void FrmOption::BuildControls() {
         box->SetSelectAllOnFocus(true);
         Text1[i] = box;
     }
+    message_.Attach({Text1.begin(), Text1.end()});
 
     BuildLabelledLists(this, Label1, Combo1, kListPlaces, kListHeight, IsHiddenOptionList, [this](int i) { Combo1_Click(i); });
     // The sub list has no label of its own; it comes and goes with item 1 of
@@ -119,6 +115,7 @@ void FrmOption::BuildControls() {
     Text2->SetMaxLength(6);
     Text2->SetSelectAllOnFocus(true);
     HookTextBox(Text2);
+    password_.Attach(Text2);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -210,16 +207,11 @@ void FrmOption::ShowOptionData() {
     Check1[2]->SetValue(copy_.InitialiseKeys);
     Check1[3]->SetValue(copy_.TailToneElimination);
 
-    loadedMessage_ = PowerOnMessageBoxes(copy_.PowerOnMessage);
-    for (int i = 0; i < kOptionMessageBoxes; ++i) {
-        Text1[i]->SetText(FieldText(loadedMessage_[static_cast<std::size_t>(i)]));
-        shownMessage_[static_cast<std::size_t>(i)] = Text1[i]->Text();
-    }
+    // A blank of the message leaves its box empty.
+    message_.Show(copy_.PowerOnMessage, true);
 
     Check2->SetValue(PasswordBoxTicked(copy_.PowerOnPasswordOn) ? 1 : 0);
-    loadedPassword_ = PowerOnPasswordText(copy_.PowerOnPassword);
-    Text2->SetText(FieldText(loadedPassword_));
-    shownPassword_ = Text2->Text();
+    password_.Show(PowerOnPasswordText(copy_.PowerOnPassword), copy_.PowerOnPassword.size());
     EnablePassWord(Check2->Value());
 }
 
@@ -268,14 +260,8 @@ void FrmOption::Check2_Click() {
 
 void FrmOption::CommandOK_Click() {
     if (passwordOnChanged_) copy_.PowerOnPasswordOn = static_cast<std::int16_t>(Check2->Value());
-    const std::string password = Text2->Text() == shownPassword_ ? loadedPassword_ : TypedBytes(Text2->Text());
-    copy_.PowerOnPassword = PowerOnPasswordField(password);
-    std::array<std::string, kOptionMessageBoxes> boxes;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QString shown = Text1[static_cast<int>(i)]->Text();
-        boxes[i] = shown == shownMessage_[i] ? loadedMessage_[i] : TypedBytes(shown);
-    }
-    copy_.PowerOnMessage = PowerOnMessageField(boxes);
+    copy_.PowerOnPassword = PowerOnPasswordField(password_.Bytes());
+    copy_.PowerOnMessage = message_.Field<7>();
     SettingsRecord& settings = Data().Radio.Settings;
     settings.Options = copy_;
     ClearShortPressEmergency(settings.KeyFunctions, settings.Options.Opt1716);

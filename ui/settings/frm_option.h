@@ -19,6 +19,7 @@
 #include "core/option_lists.h"
 #include "core/option_record.h"
 #include "platform/dialog.h"
+#include "ui/common/field_text_box.h"
 
 class QFrame;
 class QLabel;
@@ -82,13 +83,9 @@ private:
     OptionRecord copy_{};
     bool loadDone_ = false;
     bool passwordOnChanged_ = false;
-    // What the message boxes and the password box showed after loading, and
-    // the stored bytes behind them: a box left as loaded stores its bytes
-    // unchanged, also bytes the box cannot show exactly.
-    std::array<std::string, kOptionMessageBoxes> loadedMessage_{};
-    std::array<QString, kOptionMessageBoxes> shownMessage_{};
-    std::string loadedPassword_;
-    QString shownPassword_;
+    // The message boxes and the password box on the kit's text path.
+    FieldTextBoxes message_;
+    FieldTextBox password_;
 };
 
 // Shows the optional-functions dialog modally (Edit menu and tree node);
