@@ -33,11 +33,6 @@ bool PasswordMatchesBytes(const PasswordBytes& bytes, std::string_view entered) 
     return NormalisePassword(entered) == radio;
 }
 
-bool PasswordMatches(ByteView reply) {
-    const LinkGlobals& link = Link();
-    return PasswordMatchesBytes(PasswordBytesOf(reply, static_cast<std::size_t>(link.SentLen)), link.EnteredPassword);
-}
-
 void StoreEnteredPassword(std::string_view typed) { Link().EnteredPassword = NormalisePassword(typed); }
 
 }  // namespace k26

@@ -34,10 +34,6 @@ std::string RadioPassword(const PasswordBytes& bytes);
 // character for character and case-sensitive.
 bool PasswordMatchesBytes(const PasswordBytes& bytes, std::string_view entered);
 
-// The same for a received password-block reply, behind Link().SentLen echo
-// bytes, compared with Link().EnteredPassword.
-bool PasswordMatches(ByteView reply);
-
 // What the password dialog's OK stores: the typed text, normalised, as
 // Link().EnteredPassword.
 void StoreEnteredPassword(std::string_view typed);

@@ -490,16 +490,6 @@ void FlexGrid::SetTopRow(int row) {
     view_->verticalScrollBar()->setValue(std::max(row, fixedRows_) - fixedRows_);
 }
 
-int FlexGrid::LeftCol() const {
-    const int col = view_->columnAt(0);
-    return col < 0 ? std::min(fixedCols_, std::max(0, Cols() - 1)) : col;
-}
-
-void FlexGrid::SetLeftCol(int col) {
-    if (col < 0 || col >= Cols()) return;
-    view_->horizontalScrollBar()->setValue(std::max(col, fixedCols_) - fixedCols_);
-}
-
 int FlexGrid::DefaultRowPixels() const {
     if (defaultRowTwips_ >= 0) return TwipsToPixelsY(defaultRowTwips_);
     return fontMetrics().height() + 4;
@@ -719,11 +709,6 @@ void FlexGrid::SetForeColor(const QColor& color) {
 
 void FlexGrid::SetBackColor(const QColor& color) {
     back_ = color;
-    RepaintAll();
-}
-
-void FlexGrid::SetForeColorFixed(const QColor& color) {
-    foreFixed_ = color;
     RepaintAll();
 }
 

@@ -82,11 +82,9 @@ public:
     // Out-of-range values change nothing.
     void SetRow(int row);
     void SetCol(int col);
-    // The first non-fixed row (column) shown at the top (left).
+    // The first non-fixed row shown at the top.
     int TopRow() const;
     void SetTopRow(int row);
-    int LeftCol() const;
-    void SetLeftCol(int col);
 
     // Twips. ColWidth/RowHeight give back what was set (-1 reads as the
     // default's size).
@@ -130,11 +128,11 @@ public:
     // Whether the cell is too narrow for its text in the grid's font.
     bool IsCellTextCut(int row, int col) const;
 
-    // The grid's colours: text and background of the ordinary cells and of
-    // the fixed ones, and the empty area beyond the last row and column.
+    // The grid's colours: text and background of the ordinary cells, the
+    // background of the fixed ones (their text stays black), and the empty
+    // area beyond the last row and column.
     void SetForeColor(const QColor& color);
     void SetBackColor(const QColor& color);
-    void SetForeColorFixed(const QColor& color);
     void SetBackColorFixed(const QColor& color);
     void SetBackColorBkg(const QColor& color);
     // The colours a cell is drawn with (its own, else the grid's).
@@ -229,7 +227,7 @@ private:
 
     QColor fore_ = QColor(0, 0, 0);
     QColor back_ = QColor(255, 255, 255);
-    QColor foreFixed_ = QColor(0, 0, 0);
+    const QColor foreFixed_ = QColor(0, 0, 0);
     QColor backFixed_ = QColor(212, 208, 200);
     QColor backBkg_ = QColor(128, 128, 128);
 

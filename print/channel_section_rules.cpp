@@ -6,9 +6,9 @@
 
 namespace k26 {
 
-int ChannelPageCount(int channelCount) {
-    if (channelCount <= 0) return 0;
-    return (channelCount + kChannelBlocksPerPage - 1) / kChannelBlocksPerPage;
+bool ChannelBlockStartsPage(int blocksOnPage, bool blockFits) {
+    if (blocksOnPage <= 0) return false;
+    return blocksOnPage >= kChannelBlocksPerPage || !blockFits;
 }
 
 std::vector<std::int16_t> SortedChannelIds(const ChannelTable& table, int count) {

@@ -16,8 +16,11 @@ inline constexpr int kChannelBlocksPerPage = 5;
 // A block is its heading line and ten rows.
 inline constexpr int kChannelBlockLines = 11;
 
-// The pages of n channels at five a page; a partly filled page counts.
-int ChannelPageCount(int channelCount);
+// Whether the next block goes on a new page when `blocksOnPage` blocks are
+// on the current one: five fill a page, and on a short page a block that
+// would run into the footer (`blockFits` false) goes on to the next. The
+// first block of a page always stays on it.
+bool ChannelBlockStartsPage(int blocksOnPage, bool blockFits);
 
 // The ids of the first `count` slots of `table`, ascending. A count outside
 // 0..203 (a damaged data set) is cut into that range.

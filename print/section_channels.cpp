@@ -104,8 +104,7 @@ void Prt_UHFChannel(ReportFrame& report) {
     report.BeginSection(heading);
     int blocksOnPage = 0;
     for (std::int16_t id : ids) {
-        // Five blocks a page, and no block split by the footer of a short page.
-        if (blocksOnPage == kChannelBlocksPerPage || (blocksOnPage > 0 && !report.Fits(kChannelBlockLines))) {
+        if (ChannelBlockStartsPage(blocksOnPage, report.Fits(kChannelBlockLines))) {
             report.ContinuePage();
             blocksOnPage = 0;
         }

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 namespace k26::sim {
@@ -110,23 +109,6 @@ std::vector<std::uint8_t> PtyPair::Read(std::size_t maxBytes, int timeoutMs) {
         n = read(master_, out.data(), maxBytes);
     } while (n < 0 && errno == EINTR);
     out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return out;
-}
-
-std::vector<std::uint8_t> PtyPair::ReadExactly(std::size_t count, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::vector<std::uint8_t> out;
-    while (out.size() < count) {
-        const int left = MsLeft(deadline);
-        const auto part = Read(count - out.size(), left);
-        if (part.empty()) {
-            if (left == 0) break;
-            // EIO while the device is closed returns at once: do not spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(left < 10 ? left : 10));
-            continue;
-        }
-        out.insert(out.end(), part.begin(), part.end());
-    }
     return out;
 }
 

@@ -41,9 +41,6 @@ public:
     // first byte (0: only what is there now). Empty on time-out, on an error
     // and while no one has the device open (the master then reads EIO).
     std::vector<std::uint8_t> Read(std::size_t maxBytes = 4096, int timeoutMs = 0);
-    // Reads until exactly `count` bytes arrived or timeoutMs passed in all;
-    // returns what arrived.
-    std::vector<std::uint8_t> ReadExactly(std::size_t count, int timeoutMs);
 
     // Keeps a descriptor of the device open on this side, so that the master
     // does not see a hang-up between the program closing and reopening it.

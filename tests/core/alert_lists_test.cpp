@@ -8,6 +8,7 @@
 #include "core/channel_table.h"
 #include "core/program_state.h"
 #include "core/record_codec.h"
+#include "english_texts_fixture.h"
 
 namespace k26 {
 namespace {
@@ -30,12 +31,10 @@ AlertSettings ValidAlert() {
     return a;
 }
 
-class AlertRules : public ::testing::Test {
+class AlertRules : public test::EnglishTextsTest {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().LanguageFilePath = "language/english.ini";
+        EnglishTextsTest::SetUp();
         // Channels of Ids 12, 1, 5 and PA, in this storage order.
         const int ids[] = {12, 1, 5, 201};
         for (int id : ids) channels_[count_++] = EmptyChannelRecord(id);
@@ -46,8 +45,6 @@ protected:
         five_.Entries[1].EmptyFlag = 0;
         five_.Entries[4].EmptyFlag = 0;
     }
-    void TearDown() override { ResetProgramState(); }
-
     AlertLists Lists(const AlertSettings& a) const { return BuildAlertLists(a, dtmf_, five_, channels_, count_); }
     // What the dialog shows and what OK then stores.
     AlertSettings RoundTrip(const AlertSettings& a) const {

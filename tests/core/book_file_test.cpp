@@ -220,6 +220,18 @@ TEST_F(BookFileTest, AnExportThatCannotCompleteLeavesTheOldFile) {
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"文件错误。"});
 }
 
+// A link that leads round in a circle names no file: it is refused and stays.
+TEST_F(BookFileTest, ALinkThatLoopsIsLeftAsItIs) {
+    const std::string path = dir.Path("loop.cb");
+    fs::create_symlink(path, path);
+    EXPECT_FALSE(WriteBookFile(path, MixedBook()));
+    ASSERT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), fs::path(path));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Folder())) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
 TEST_F(BookFileTest, AnExportKeepsTheFilesPermissionsAndLinks) {
     const std::string path = dir.Path("kept.cb");
     WriteBytes(path, RandomBytes(kBookBytes, 9));

@@ -5,19 +5,12 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "english_texts_fixture.h"
 
 namespace k26 {
 namespace {
 
-class DtmfListTexts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetProgramState();
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().LanguageFilePath = "language/english.ini";
-    }
-    void TearDown() override { ResetProgramState(); }
-};
+using DtmfListTexts = test::EnglishTextsTest;
 
 TEST_F(DtmfListTexts, ItemsOfEveryList) {
     using D = DtmfOption;

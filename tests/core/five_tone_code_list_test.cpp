@@ -6,26 +6,17 @@
 
 #include "core/fixed_text_fill.h"
 #include "core/code_text.h"
+#include "support/five_tone_records.h"
 
 namespace k26 {
 namespace {
 
 const FiveToneRowLabels kLabels{"Msg", "text:"};
 
-FiveToneEntry Entry(const std::string& code, int length, int emptyFlag = 0, int standard = 0, int tone = 70,
-                    const std::string& name = "") {
-    FiveToneEntry e;
-    e.EmptyFlag = static_cast<std::int16_t>(emptyFlag);
-    e.Standard = static_cast<std::uint8_t>(standard);
-    e.Length = static_cast<std::uint8_t>(length);
-    e.ToneLength = static_cast<std::uint8_t>(tone);
-    SetFixedText(e.Code, code);
-    SetFixedText(e.Name, name);
-    return e;
-}
+using test::MakeEntry;
 
 FiveToneEntry EmptyEntry() {
-    FiveToneEntry e = Entry("", 0, 1);
+    FiveToneEntry e = MakeEntry("", 0, 1);
     FillBlanks(e.Code);
     return e;
 }
@@ -58,33 +49,33 @@ TEST(FiveToneCodeList, ShowsEachKindOfEntry) {
         int standard;
     } cases[] = {
         {"empty", EmptyEntry(), "67890", {"", "", "ZVEI1", "70", ""}, 0, 70, 0},
-        {"empty keeps its name out of the grid", Entry("", 0, 1, 6, 100, "OLD"), "67890",
+        {"empty keeps its name out of the grid", MakeEntry("", 0, 1, 6, 100, "OLD"), "67890",
          {"", "", "ZVEI1", "70", ""}, 0, 100, 6},
-        {"length 3 pads with E", Entry("12", 3), "67890", {"", "12E", "ZVEI1", "70", ""}, 3, 70, 0},
-        {"length 1 cuts", Entry("12", 1), "67890", {"", "1", "ZVEI1", "70", ""}, 1, 70, 0},
-        {"length 45 becomes 0", Entry("123", 45), "67890", {"", "", "ZVEI1", "70", ""}, 0, 70, 0},
-        {"tone length 120", Entry("123", 3, 0, 6, 120), "67890", {"", "123", "CCIR1", "70", ""}, 3, 70, 6},
-        {"tone length 29", Entry("123", 3, 0, 0, 29), "67890", {"", "123", "ZVEI1", "70", ""}, 3, 70, 0},
-        {"tone length 35 stays", Entry("123", 3, 0, 0, 35), "67890", {"", "123", "ZVEI1", "35", ""}, 3, 35, 0},
-        {"single digit", Entry("5", 1), "67890", {"", "5", "ZVEI1", "70", ""}, 1, 70, 0},
-        {"data message", Entry("E1E2345E48454C4C4F", 18), "67890",
+        {"length 3 pads with E", MakeEntry("12", 3), "67890", {"", "12E", "ZVEI1", "70", ""}, 3, 70, 0},
+        {"length 1 cuts", MakeEntry("12", 1), "67890", {"", "1", "ZVEI1", "70", ""}, 1, 70, 0},
+        {"length 45 becomes 0", MakeEntry("123", 45), "67890", {"", "", "ZVEI1", "70", ""}, 0, 70, 0},
+        {"tone length 120", MakeEntry("123", 3, 0, 6, 120), "67890", {"", "123", "CCIR1", "70", ""}, 3, 70, 6},
+        {"tone length 29", MakeEntry("123", 3, 0, 0, 29), "67890", {"", "123", "ZVEI1", "70", ""}, 3, 70, 0},
+        {"tone length 35 stays", MakeEntry("123", 3, 0, 0, 35), "67890", {"", "123", "ZVEI1", "35", ""}, 3, 35, 0},
+        {"single digit", MakeEntry("5", 1), "67890", {"", "5", "ZVEI1", "70", ""}, 1, 70, 0},
+        {"data message", MakeEntry("E1E2345E48454C4C4F", 18), "67890",
          {"Msg", "12345        text:HELLO", "ZVEI1", "70", ""}, 18, 70, 0},
-        {"ANI with separator", Entry("12345A67890", 11), "67890", {"ANI", "12345A", "ZVEI1", "70", ""}, 11, 70, 0},
-        {"ANI without separator", Entry("1234567890", 10), "67890", {"ANI", "12345", "ZVEI1", "70", ""}, 10, 70, 0},
-        {"ANI under another own ID is ordinary", Entry("1234567890", 10), "11111",
+        {"ANI with separator", MakeEntry("12345A67890", 11), "67890", {"ANI", "12345A", "ZVEI1", "70", ""}, 11, 70, 0},
+        {"ANI without separator", MakeEntry("1234567890", 10), "67890", {"ANI", "12345", "ZVEI1", "70", ""}, 10, 70, 0},
+        {"ANI under another own ID is ordinary", MakeEntry("1234567890", 10), "11111",
          {"", "1234567890", "ZVEI1", "70", ""}, 10, 70, 0},
-        {"ANI with repeats", Entry("1E3E5A1E1E1", 11), "11111", {"ANI", "11335A", "ZVEI1", "70", ""}, 11, 70, 0},
-        {"ANI token with separator", Entry("12345BSelfID", 12), "67890",
+        {"ANI with repeats", MakeEntry("1E3E5A1E1E1", 11), "11111", {"ANI", "11335A", "ZVEI1", "70", ""}, 11, 70, 0},
+        {"ANI token with separator", MakeEntry("12345BSelfID", 12), "67890",
          {"ANI", "12345B", "ZVEI1", "70", ""}, 12, 70, 0},
-        {"ANI token", Entry("12345SelfID", 11), "67890", {"ANI", "12345", "ZVEI1", "70", ""}, 11, 70, 0},
-        {"PTT-ID", Entry("E6E7890", 7, 0, 2, 40, "PT"), "67890", {"PTTID", "", "ZVEI3", "40", "PT"}, 7, 40, 2},
-        {"short E6 code is ordinary", Entry("E61", 3), "67890", {"", "E61", "ZVEI1", "70", ""}, 3, 70, 0},
+        {"ANI token", MakeEntry("12345SelfID", 11), "67890", {"ANI", "12345", "ZVEI1", "70", ""}, 11, 70, 0},
+        {"PTT-ID", MakeEntry("E6E7890", 7, 0, 2, 40, "PT"), "67890", {"PTTID", "", "ZVEI3", "40", "PT"}, 7, 40, 2},
+        {"short E6 code is ordinary", MakeEntry("E61", 3), "67890", {"", "E61", "ZVEI1", "70", ""}, 3, 70, 0},
         // A data message whose digits end like the own ID stays a data message.
-        {"data message never ANI", Entry("E19E912E34", 10), "12234",
+        {"data message never ANI", MakeEntry("E19E912E34", 10), "12234",
          {"Msg", "99912        text:4", "ZVEI1", "70", ""}, 10, 70, 0},
-        {"standard 14 shows no name", Entry("1", 1, 0, 14), "67890", {"", "1", "", "70", ""}, 1, 70, 14},
-        {"standard 16 becomes 0", Entry("1", 1, 0, 16), "67890", {"", "1", "ZVEI1", "70", ""}, 1, 70, 0},
-        {"name", Entry("1", 1, 0, 13, 100, "BASE"), "67890", {"", "1", "CCITT", "100", "BASE"}, 1, 100, 13},
+        {"standard 14 shows no name", MakeEntry("1", 1, 0, 14), "67890", {"", "1", "", "70", ""}, 1, 70, 14},
+        {"standard 16 becomes 0", MakeEntry("1", 1, 0, 16), "67890", {"", "1", "ZVEI1", "70", ""}, 1, 70, 0},
+        {"name", MakeEntry("1", 1, 0, 13, 100, "BASE"), "67890", {"", "1", "CCITT", "100", "BASE"}, 1, 100, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,30 +107,33 @@ TEST(FiveToneCodeList, StoresEachKindOfEntry) {
         const char* name;
     } cases[] = {
         {"empty entry", EmptyEntry(), {"", "", "ZVEI1", "70", ""}, "67890", "", 0, 0, 70, ""},
-        {"typed E2 code takes the own ID", Entry("E2345", 5), {"", "E2345", "ZVEI1", "70", ""}, "67890",
+        {"typed E2 code takes the own ID", MakeEntry("E2345", 5), {"", "E2345", "ZVEI1", "70", ""}, "67890",
          "E267890", 7, 0, 70, ""},
-        {"E2 code in stored form", Entry("E2345", 5), {"", "", "ZVEI1", "70", ""}, "11111", "E21E1E1", 7, 0, 70, ""},
-        {"typed E6 code takes the own ID", Entry("E6345", 5), {"", "", "ZVEI1", "70", ""}, "67890", "E6E7890", 7, 0,
+        {"E2 code in stored form", MakeEntry("E2345", 5), {"", "", "ZVEI1", "70", ""}, "11111", "E21E1E1", 7, 0, 70,
+         ""},
+        {"typed E6 code takes the own ID", MakeEntry("E6345", 5), {"", "", "ZVEI1", "70", ""}, "67890", "E6E7890", 7, 0,
          70, ""},
-        {"ANI token", Entry("12345SelfID", 11), {"", "", "ZVEI1", "70", ""}, "11111", "123451E1E1", 10, 0, 70, ""},
-        {"ANI token with separator", Entry("12345BSelfID", 12), {"", "", "ZVEI1", "70", ""}, "11111", "12345B1E1E1",
+        {"ANI token", MakeEntry("12345SelfID", 11), {"", "", "ZVEI1", "70", ""}, "11111", "123451E1E1", 10, 0, 70, ""},
+        {"ANI token with separator", MakeEntry("12345BSelfID", 12), {"", "", "ZVEI1", "70", ""}, "11111", "12345B1E1E1",
          11, 0, 70, ""},
-        {"ANI plain own ID", Entry("12345A11111", 11), {"", "", "ZVEI1", "70", ""}, "11111", "12345A1E1E1", 11, 0,
+        {"ANI plain own ID", MakeEntry("12345A11111", 11), {"", "", "ZVEI1", "70", ""}, "11111", "12345A1E1E1", 11, 0,
          70, ""},
-        {"ordinary is repeat-coded", Entry("11223", 5), {"", "", "ZVEI1", "70", ""}, "67890", "1E2E3", 5, 0, 70, ""},
-        {"data message keeps its digits", Entry("E1E2345E48454C4C4F", 18), {"", "", "ZVEI1", "70", ""}, "67890",
+        {"ordinary is repeat-coded", MakeEntry("11223", 5), {"", "", "ZVEI1", "70", ""}, "67890", "1E2E3", 5, 0, 70,
+         ""},
+        {"data message keeps its digits", MakeEntry("E1E2345E48454C4C4F", 18), {"", "", "ZVEI1", "70", ""}, "67890",
          "E1E2345E48454C4C4F", 18, 0, 70, ""},
-        {"data message never ANI", Entry("E19E912E34", 10), {"", "", "ZVEI1", "70", ""}, "12234", "E19E912E34", 10,
+        {"data message never ANI", MakeEntry("E19E912E34", 10), {"", "", "ZVEI1", "70", ""}, "12234", "E19E912E34", 10,
          0, 70, ""},
-        {"length follows the code", Entry("12", 3), {"", "", "ZVEI1", "70", ""}, "67890", "12", 2, 0, 70, ""},
-        {"standard by name", Entry("1", 1), {"", "", "CCIR1", "100", ""}, "67890", "1", 1, 6, 100, ""},
-        {"standard unknown", Entry("1", 1, 0, 5), {"", "", "ccir1", "70", ""}, "67890", "1", 1, 0, 70, ""},
-        {"standard empty", Entry("1", 1, 0, 14), {"", "", "", "70", ""}, "67890", "1", 1, 0, 70, ""},
-        {"tone length empty", Entry("1", 1), {"", "", "ZVEI1", "", ""}, "67890", "1", 1, 0, 70, ""},
-        {"tone length not numeric", Entry("1", 1), {"", "", "ZVEI1", "x", ""}, "67890", "1", 1, 0, 70, ""},
-        {"tone length 35", Entry("1", 1), {"", "", "ZVEI1", "35", ""}, "67890", "1", 1, 0, 35, ""},
-        {"tone length 120", Entry("1", 1), {"", "", "ZVEI1", "120", ""}, "67890", "1", 1, 0, 70, ""},
-        {"name typed", Entry("1", 1, 0, 0, 70, "OLD"), {"", "", "ZVEI1", "70", "NEW"}, "67890", "1", 1, 0, 70, "NEW"},
+        {"length follows the code", MakeEntry("12", 3), {"", "", "ZVEI1", "70", ""}, "67890", "12", 2, 0, 70, ""},
+        {"standard by name", MakeEntry("1", 1), {"", "", "CCIR1", "100", ""}, "67890", "1", 1, 6, 100, ""},
+        {"standard unknown", MakeEntry("1", 1, 0, 5), {"", "", "ccir1", "70", ""}, "67890", "1", 1, 0, 70, ""},
+        {"standard empty", MakeEntry("1", 1, 0, 14), {"", "", "", "70", ""}, "67890", "1", 1, 0, 70, ""},
+        {"tone length empty", MakeEntry("1", 1), {"", "", "ZVEI1", "", ""}, "67890", "1", 1, 0, 70, ""},
+        {"tone length not numeric", MakeEntry("1", 1), {"", "", "ZVEI1", "x", ""}, "67890", "1", 1, 0, 70, ""},
+        {"tone length 35", MakeEntry("1", 1), {"", "", "ZVEI1", "35", ""}, "67890", "1", 1, 0, 35, ""},
+        {"tone length 120", MakeEntry("1", 1), {"", "", "ZVEI1", "120", ""}, "67890", "1", 1, 0, 70, ""},
+        {"name typed", MakeEntry("1", 1, 0, 0, 70, "OLD"), {"", "", "ZVEI1", "70", "NEW"}, "67890", "1", 1, 0, 70,
+         "NEW"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +156,7 @@ TEST(FiveToneCodeList, StoringKeepsTheBytesOfUnchangedTexts) {
     StoreFiveToneEntry(e, {"", "", "ZVEI1", "70", "AB"}, "67890");
     EXPECT_EQ(e, before);
     // A code field cut by a NUL counts only its text.
-    FiveToneEntry f = Entry("123", 9);
+    FiveToneEntry f = MakeEntry("123", 9);
     StoreFiveToneEntry(f, {"", "", "ZVEI1", "70", ""}, "67890");
     EXPECT_EQ(f.Length, 3);
     (void)shown;
@@ -172,19 +166,19 @@ TEST(FiveToneCodeList, StoringKeepsTheBytesOfUnchangedTexts) {
 TEST(FiveToneCodeList, StoreShowStoreIsStable) {
     const FiveToneEntry fixture[] = {
         EmptyEntry(),
-        Entry("", 0, 1, 3, 40, "GONE"),
-        Entry("12", 3, 0, 6, 100, "ORD"),
-        Entry("1E3E5", 5, 0, 13, 35),
-        Entry("E1E2345E48454C4C4F", 18),
-        Entry("12345A67890", 11, 0, 1),
-        Entry("1234567890", 10),
-        Entry("12345SelfID", 11),
-        Entry("12345BSelfID", 12),
-        Entry("E667890", 7, 0, 2, 40, "PT"),
-        Entry("E2345", 5),
-        Entry("E19E912E34", 10),
-        Entry("123", 45, 0, 16, 120),
-        Entry("5", 1, 0, 14, 29),
+        MakeEntry("", 0, 1, 3, 40, "GONE"),
+        MakeEntry("12", 3, 0, 6, 100, "ORD"),
+        MakeEntry("1E3E5", 5, 0, 13, 35),
+        MakeEntry("E1E2345E48454C4C4F", 18),
+        MakeEntry("12345A67890", 11, 0, 1),
+        MakeEntry("1234567890", 10),
+        MakeEntry("12345SelfID", 11),
+        MakeEntry("12345BSelfID", 12),
+        MakeEntry("E667890", 7, 0, 2, 40, "PT"),
+        MakeEntry("E2345", 5),
+        MakeEntry("E19E912E34", 10),
+        MakeEntry("123", 45, 0, 16, 120),
+        MakeEntry("5", 1, 0, 14, 29),
     };
     for (const char* own : {"67890", "11111", "12234"}) {
         for (const FiveToneEntry& start : fixture) {
@@ -199,7 +193,7 @@ TEST(FiveToneCodeList, StoreShowStoreIsStable) {
 }
 
 TEST(FiveToneCodeList, SavesOneCell) {
-    const FiveToneEntry start = Entry("12", 2, 0, 0, 70, "N");
+    const FiveToneEntry start = MakeEntry("12", 2, 0, 0, 70, "N");
     const struct {
         const char* what;
         int col;
@@ -274,7 +268,7 @@ TEST(FiveToneCodeList, RewritesCodesCarryingTheOldOwnId) {
         {"E1E2345E3637383930", "E1E2345E3637383930"},
     };
     for (const auto& c : cases) {
-        FiveToneEntry e = Entry(c.code, static_cast<int>(std::string(c.code).size()), 0, 3, 40, "KEEP");
+        FiveToneEntry e = MakeEntry(c.code, static_cast<int>(std::string(c.code).size()), 0, 3, 40, "KEEP");
         const FiveToneEntry before = e;
         RewriteFiveToneSelfId(e, "67890", "11111");
         EXPECT_EQ(CodeOf(e), c.after) << c.code;
@@ -285,7 +279,7 @@ TEST(FiveToneCodeList, RewritesCodesCarryingTheOldOwnId) {
         EXPECT_EQ(e.EmptyFlag, before.EmptyFlag);
     }
     // A data message whose digits end in the old ID stays as it is.
-    FiveToneEntry m = Entry("E19E912E34", 10);
+    FiveToneEntry m = MakeEntry("E19E912E34", 10);
     RewriteFiveToneSelfId(m, "12234", "11111");
     EXPECT_EQ(CodeOf(m), "E19E912E34");
 }

@@ -7,19 +7,12 @@
 
 #include "core/fixed_text.h"
 #include "core/fixed_text_fill.h"
+#include "support/five_tone_records.h"
 
 namespace k26 {
 namespace {
 
-FiveToneCode Code(int function, const std::string& digits, int response = 0, const std::string& name = "") {
-    FiveToneCode c;
-    c.DecodeFunction = static_cast<std::uint8_t>(function);
-    c.DecodeResponse = static_cast<std::uint8_t>(response);
-    c.Length = static_cast<std::uint8_t>(digits.size());
-    SetFixedText(c.Code, digits);
-    SetFixedText(c.Name, name);
-    return c;
-}
+using test::MakeInfoCode;
 
 TEST(FiveToneInfoCodes, FunctionRuleTable) {
     const struct {
@@ -50,12 +43,12 @@ TEST(FiveToneInfoCodes, ShowsWhatTheListsOffer) {
         FiveToneCode code;
         InfoCodeControls shown;
     } cases[] = {
-        {Code(3, "12345", 2, "KILL"), {3, 2, "12345", "KILL"}},
-        {Code(0, "1", 1, "HIDDEN"), {0, 1, "1", ""}},
-        {Code(6, "1", 0, "HIDDEN"), {6, 0, "1", ""}},
-        {Code(1, "77", 2, "N"), {1, -1, "77", "N"}},  // function 1 offers two responses
-        {Code(7, "77", 1, "N"), {-1, 1, "77", "N"}},
-        {Code(2, "77", 3, "N"), {2, -1, "77", "N"}},
+        {MakeInfoCode(3, "12345", 2, "KILL"), {3, 2, "12345", "KILL"}},
+        {MakeInfoCode(0, "1", 1, "HIDDEN"), {0, 1, "1", ""}},
+        {MakeInfoCode(6, "1", 0, "HIDDEN"), {6, 0, "1", ""}},
+        {MakeInfoCode(1, "77", 2, "N"), {1, -1, "77", "N"}},  // function 1 offers two responses
+        {MakeInfoCode(7, "77", 1, "N"), {-1, 1, "77", "N"}},
+        {MakeInfoCode(2, "77", 3, "N"), {2, -1, "77", "N"}},
     };
     for (const auto& c : cases) {
         const InfoCodeControls s = ShowInfoCodeControls(c.code);
@@ -64,7 +57,7 @@ TEST(FiveToneInfoCodes, ShowsWhatTheListsOffer) {
         EXPECT_EQ(s.Code, c.shown.Code);
         EXPECT_EQ(s.Name, c.shown.Name);
     }
-    FiveToneCode shortLength = Code(2, "123456");
+    FiveToneCode shortLength = MakeInfoCode(2, "123456");
     shortLength.Length = 3;
     EXPECT_EQ(ShowInfoCodeControls(shortLength).Code, "123");
     shortLength.Length = 0;
@@ -81,12 +74,13 @@ TEST(FiveToneInfoCodes, StoresTheControlsAndKeepsWhatWasNotChanged) {
         InfoCodeControls controls;
         FiveToneCode after;
     } cases[] = {
-        {"all changed", Code(0, "1"), {3, 2, "999", "KILL"}, Code(3, "999", 2, "KILL")},
-        {"no function item keeps it", Code(9, "1", 1), {-1, 0, "1", ""}, Code(9, "1", 0)},
-        {"no response item keeps it", Code(1, "1", 2), {1, -1, "1", ""}, Code(1, "1", 2)},
-        {"unchanged name of function 0 keeps its bytes", Code(0, "1", 0, "NAME"), {0, 0, "1", ""},
-         Code(0, "1", 0, "NAME")},
-        {"a name emptied by a change of function", Code(3, "1", 2, "NAME"), {0, 2, "1", ""}, Code(0, "1", 2, "")},
+        {"all changed", MakeInfoCode(0, "1"), {3, 2, "999", "KILL"}, MakeInfoCode(3, "999", 2, "KILL")},
+        {"no function item keeps it", MakeInfoCode(9, "1", 1), {-1, 0, "1", ""}, MakeInfoCode(9, "1", 0)},
+        {"no response item keeps it", MakeInfoCode(1, "1", 2), {1, -1, "1", ""}, MakeInfoCode(1, "1", 2)},
+        {"unchanged name of function 0 keeps its bytes", MakeInfoCode(0, "1", 0, "NAME"), {0, 0, "1", ""},
+         MakeInfoCode(0, "1", 0, "NAME")},
+        {"a name emptied by a change of function", MakeInfoCode(3, "1", 2, "NAME"), {0, 2, "1", ""},
+         MakeInfoCode(0, "1", 2, "")},
         {"a blank field stays blank", blank, {0, 0, "", ""}, blank},
     };
     for (const auto& c : cases) {
@@ -106,20 +100,23 @@ TEST(FiveToneInfoCodes, KillStunWakeCheck) {
         bool collision;
     } cases[] = {
         {"nothing special", {}, false, false},
-        {"kill with wake-up", {Code(3, "111"), Code(5, "222")}, false, false},
-        {"stun without wake-up", {Code(4, "111")}, true, false},
-        {"wake-up alone", {Code(5, "222")}, false, false},
-        {"kill and wake-up with the same digits", {Code(3, "111"), Code(5, "111")}, false, true},
-        {"kill and stun with the same digits", {Code(3, "111"), Code(4, "111"), Code(5, "2")}, false, true},
-        {"two kill codes alike do not collide", {Code(3, "111"), Code(3, "111"), Code(5, "2")}, false, false},
-        {"kill without digits and function 0 without digits", {Code(3, ""), Code(0, ""), Code(5, "2")}, false, true},
-        {"both faults", {Code(3, "111"), Code(1, "111")}, true, true},
-        {"ordinary codes alike do not count", {Code(1, "5"), Code(2, "5")}, false, false},
+        {"kill with wake-up", {MakeInfoCode(3, "111"), MakeInfoCode(5, "222")}, false, false},
+        {"stun without wake-up", {MakeInfoCode(4, "111")}, true, false},
+        {"wake-up alone", {MakeInfoCode(5, "222")}, false, false},
+        {"kill and wake-up with the same digits", {MakeInfoCode(3, "111"), MakeInfoCode(5, "111")}, false, true},
+        {"kill and stun with the same digits",
+         {MakeInfoCode(3, "111"), MakeInfoCode(4, "111"), MakeInfoCode(5, "2")}, false, true},
+        {"two kill codes alike do not collide",
+         {MakeInfoCode(3, "111"), MakeInfoCode(3, "111"), MakeInfoCode(5, "2")}, false, false},
+        {"kill without digits and function 0 without digits",
+         {MakeInfoCode(3, ""), MakeInfoCode(0, ""), MakeInfoCode(5, "2")}, false, true},
+        {"both faults", {MakeInfoCode(3, "111"), MakeInfoCode(1, "111")}, true, true},
+        {"ordinary codes alike do not count", {MakeInfoCode(1, "5"), MakeInfoCode(2, "5")}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         OneBasedArray<FiveToneCode, kFiveToneInfoCodeCount> codes;
-        for (int i = 1; i <= 8; ++i) codes[i] = Code(0, std::to_string(i + 10));
+        for (int i = 1; i <= 8; ++i) codes[i] = MakeInfoCode(0, std::to_string(i + 10));
         for (std::size_t i = 0; i < c.codes.size(); ++i) codes[static_cast<int>(i) + 1] = c.codes[i];
         const InfoCodeCheck r = CheckInfoKillStunWaken(codes);
         EXPECT_EQ(r.KillWithoutWake, c.killWithoutWake);
@@ -130,10 +127,10 @@ TEST(FiveToneInfoCodes, KillStunWakeCheck) {
 
 TEST(FiveToneInfoCodes, LengthDecidesTheComparedDigits) {
     OneBasedArray<FiveToneCode, kFiveToneInfoCodeCount> codes;
-    for (int i = 1; i <= 8; ++i) codes[i] = Code(0, std::to_string(i + 10));
-    codes[1] = Code(3, "123456");
+    for (int i = 1; i <= 8; ++i) codes[i] = MakeInfoCode(0, std::to_string(i + 10));
+    codes[1] = MakeInfoCode(3, "123456");
     codes[1].Length = 3;
-    codes[2] = Code(5, "123999");
+    codes[2] = MakeInfoCode(5, "123999");
     codes[2].Length = 3;
     EXPECT_TRUE(CheckInfoKillStunWaken(codes).Collision);
     codes[2].Length = 4;

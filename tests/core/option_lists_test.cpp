@@ -10,21 +10,20 @@
 #include "core/lang_text.h"
 #include "core/program_state.h"
 #include "core/record_codec.h"
+#include "english_texts_fixture.h"
 
 namespace k26 {
 namespace {
 
-class OptionListTexts : public ::testing::Test {
+class OptionListTexts : public test::EnglishTextsTest {
 protected:
     void SetUp() override {
-        ResetProgramState();
+        EnglishTextsTest::SetUp();
         ResetDataState();
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().LanguageFilePath = "language/english.ini";
     }
     void TearDown() override {
         ResetDataState();
-        ResetProgramState();
+        EnglishTextsTest::TearDown();
     }
     static void SetChannels(std::initializer_list<std::pair<int, int>> idUsed) {
         std::size_t n = 0;

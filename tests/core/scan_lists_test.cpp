@@ -6,6 +6,7 @@
 
 #include "core/channel_table.h"
 #include "core/program_state.h"
+#include "english_texts_fixture.h"
 
 namespace k26 {
 namespace {
@@ -53,15 +54,7 @@ TEST(ScanLists, RevertChoicesOfEachPriorityMode) {
     EXPECT_EQ(RevertItemsOffered(master, 2), (ListItems{"m0", "m1", "m3", "m4", "m5", "m7"}));
 }
 
-class ScanListTexts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetProgramState();
-        Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
-        Program().LanguageFilePath = "language/english.ini";
-    }
-    void TearDown() override { ResetProgramState(); }
-};
+using ScanListTexts = test::EnglishTextsTest;
 
 TEST_F(ScanListTexts, ItemsAreBuiltFromTheLanguageTexts) {
     EXPECT_EQ(ScanModeItems(), (ListItems{"Off", "On"}));

@@ -47,9 +47,33 @@ TEST(ReportLayout, FiveTonePageIsFullAtNinetyFivePercent) {
     for (const auto& [y, full] : cases) EXPECT_EQ(FiveTonePageFull(y, 16000), full) << y;
 }
 
+// The pages n blocks take, each fitting or not, as the section lays them out.
+int ChannelPages(int blocks, bool blocksFit = true) {
+    int pages = 0;
+    int onPage = 0;
+    for (int i = 0; i < blocks; ++i) {
+        if (pages == 0 || ChannelBlockStartsPage(onPage, blocksFit)) {
+            ++pages;
+            onPage = 0;
+        }
+        ++onPage;
+    }
+    return pages;
+}
+
 TEST(ChannelSectionRules, PagesHoldFiveBlocks) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {203, 41}, {-3, 0}};
-    for (const auto& [n, pages] : cases) EXPECT_EQ(ChannelPageCount(n), pages) << n;
+    for (const auto& [n, pages] : cases) EXPECT_EQ(ChannelPages(n), pages) << n;
+}
+
+TEST(ChannelSectionRules, OnAShortPageABlockThatDoesNotFitGoesOn) {
+    // A block alone on its page stays there, fitting or not.
+    EXPECT_FALSE(ChannelBlockStartsPage(0, false));
+    EXPECT_FALSE(ChannelBlockStartsPage(0, true));
+    EXPECT_TRUE(ChannelBlockStartsPage(1, false));
+    EXPECT_FALSE(ChannelBlockStartsPage(4, true));
+    EXPECT_TRUE(ChannelBlockStartsPage(5, true));
+    EXPECT_EQ(ChannelPages(7, false), 7);
 }
 
 TEST(ChannelSectionRules, IdsSortAscendingWhateverTheSlotOrder) {

@@ -27,6 +27,27 @@ std::uint8_t RadioPattern(int address) {
     return static_cast<std::uint8_t>(address * 7 + (address >> 8) * 3 + 5);
 }
 
+bool RunLineEvent(FakePort& port, FakeReplyTimer& timer, const FakeClock& clock, LinkEngine& engine) {
+    port.Pull();
+    if (port.ReadyToDeliver()) {
+        const std::vector<std::uint8_t> data = port.TakeInput();
+        engine.MSComm1_OnComm(data);
+        return true;
+    }
+    if (timer.deadline && *timer.deadline <= clock.now) {
+        timer.deadline.reset();
+        engine.WaitTimer_Timer();
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::int64_t> NextLineEventMs(const sim::SimRadio& radio, const FakeReplyTimer& timer) {
+    std::optional<std::int64_t> next = radio.NextDueMs();
+    if (timer.deadline && (!next || *timer.deadline < *next)) next = timer.deadline;
+    return next;
+}
+
 LinkRig::LinkRig() {
     ResetLinkState();
     ResetProgramState();
@@ -50,30 +71,15 @@ bool LinkRig::Idle() const { return Link().LinkMode == kLinkIdle && !engine.Inte
 // One event: data delivered, the timer fired, a window answered, or the
 // clock moved on. False when there is nothing more to do.
 bool LinkRig::Step(std::int64_t endMs, bool stopWhenIdle) {
-    port.Pull();
-    if (port.ReadyToDeliver()) {
-        const std::vector<std::uint8_t> data = port.TakeInput();
-        engine.MSComm1_OnComm(data);
-        return true;
-    }
-    if (timer.deadline && *timer.deadline <= clock.now) {
-        timer.deadline.reset();
-        engine.WaitTimer_Timer();
-        return true;
-    }
+    if (RunLineEvent(port, timer, clock, engine)) return true;
     if (const auto at = ui.NextAnswerMs(); at && *at <= clock.now) {
         ui.AnswerNext(engine);
         return true;
     }
     if (stopWhenIdle && Idle()) return false;
 
-    std::optional<std::int64_t> next;
-    auto consider = [&](std::optional<std::int64_t> t) {
-        if (t && (!next || *t < *next)) next = t;
-    };
-    consider(radio.NextDueMs());
-    consider(timer.deadline);
-    consider(ui.NextAnswerMs());
+    std::optional<std::int64_t> next = NextLineEventMs(radio, timer);
+    if (const auto at = ui.NextAnswerMs(); at && (!next || *at < *next)) next = at;
     if (!next || *next > endMs) {
         if (!stopWhenIdle) clock.now = std::max(clock.now, endMs);
         return false;

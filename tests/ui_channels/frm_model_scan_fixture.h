@@ -26,12 +26,6 @@ class BandScanFixture : public UiTest {
 protected:
     void SetUp() override { SetDefaultBand(); }
 
-    // Puts channels into the working table, in this order.
-    static void SetChannels(std::initializer_list<ChannelRecord> channels) {
-        std::size_t n = 0;
-        for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
-        Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
-    }
     // A used channel with a stored receive frequency ("016000000").
     static ChannelRecord Channel(int id, std::string_view rx = "016000000") {
         ChannelRecord ch = EmptyChannelRecord(id);

@@ -21,6 +21,7 @@
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
+#include "support/five_tone_records.h"
 #include "support/qt/ui_test_fixture.h"
 #include "ui/fivetone/frm_5tone.h"
 
@@ -34,29 +35,6 @@ inline std::vector<std::uint8_t> Packed(const RadioData& r) {
 
 inline FiveToneSettings& Stored5Tone() { return Data().Radio.Settings.FiveTone; }
 inline FiveToneSettings& Edit5Tone() { return Data().SettingsEditCopy.FiveTone; }
-
-inline FiveToneEntry MakeEntry(const std::string& code, int length, int emptyFlag = 0, int standard = 0,
-                               int tone = 70, const std::string& name = "") {
-    FiveToneEntry e;
-    e.EmptyFlag = static_cast<std::int16_t>(emptyFlag);
-    e.Standard = static_cast<std::uint8_t>(standard);
-    e.Length = static_cast<std::uint8_t>(length);
-    e.ToneLength = static_cast<std::uint8_t>(tone);
-    SetFixedText(e.Code, code);
-    SetFixedText(e.Name, name);
-    return e;
-}
-
-inline FiveToneCode MakeInfoCode(int function, const std::string& digits, int response = 0,
-                                 const std::string& name = "") {
-    FiveToneCode c;
-    c.DecodeFunction = static_cast<std::uint8_t>(function);
-    c.DecodeResponse = static_cast<std::uint8_t>(response);
-    c.Length = static_cast<std::uint8_t>(digits.size());
-    SetFixedText(c.Code, digits);
-    SetFixedText(c.Name, name);
-    return c;
-}
 
 class FiveToneTest : public UiTest {
 protected:

@@ -162,7 +162,6 @@ TEST_F(FiveToneGrid, SequencesOfClicksKeysAndScrolls) {
         EXPECT_FALSE(f->IsUnloaded());
         QWidget* open = f->OpenCellEditor();
         EXPECT_EQ(open ? open->objectName() : QString(), QString::fromLatin1(c.editor));
-        EXPECT_EQ(f->IsCellEditorOpen(), open != nullptr);
         if (open) {
             EXPECT_EQ(QApplication::focusWidget(), open);
         }

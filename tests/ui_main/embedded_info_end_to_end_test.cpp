@@ -15,26 +15,20 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/list_box.h"
-#include "sim/pty_pair.h"
-#include "sim/pty_radio.h"
-#include "sim/sim_clock.h"
-#include "sim/sim_radio.h"
 #include "frm_dialog_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/link_window_host.h"
 #include "ui/settings/frm_emg.h"
-#include "ui_fixture.h"
+#include "radio_line_fixture.h"
 
 namespace k26 {
 namespace {
 
-class EmbeddedInfoEndToEnd : public test::UiFixture {
+class EmbeddedInfoEndToEnd : public test::RadioLineFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        ResetLinkState();
-        ASSERT_TRUE(pty_.Ok()) << pty_.Error();
-        radio_.SetReplyLatencyMs(0);
+        RadioLineFixture::SetUp();
+        if (HasFatalFailure()) return;
         radio_.Memory().fill(0xFF);
         Put(0x0019, "0777");
         Put(0x0020, "SN-RADIO-0042");
@@ -47,20 +41,8 @@ protected:
         Put(0x0080, "2023-04-15");
         Put(0x0090, "ZHANG");
         Put(0x00A0, "DISPLAY REPLACED");
-        ResetDataState();
-        SetDefaultBand();
-        NewData();
-        Program().ComPortNumber = pty_.SlavePath();
         InstallFrmEMGOpener();
-        window_ = std::make_unique<FrmMain>();
-        line_.Start();
-    }
-    void TearDown() override {
-        line_.Stop();
-        window_.reset();
-        ResetWorkingImage();
-        ResetLinkState();
-        UiFixture::TearDown();
+        StartProgram();
     }
     // A text in the radio's memory, ended by a 0x00.
     void Put(std::size_t address, const char* text) {
@@ -68,12 +50,6 @@ protected:
         std::memcpy(radio_.Memory().data() + address, text, n);
         radio_.Memory()[address + n] = 0x00;
     }
-
-    sim::PtyPair pty_;
-    sim::SteadyTimeSource clock_;
-    sim::SimRadio radio_{clock_};
-    sim::PtyRadioThread line_{radio_, pty_, false};
-    std::unique_ptr<FrmMain> window_;
 };
 
 TEST_F(EmbeddedInfoEndToEnd, AnInformationReadEndsInTheDialogWithTheRadiosTexts) {

@@ -57,12 +57,6 @@ ChannelRecord MakeChannel(int id, std::string_view rx) {
     return ch;
 }
 
-void SetChannels(std::initializer_list<ChannelRecord> channels) {
-    std::size_t n = 0;
-    for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
-    Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
-}
-
 class MainWindow : public test::UiFixture {
 protected:
     void TearDown() override {

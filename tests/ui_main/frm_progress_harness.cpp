@@ -52,21 +52,10 @@ ProgressLinkHarness::~ProgressLinkHarness() {
 }
 
 bool ProgressLinkHarness::Step() {
-    port.Pull();
-    if (port.ReadyToDeliver()) {
-        const std::vector<std::uint8_t> data = port.TakeInput();
-        engine.MSComm1_OnComm(data);
-        return true;
-    }
-    if (timer.deadline && *timer.deadline <= clock.now) {
-        timer.deadline.reset();
-        engine.WaitTimer_Timer();
-        return true;
-    }
+    if (RunLineEvent(port, timer, clock, engine)) return true;
     // A posted window has to come up (from the event loop) first.
     if (engine.InteractionOpen()) return false;
-    std::optional<std::int64_t> next = radio.NextDueMs();
-    if (timer.deadline && (!next || *timer.deadline < *next)) next = timer.deadline;
+    const std::optional<std::int64_t> next = NextLineEventMs(radio, timer);
     if (!next) return false;
     clock.now = std::max(clock.now, *next);
     return true;

@@ -22,28 +22,22 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/image_data_sets.h"
-#include "sim/pty_pair.h"
-#include "sim/pty_radio.h"
-#include "sim/sim_clock.h"
-#include "sim/sim_radio.h"
 #include "frm_dialog_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_password.h"
 #include "ui/main/link_window_host.h"
-#include "ui_fixture.h"
+#include "radio_line_fixture.h"
 
 namespace k26 {
 namespace {
 
 using Memory = std::array<std::uint8_t, kRadioImageSize>;
 
-class ProgramEndToEnd : public test::UiFixture {
+class ProgramEndToEnd : public test::RadioLineFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        ResetLinkState();
-        ASSERT_TRUE(pty_.Ok()) << pty_.Error();
-        radio_.SetReplyLatencyMs(0);
+        RadioLineFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The radio holds the sample data set, converted as a write would.
         sample_ = test::SampleDataSet();
         Data() = sample_;
@@ -55,20 +49,7 @@ protected:
         radioMemory_ = WorkingImage().Bytes;
         std::copy(radioMemory_.begin(), radioMemory_.end(), radio_.Memory().begin());
         ResetWorkingImage();
-
-        ResetDataState();
-        SetDefaultBand();
-        NewData();
-        Program().ComPortNumber = pty_.SlavePath();
-        window_ = std::make_unique<FrmMain>();
-        line_.Start();
-    }
-    void TearDown() override {
-        line_.Stop();
-        window_.reset();
-        ResetWorkingImage();
-        ResetLinkState();
-        UiFixture::TearDown();
+        StartProgram();
     }
 
     // Runs a transfer command under its (scripted) progress window, then
@@ -96,13 +77,8 @@ protected:
     // The data set is still the new one of the set-up.
     static void ExpectNoChannelsRead() { EXPECT_LE(Data().Radio.ChannelCount, 1); }
 
-    sim::PtyPair pty_;
-    sim::SteadyTimeSource clock_;
-    sim::SimRadio radio_{clock_};
-    sim::PtyRadioThread line_{radio_, pty_, false};
     DataState sample_;
     Memory radioMemory_{};
-    std::unique_ptr<FrmMain> window_;
 };
 
 TEST_F(ProgramEndToEnd, ReadSaveOpenAndWriteBack) {

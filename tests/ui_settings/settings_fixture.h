@@ -24,12 +24,6 @@ class SettingsDialogTest : public UiTest {
 protected:
     void SetUp() override { NewData(); }
 
-    // Puts channels into the working table, in this order.
-    static void SetChannels(std::initializer_list<ChannelRecord> channels) {
-        std::size_t n = 0;
-        for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
-        Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
-    }
     static ChannelRecord Channel(int id, int used = 1) {
         ChannelRecord ch = EmptyChannelRecord(id);
         ch.Used = static_cast<std::int16_t>(used);

@@ -151,9 +151,7 @@ void FrmScan::ShowScanSettings() {
 void FrmScan::InitRevertList() {
     const int mode = Combo1[kPriorityMode]->ListIndex();
     revertOffered_ = RevertIndexesOffered(mode);
-    QStringList items;
-    for (int i : revertOffered_) items << Combo2->List(i);
-    Combo1[kRevert]->SetItems(items);
+    Combo1[kRevert]->SetItems(RevertItemsOffered(FromQt(Combo2->Items()), mode));
     if (mode == 1 || mode == 3) {
         Combo1[kPriorityChannel1]->setEnabled(true);
         Combo1[kPriorityGroup1]->setEnabled(true);

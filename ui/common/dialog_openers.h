@@ -1,9 +1,9 @@
 #pragma once
 // The dialogs that the main window opens but that other libraries build
-// (the editors, the print selection, the port and password dialogs, the
-// About box). Each library installs its opener at start-up; an opener that
-// is not installed opens nothing. Every opener shows its dialog modally and
-// returns when it has closed.
+// (the editors, the print selection, the information dialog). Each library
+// installs its opener at start-up; an opener that is not installed opens
+// nothing. Every opener shows its dialog modally and returns when it has
+// closed.
 #include <functional>
 
 namespace k26 {
@@ -23,9 +23,6 @@ struct DialogOpeners {
     Open CommBook;        // FrmCommuBook
     Open EmbeddedInfo;    // FrmEMG, at the end of an information read
     Open PrintList;       // FrmPrintList
-    Open ComSet;          // FrmComSet
-    Open PassWord;        // FrmPassWord
-    Open About;           // frmAbout
 };
 
 DialogOpeners& Openers();

@@ -178,7 +178,6 @@ RightButtonFilter* Filter() {
 void SetTag(QObject* object, const QString& tag) { object->setProperty(kTagProperty, tag); }
 void SetTag(QObject* object, int id) { SetTag(object, QString::number(id)); }
 QString Tag(const QObject* object) { return PropertyText(object, kTagProperty); }
-void SetToolTipTag(QObject* object, int id) { object->setProperty(kToolTipTagProperty, QString::number(id)); }
 
 QString LangText(int id) { return QString::fromStdString(GetLangText(id)); }
 QString LangToolTip(int id) { return QString::fromStdString(StripAccessKey(GetLangText(id))); }

@@ -25,7 +25,6 @@ inline constexpr char kTabToolTipTagsProperty[] = "TabToolTipTags";
 void SetTag(QObject* object, const QString& tag);
 void SetTag(QObject* object, int id);
 QString Tag(const QObject* object);
-void SetToolTipTag(QObject* object, int id);
 
 // The text of a language id as Qt shows it (UTF-8 decoded).
 QString LangText(int id);

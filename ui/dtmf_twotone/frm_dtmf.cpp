@@ -46,8 +46,6 @@ FrmDTMF::FrmDTMF(QWidget* parent) : Dialog(parent) {
     Form_Load();
 }
 
-ListBox* FrmDTMF::ListOf(DtmfOption option) const { return Combo1[kOptionList[static_cast<int>(option)]]; }
-
 void FrmDTMF::Form_Load() {
     CurDTMFEditID = 0;
     Label3[kPttIdMode]->hide();

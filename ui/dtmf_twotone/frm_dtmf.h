@@ -57,8 +57,6 @@ public:
     // Builds and loads the dialog; does not show it.
     explicit FrmDTMF(QWidget* parent = nullptr);
 
-    // The list control of an option.
-    ListBox* ListOf(DtmfOption option) const;
     // Every control as a value, as OK would store it.
     DtmfControls Controls() const;
 

@@ -106,8 +106,6 @@ public:
     // The grid row of entry k as the cells hold it.
     FiveToneRowTexts RowTexts(int row) const;
     void SetRowTexts(int row, const FiveToneRowTexts& texts);
-    // Whether one of the in-grid editors is open.
-    bool IsCellEditorOpen() const;
     // The in-grid editor that is shown, nullptr for none.
     QWidget* OpenCellEditor() const;
 

@@ -104,12 +104,6 @@ void Frm5Tone::Combo2_Click() {
 
 // --- The code list ---
 
-bool Frm5Tone::IsCellEditorOpen() const {
-    for (const auto& e : editors_)
-        if (e->IsEditing()) return true;
-    return false;
-}
-
 QWidget* Frm5Tone::OpenCellEditor() const {
     for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo3),
                        static_cast<QWidget*>(Text6)})

@@ -213,8 +213,6 @@ private:
     void ApplyPanes();
     void RevealFeatureMenus();
     void ToggleSwitch(QAction* item, std::int16_t& value);
-    void WriteRow(int row, const ChannelRecord& ch, GridRefresh refresh);
-    void ClearRow(int row);
     void UpdateClock();
 
     PaneGeometry panes_;

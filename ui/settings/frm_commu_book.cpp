@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <string>
 
 #include "core/book_cells.h"
 #include "core/book_file.h"
@@ -40,9 +41,19 @@ QString CellText(const CommBook& book, int row, int col) {
 }  // namespace
 
 CharFilter BookCellFilter(int col) {
-    if (col == kBookNameCol) return (CharFilter::Letters() | CharFilter::Digits() | CharFilter::Chars(" ")).UpperCase();
-    if (col == kBookCallIdCol) return CharFilter::Digits();
-    return CharFilter();
+    // Every character the column's key rule passes, as it passes it; where it
+    // passes one as another (a small letter as its capital), the filter
+    // stores capitals.
+    std::string taken;
+    bool capitals = false;
+    for (int code = ' '; code <= '~'; ++code) {
+        const BookKey key = BookEditorKey(col, code);
+        if (key.What != BookKey::Pass) continue;
+        taken.push_back(static_cast<char>(key.Code));
+        capitals = capitals || key.Code != code;
+    }
+    const CharFilter filter = CharFilter::Chars(taken);
+    return capitals ? filter.UpperCase() : filter;
 }
 
 FrmCommuBook::FrmCommuBook(QWidget* parent) : Dialog(parent) {

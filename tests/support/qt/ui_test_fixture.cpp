@@ -64,4 +64,10 @@ UiTest::~UiTest() {
 
 void UiTest::UseLanguage(int language) { SetUiLanguage(language); }
 
+void UiTest::SetChannels(std::initializer_list<ChannelRecord> channels) {
+    std::size_t n = 0;
+    for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
+    Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
+}
+
 }  // namespace k26::test

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
+#include "core/channel_record.h"
 #include "support/qt/scripted_services.h"
 
 namespace k26::test {
@@ -38,6 +40,8 @@ protected:
 
     // English (1) or Chinese (2), with its language file.
     static void UseLanguage(int language);
+    // Puts channels into the working table, in this order, and counts them.
+    static void SetChannels(std::initializer_list<ChannelRecord> channels);
 
     std::filesystem::path configDir_;
     ScriptedServices services_;
