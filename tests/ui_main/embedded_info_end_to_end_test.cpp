@@ -51,7 +51,6 @@ protected:
         SetDefaultBand();
         NewData();
         Program().ComPortNumber = pty_.SlavePath();
-        InstallFrmEMGOpener();
         window_ = std::make_unique<FrmMain>();
         line_.Start();
     }
@@ -88,7 +87,7 @@ TEST_F(EmbeddedInfoEndToEnd, AnInformationReadEndsInTheDialogWithTheRadiosTexts)
         portOpenWhileShown = window_->LinkHost().MSComm1.PortOpen();
         emg.CommandClose->click();
     });
-    window_->MnuEMg->trigger();
+    window_->EditorItem("FrmEMG")->trigger();
     // The read runs from the event loop: no window of its own.
     EXPECT_TRUE(services_.modal.shown.isEmpty());
     EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));

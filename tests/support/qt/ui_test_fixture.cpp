@@ -17,7 +17,8 @@
 #include "platform/hidden_load.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
+#include "ui/editors/editor_table.h"
 #include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
@@ -37,7 +38,7 @@ void ResetProcessState() {
     ResetWorkingBand();
     ResetUiServices();
     ResetServices();
-    Openers() = DialogOpeners{};
+    InstallEditorTable();
     SetUiLanguage(1);
     UseQtTranslations(1);
     InitMessageTables();
@@ -63,5 +64,12 @@ UiTest::~UiTest() {
 }
 
 void UiTest::UseLanguage(int language) { SetUiLanguage(language); }
+
+void ReplaceOpener(std::string_view editor, std::function<void()> open) {
+    std::vector<EditorRow> rows(Editors().begin(), Editors().end());
+    for (EditorRow& row : rows)
+        if (row.Name == editor) row.Open = [open = std::move(open)](QWidget*) { open(); };
+    InstallEditors(std::move(rows));
+}
 
 }  // namespace k26::test
