@@ -29,10 +29,6 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, int id) {
     return menu;
 }
 
-}  // namespace
-
-namespace {
-
 // An item whose caption is text `id`, run by `handler`; a ticked item keeps
 // its tick under the handler's control (the handler inverts it).
 QAction* AddItem(QMenu* menu, const QString& name, int id, std::function<void()> handler,
@@ -104,7 +100,8 @@ void FrmMain::AddEditorItems(QMenu* menu, EditorMenu place) {
     for (const EditorRow& row : Editors()) {
         if (row.Menu != place) continue;
         // By name: the item finds its row when it is picked.
-        AddItem(menu, QString::fromStdString(row.MenuAction), row.MenuTextId, [this, name = row.Name] { StartEditor(name); });
+        AddItem(menu, QString::fromStdString(row.MenuAction), row.MenuTextId,
+                [this, name = row.Name] { StartEditor(name); });
     }
 }
 
