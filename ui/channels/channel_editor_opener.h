@@ -8,5 +8,4 @@ namespace k26 {
 // through the modal-show service and destroys it when it has closed.
 void OpenChannelEditor();
 
-
 }  // namespace k26
