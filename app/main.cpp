@@ -7,47 +7,23 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "core/data_file.h"
-#include "core/print_texts.h"
 #include "core/message_tables.h"
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
+#include "core/print_texts.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "platform/qt_translations.h"
-#include "platform/services.h"
-#include "platform/list_box.h"
 #include "platform/serial_port_list.h"
-#include "print/frm_print_list.h"
-#include "ui/channels/channel_editor_opener.h"
-#include "ui/channels/frm_ch_edit.h"
-#include "ui/channels/frm_model.h"
-#include "ui/channels/frm_scan.h"
-#include "ui/main/frm_com_set.h"
-#include "ui/dtmf_twotone/frm_2tone.h"
-#include "ui/dtmf_twotone/frm_dtmf.h"
-#include "ui/dtmf_twotone/frm_dtmf_special.h"
-#include "ui/fivetone/frm_5tone.h"
-#include "ui/fivetone/frm_5tone_def_ts.h"
-#include "ui/fivetone/frm_special.h"
-#include "ui/main/frm_about.h"
-#include "ui/main/frm_language.h"
+#include "platform/services.h"
+#include "ui/common/editor_registry.h"
+#include "ui/editors/editor_table.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/frm_password.h"
-#include "ui/main/frm_progress.h"
-#include "ui/settings/frm_alert.h"
-#include "ui/settings/frm_commu_book.h"
-#include "ui/settings/frm_emg.h"
-#include "ui/settings/frm_key_set.h"
-#include "ui/settings/frm_option.h"
 
 namespace {
 
@@ -66,60 +42,18 @@ std::string ProgramFolder(const char* argv0) {
 // a PNG file; once the window has settled, the screen is saved there and the
 // program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
 // K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
-// K26_SCREENSHOT_DIALOG names a dialog of the map below, shown (not
-// modally) over the window before the grab; a name with a suffix shows the
-// dialog in a state of its own (a builder's other target, a list that comes
-// up with a choice, codes longer than their column).
-using DialogFactory = std::function<QDialog*(QWidget*)>;
-const std::map<std::string, DialogFactory>& ScreenshotDialogs() {
-    static const std::map<std::string, DialogFactory> dialogs = {
-        {"FrmOption", [](QWidget* p) -> QDialog* { return new k26::FrmOption(p); }},
-        // The display mode's sub list comes up with its item 1.
-        {"FrmOption.sub", [](QWidget* p) -> QDialog* {
-             auto* d = new k26::FrmOption(p);
-             d->Combo1[0]->SetListIndex(1);
-             return d;
-         }},
-        {"FrmKeySet", [](QWidget* p) -> QDialog* { return new k26::FrmKeySet(p); }},
-        {"FrmAlert", [](QWidget* p) -> QDialog* { return new k26::FrmAlert(p); }},
-        {"Frm5Tone", [](QWidget* p) -> QDialog* { return new k26::Frm5Tone(p); }},
-        // The builders work on the 5-tone dialog's edit copy: one is built, unseen, first.
-        {"Frm5ToneDefTS", [](QWidget* p) -> QDialog* { return new k26::Frm5ToneDefTS(new k26::Frm5Tone(p)); }},
-        {"FrmSpecial", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 0, f); }},
-        {"FrmSpecial.1", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 1, f); }},
-        {"FrmSpecial.2", [](QWidget* p) -> QDialog* { auto* f = new k26::Frm5Tone(p); return new k26::FrmSpecial(*f, 2, f); }},
-        {"Frm5Tone.codes", [](QWidget* p) -> QDialog* {
-             // Codes of 40, 24 and 5 digits in the first rows.
-             auto& entries = k26::Data().Radio.Settings.FiveTone.Entries;
-             const char* codes[] = {"1234567890ABCDEF1234567890ABCDEF12345678", "DCDCDCDCDCDCDCDCDCDCDCDC", "12345"};
-             for (int k = 1; k <= 3; ++k) {
-                 entries[k].EmptyFlag = 0;
-                 entries[k].Length = static_cast<std::uint8_t>(std::strlen(codes[k - 1]));
-                 entries[k].ToneLength = 70;
-                 k26::SetFixedText(entries[k].Code, codes[k - 1]);
-             }
-             return new k26::Frm5Tone(p);
-         }},
-        {"FrmDTMF", [](QWidget* p) -> QDialog* { return new k26::FrmDTMF(p); }},
-        {"FrmDTMFSpecial", [](QWidget* p) -> QDialog* { return new k26::FrmDTMFSpecial(*new k26::FrmDTMF(p)); }},
-        {"Frm2Tone", [](QWidget* p) -> QDialog* { return new k26::Frm2Tone(p); }},
-        {"FrmCommuBook", [](QWidget* p) -> QDialog* { return new k26::FrmCommuBook(p); }},
-        {"FrmEMG", [](QWidget* p) -> QDialog* { return new k26::FrmEMG(p); }},
-        {"FrmPrintList", [](QWidget* p) -> QDialog* { return new k26::FrmPrintList(p); }},
-        // The channel editor on the grid's first row.
-        {"FrmCHEdit", [](QWidget* p) -> QDialog* {
-             k26::Program().EditedChannelId = 1;
-             return new k26::FrmCHEdit(p);
-         }},
-        {"FrmComSet", [](QWidget* p) -> QDialog* { return new k26::FrmComSet({}, p); }},
-        {"FrmModel", [](QWidget* p) -> QDialog* { return new k26::FrmModel(p); }},
-        {"FrmScan", [](QWidget* p) -> QDialog* { return new k26::FrmScan(p); }},
-        {"FrmPassWord", [](QWidget* p) -> QDialog* { return new k26::FrmPassWord(p); }},
-        {"FrmLanguage", [](QWidget* p) -> QDialog* { return new k26::FrmLanguage(nullptr, p); }},
-        {"frmAbout", [](QWidget* p) -> QDialog* { return new k26::FrmAbout(p); }},
-        {"FrmProgress", [](QWidget* p) -> QDialog* { return new k26::FrmProgress(1, [] {}, p); }},
-    };
-    return dialogs;
+// K26_SCREENSHOT_DIALOG names a dialog of the editor registry, shown (not
+// modally) over the window before the grab; "<name>.<key>" shows one of the
+// row's states (a builder's other target, a list that comes up with a
+// choice, codes longer than their column).
+std::optional<k26::EditorFactory> ScreenshotDialog(const std::string& wanted) {
+    for (const k26::EditorRow& row : k26::Editors()) {
+        for (const k26::EditorState& state : k26::EditorStates(row)) {
+            const std::string name = state.Key.empty() ? row.Name : row.Name + "." + state.Key;
+            if (name == wanted) return state.Build;
+        }
+    }
+    return std::nullopt;
 }
 
 // With K26_SCREENSHOT, K26_SCREENSHOT_DATA names a data file opened first, as
@@ -142,11 +76,12 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         });
     }
     if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
-        const auto it = ScreenshotDialogs().find(name);
-        if (it != ScreenshotDialogs().end()) {
-            DialogFactory make = it->second;
-            QTimer::singleShot(700, &window, [&window, make] {
-                QDialog* dialog = make(&window);
+        if (std::optional<k26::EditorFactory> make = ScreenshotDialog(name)) {
+            QTimer::singleShot(700, &window, [&window, make = *make] {
+                // A builder's editor stays, unseen, a child of the window.
+                k26::EditorWindow built = make(&window);
+                if (QDialog* owner = built.Owner.release(); owner && !owner->parent()) owner->setParent(&window);
+                QDialog* dialog = built.Dialog.release();
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->show();
             });
@@ -186,18 +121,8 @@ int main(int argc, char** argv) {
     k26::Main(env);
     // Standard buttons and file dialogs in the language chosen at start-up.
     k26::UseQtTranslations(k26::Program().UiLanguage);
-    k26::InstallChannelEditorOpener();
-    k26::InstallFrmModelOpener();
-    k26::InstallFrmScanOpener();
-    k26::InstallFrmOptionOpener();
-    k26::InstallFrmKeySetOpener();
-    k26::InstallFrmAlertOpener();
-    k26::InstallFrm5ToneOpener();
-    k26::InstallFrmDTMFOpener();
-    k26::InstallFrm2ToneOpener();
-    k26::InstallFrmCommuBookOpener();
-    k26::InstallFrmEMGOpener();
-    k26::InstallFrmPrintListOpener();
+    // Menus, tree, openers and the report read the editor registry.
+    k26::InstallEditorTable();
 
     OpenScreenshotData();
     k26::FrmMain window;

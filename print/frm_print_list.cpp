@@ -11,7 +11,6 @@
 #include "platform/services.h"
 #include "print/printer_dialogs.h"
 #include "print/qt_printer.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -128,7 +127,5 @@ void SetPrintOkCancel(QWidget* form) {
 }
 
 void OpenFrmPrintList() { OpenModal<FrmPrintList>(ModalParent()); }
-
-void InstallFrmPrintListOpener() { Openers().PrintList = &OpenFrmPrintList; }
 
 }  // namespace k26

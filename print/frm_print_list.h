@@ -53,6 +53,5 @@ void SetPrintOkCancel(QWidget* form);
 
 // File > Print: opens the dialog modally and returns when it has closed.
 void OpenFrmPrintList();
-void InstallFrmPrintListOpener();
 
 }  // namespace k26

@@ -10,27 +10,10 @@
 #include "print/printer_dialogs.h"
 #include "print/qt_printer.h"
 #include "print/report_frame.h"
-#include "print/report_sections.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26 {
 namespace {
-
-using Section = void (*)(ReportFrame&);
-
-// The section of report item `item`; nullptr for none.
-Section SectionOf(int item) {
-    switch (item) {
-        case 0: return &Prt_UHFChannel;
-        case 3: return &Prt_Option;
-        case 4: return &Prt_DTMF;
-        case 5: return &Prt_2Tone;
-        case 6: return &Prt_5Tone;
-        case 7: return &Prt_CommBook;
-        case 8: return &Prt_EMG;
-        case 9: return &Prt_Alert;
-        default: return nullptr;
-    }
-}
 
 // Prints the ticked sections on `printer`; false when the job failed, its
 // document dropped and a partly written file removed.
@@ -61,7 +44,8 @@ void ResetPrintState() {
     ResetProgramPrinter();
 }
 
-bool SectionBuilt(int item) { return SectionOf(item) != nullptr; }
+// The editor registry names the section of each item.
+bool SectionBuilt(int item) { return SectionOfItem(item) != nullptr; }
 
 std::string ReportDateTimeText() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -73,8 +57,8 @@ std::string ReportDateTimeText() {
 
 void PrintSections(ReportFrame& report) {
     const PrintJobState& state = PrintState();
-    for (int item : kSectionOrder) {
-        const Section section = SectionOf(item);
+    for (int item = 0; item < kPrintItemCount; ++item) {
+        const PrintSection section = SectionOfItem(item);
         if (section && state.PrintItemFlags[static_cast<std::size_t>(item)] != 0) section(report);
     }
 }

@@ -22,14 +22,14 @@ PrintJobState& PrintState();
 // (tests).
 void ResetPrintState();
 
-// The sections in the order they print, by the item that ticks them.
-inline constexpr std::array<int, 8> kSectionOrder = {0, 3, 4, 5, 6, 7, 8, 9};
-// True when the program prints a section for report item `item`.
+// True when the program prints a section for report item `item` (the
+// editor registry names the section of each item).
 bool SectionBuilt(int item);
 
 class ReportFrame;
-// Prints every ticked section in order onto the open document of `report`;
-// a failure of a section or of the printer passes out as an exception.
+// Prints every ticked section, in the order of their items, onto the open
+// document of `report`; a failure of a section or of the printer passes out
+// as an exception.
 void PrintSections(ReportFrame& report);
 
 // Shows the print dialog and prints every ticked section in order on the

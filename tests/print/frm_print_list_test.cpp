@@ -11,7 +11,7 @@
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 #include "print_fixture.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26::test {
 namespace {
@@ -189,7 +189,6 @@ TEST_F(FrmPrintListTest, SetUpCarriesIntoThePrint) {
 // File > Print through the opener: after a completed job the next opening
 // starts with nothing ticked.
 TEST_F(FrmPrintListTest, OpenerShowsTheDialogModallyAndEachOpeningStartsAfresh) {
-    InstallFrmPrintListOpener();
     std::vector<int> ticksAtOpen;
     services_.modal.actions.push_back([&](QDialog& dialog) {
         auto& d = dynamic_cast<FrmPrintList&>(dialog);
@@ -202,8 +201,8 @@ TEST_F(FrmPrintListTest, OpenerShowsTheDialogModallyAndEachOpeningStartsAfresh) 
         ticksAtOpen.push_back(d.Check1[0]->Value());
         d.Command2->click();
     });
-    OpenIfInstalled(Openers().PrintList);
-    OpenIfInstalled(Openers().PrintList);
+    OpenEditor("FrmPrintList");
+    OpenEditor("FrmPrintList");
     EXPECT_EQ(services_.modal.shown, (QStringList{"FrmPrintList", "FrmPrintList"}));
     EXPECT_EQ(ticksAtOpen, (std::vector<int>{0, 0}));
     EXPECT_EQ(services_.modal.leftOpen, 0);

@@ -1,30 +1,35 @@
 // The whole report: every built section, in order, each from a new page,
 // pages numbered through, nothing below the footer, on A4 and Letter.
+#include <algorithm>
+
 #include "core/data_state.h"
 #include "core/lang_text.h"
 #include "core/message_tables.h"
 #include "core/print_texts.h"
 #include "print/print_report.h"
 #include "print_fixture.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26::test {
 namespace {
 
 class WholeReportTest : public PrintTest {
 protected:
-    // The heading each item's section begins with.
-    static std::string HeadingOf(int item) {
-        switch (item) {
-            case 0: return GetLangText(3009);
-            case 3: return GetLangText(1701);
-            case 4: return "DTMF";
-            case 5: return GetOptionText(60051);
-            case 6: return GetOptionText(60052);
-            case 7: return InUiLanguage(PrintTexts().PrintTextCommBook);
-            case 8: return InUiLanguage(PrintTexts().PrintTextEmbedded);
-            case 9: return GetLangText(2600);
-            default: return {};
-        }
+    // The editors whose sections the report prints, in their order, with
+    // the heading each section begins with.
+    struct Heading {
+        std::string editor;  // the editor registry's name
+        std::string text;
+    };
+    static std::vector<Heading> Headings() {
+        return {{"FrmCHEdit", GetLangText(3009)},
+                {"FrmOption", GetLangText(1701)},
+                {"FrmDTMF", "DTMF"},
+                {"Frm2Tone", GetOptionText(60051)},
+                {"Frm5Tone", GetOptionText(60052)},
+                {"FrmCommuBook", InUiLanguage(PrintTexts().PrintTextCommBook)},
+                {"FrmEMG", InUiLanguage(PrintTexts().PrintTextEmbedded)},
+                {"FrmAlert", GetLangText(2600)}};
     }
     // The line after the page header: the heading of the page's section.
     static std::string PageHeading(const PdfDocument& doc, int page) {
@@ -35,6 +40,24 @@ protected:
         return file != lines.end() && file + 1 != lines.end() ? *(file + 1) : std::string();
     }
 };
+
+// The registry's rows that print, by their items' order, are the editors
+// of the headings above: each section has its heading.
+TEST_F(WholeReportTest, TheRegistryPrintsTheSectionsOfTheHeadingsInTheirOrder) {
+    std::vector<std::string> printing;
+    for (int item = 0; item < kPrintItemCount; ++item) {
+        const auto row = std::find_if(Editors().begin(), Editors().end(),
+                                      [item](const EditorRow& r) { return r.PrintItem == item && r.Print; });
+        EXPECT_EQ(SectionBuilt(item), row != Editors().end()) << item;
+        if (row != Editors().end()) printing.push_back(row->Name);
+    }
+    std::vector<std::string> headed;
+    for (const Heading& h : Headings()) headed.push_back(h.editor);
+    EXPECT_EQ(printing, headed);
+    // Items 1 and 2 print nothing.
+    EXPECT_FALSE(SectionBuilt(1));
+    EXPECT_FALSE(SectionBuilt(2));
+}
 
 TEST_F(WholeReportTest, SectionsInOrderOnTheirOwnPagesOnA4AndLetter) {
     for (bool full : {false, true}) {
@@ -53,8 +76,7 @@ TEST_F(WholeReportTest, SectionsInOrderOnTheirOwnPagesOnA4AndLetter) {
                 if (sections.empty() || sections.back() != heading) sections.push_back(heading);
             }
             std::vector<std::string> expected;
-            for (int item : kSectionOrder)
-                if (SectionBuilt(item)) expected.push_back(HeadingOf(item));
+            for (const Heading& h : Headings()) expected.push_back(h.text);
             EXPECT_EQ(sections, expected);
         }
     }

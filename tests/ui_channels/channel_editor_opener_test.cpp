@@ -10,7 +10,6 @@
 #include "platform/text_box.h"
 #include "support/qt/scripted_services.h"
 #include "ui/channels/channel_editor_opener.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/main/frm_main.h"
 
 namespace k26::test {
@@ -18,10 +17,7 @@ namespace {
 
 class ChannelEditorOpener : public ChEditTest {
 protected:
-    ChannelEditorOpener() {
-        SetDefaultBand();
-        InstallChannelEditorOpener();
-    }
+    ChannelEditorOpener() { SetDefaultBand(); }
 };
 
 TEST_F(ChannelEditorOpener, GridDoubleClickEditsTheRowsChannelAndRedrawsIt) {
@@ -52,7 +48,7 @@ TEST_F(ChannelEditorOpener, CancelOnANewRowLeavesItEmpty) {
         editor.Text1[0]->SetText("150");
         editor.CommandCancel_Click();
     });
-    window.mnuEditCH->trigger();
+    window.EditorItem("FrmCHEdit")->trigger();
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmCHEdit"});
     EXPECT_EQ(Data().Radio.ChannelCount, 0);
     EXPECT_EQ(window.MSFlexGrid1->TextMatrix(203, 1), "");

@@ -18,7 +18,6 @@
 #include "core/ui_language.h"
 #include "core/working_band.h"
 #include "support/qt/ui_test_fixture.h"
-#include "ui/common/dialog_openers.h"
 
 namespace k26::test {
 

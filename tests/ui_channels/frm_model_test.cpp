@@ -115,7 +115,6 @@ TEST_F(BandDialog, OkStoresTheFittedLimitsAndTheWorkingBandFollows) {
 TEST_F(BandDialog, OkFromTheMenuRefitsTheChannelsAndTheGridShowsThem) {
     SetChannels({Channel(1, "016000000"), Channel(2, "014500000"), EmptyChannelRecord(3)});
     FrmMain w;
-    InstallFrmModelOpener();
     ASSERT_EQ(w.MSFlexGrid1->TextMatrix(1, 1), "160.00000");
 
     services_.modal.actions.push_back([](QDialog& d) {
@@ -123,7 +122,7 @@ TEST_F(BandDialog, OkFromTheMenuRefitsTheChannelsAndTheGridShowsThem) {
         Type(f, {"140", "150", "136", "174"});
         f.CommandOK->click();
     });
-    w.MnuModelInfo->trigger();
+    w.EditorItem("FrmModel")->trigger();
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmModel"});
 
     EXPECT_EQ(Data().Radio.Band, (BandLimits{140, 150, 136, 174}));
@@ -138,14 +137,13 @@ TEST_F(BandDialog, OkFromTheMenuRefitsTheChannelsAndTheGridShowsThem) {
 TEST_F(BandDialog, CancelFromTheMenuLeavesTheGridAsItWas) {
     SetChannels({Channel(1, "016000000")});
     FrmMain w;
-    InstallFrmModelOpener();
     const QString caption = w.windowTitle();
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = dynamic_cast<FrmModel&>(d);
         Type(f, {"140", "150", "140", "150"});
         f.CommandCancel->click();
     });
-    w.MnuModelInfo->trigger();
+    w.EditorItem("FrmModel")->trigger();
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmModel"});
     EXPECT_EQ(Rx(0), "160.00000");
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 1), "160.00000");

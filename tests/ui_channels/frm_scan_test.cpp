@@ -241,13 +241,12 @@ TEST_F(ScanDialog, ValuesOutsideTheListsShowItemZeroAndChangeOnlyOnOk) {
 
 TEST_F(ScanDialog, OpensFromTheEditMenuAndTheTreeNode) {
     FrmMain w;
-    InstallFrmScanOpener();
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = dynamic_cast<FrmScan&>(d);
         f.Combo1[FrmScan::kLookBackB]->SetText("0.5");
         f.CommandOK->click();
     });
-    w.MnuViewScan->trigger();
+    w.EditorItem("FrmScan")->trigger();
     EXPECT_EQ(Stored().LookBackTimeB, 5);
 
     services_.modal.actions.push_back([](QDialog& d) {

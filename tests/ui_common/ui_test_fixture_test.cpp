@@ -11,7 +11,8 @@
 #include "link/radio_image.h"
 #include "platform/services.h"
 #include "support/qt/ui_test_fixture.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
+#include "ui/editors/editor_table.h"
 
 namespace k26::test {
 namespace {
@@ -21,6 +22,17 @@ struct Screen : UiServices {
 };
 Screen g_screen;
 test::ScriptedMessageBoxes g_messages;
+
+// True when the registry's scan row opens by the program's own opener.
+bool ProgramsOwnScanOpener() {
+    using Opener = void (*)(QWidget*);
+    const EditorRow* row = FindEditor("FrmScan");
+    const Opener* installed = row ? row->Open.target<Opener>() : nullptr;
+    const Opener* program = nullptr;
+    for (const EditorRow& own : EditorTable())
+        if (own.Name == "FrmScan") program = own.Open.target<Opener>();
+    return installed && program && *installed == *program && Editors().size() == EditorTable().size();
+}
 
 // Each piece of process-wide state: how a test may dirty it, and how to see
 // that it is fresh again.
@@ -41,7 +53,7 @@ const Piece kPieces[] = {
     {"band", [] { WorkingBand().RxLow = 1; }, [] { return WorkingBand() == BandLimits{}; }},
     {"screen base", [] { SetUi(&g_screen); }, [] { return &Ui() != &g_screen; }},
     {"screen guard", [] { new ScopedUi(&g_screen); }, [] { return &Ui() != &g_screen; }},  // leaked on purpose
-    {"openers", [] { Openers().Scan = [] {}; }, [] { return !Openers().Scan; }},
+    {"editor registry", [] { ReplaceOpener("FrmScan", [] {}); }, [] { return ProgramsOwnScanOpener(); }},
     {"services", [] { SetMessageBoxes(&g_messages); }, [] { return &MessageBoxes() != &g_messages; }},
 };
 

@@ -445,6 +445,13 @@ std::string Differences(const DataSnapshot& e, const DataSnapshot& a) {
     return out.str();
 }
 
+std::vector<std::string> NormalisedDialogs() {
+    std::vector<std::string> names;
+    for (const Normalisation& n : Normalisations())
+        if (std::find(names.begin(), names.end(), n.dialog) == names.end()) names.push_back(n.dialog);
+    return names;
+}
+
 void ApplyNormalisations(const std::string& dialog, DialogAction action, DataSnapshot& expected,
                          const DataSnapshot& actual) {
     if (action != DialogAction::Ok) return;

@@ -33,6 +33,9 @@ std::string Differences(const DataSnapshot& expected, const DataSnapshot& actual
 void ApplyNormalisations(const std::string& dialog, DialogAction action, DataSnapshot& expected,
                          const DataSnapshot& actual);
 
+// The dialogs (editor registry names) that the table has normalisations of.
+std::vector<std::string> NormalisedDialogs();
+
 // The 5-tone code-list store of one entry under the own ID `ownId`: the
 // corrections of the show, then the code in its stored form ("E2"/"E6"
 // codes and ANI codes take the own ID, every code the repeat form) with its

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,22 +26,10 @@
 #include "dialog_normalisations.h"
 #include "dialog_text_fields.h"
 #include "platform/dialog.h"
+#include "platform/hidden_load.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"
-#include "ui/channels/frm_ch_edit.h"
-#include "ui/channels/frm_model.h"
-#include "ui/channels/frm_scan.h"
-#include "ui/dtmf_twotone/frm_2tone.h"
-#include "ui/dtmf_twotone/frm_dtmf.h"
-#include "ui/dtmf_twotone/frm_dtmf_special.h"
-#include "ui/fivetone/frm_5tone.h"
-#include "ui/fivetone/frm_5tone_def_ts.h"
-#include "ui/fivetone/frm_special.h"
-#include "ui/settings/frm_alert.h"
-#include "ui/settings/frm_commu_book.h"
-#include "ui/settings/frm_emg.h"
-#include "ui/settings/frm_key_set.h"
-#include "ui/settings/frm_option.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26 {
 namespace {
@@ -47,110 +37,41 @@ namespace {
 using test::DialogAction;
 
 // Presses OK or Cancel of a dialog built interactively; the dialog must end.
-// An OK the dialog refuses (it says why) is followed by Cancel.
+// An OK the dialog refuses (it says why) is followed by Cancel. A dialog
+// with one button, Close (the embedded information), closes by it.
 bool refused_ = false;
 
-template <typename D>
-void Press(D& d, DialogAction action) {
-    (action == DialogAction::Ok ? d.CommandOK : d.CommandCancel)->click();
-    if (action == DialogAction::Ok && !d.IsUnloaded()) {
+QPushButton* Button(QDialog& d, const char* name) {
+    QPushButton* b = d.findChild<QPushButton*>(QString::fromLatin1(name));
+    return b ? b : d.findChild<QPushButton*>(QStringLiteral("CommandClose"));
+}
+
+bool Unloaded(QDialog& d) {
+    auto* own = qobject_cast<Dialog*>(&d);
+    return own && own->IsUnloaded();
+}
+
+void Press(QDialog& d, DialogAction action) {
+    QPushButton* ok = Button(d, "CommandOK");
+    QPushButton* cancel = Button(d, "CommandCancel");
+    ASSERT_TRUE(ok && cancel) << "no OK and Cancel, nor Close";
+    (action == DialogAction::Ok ? ok : cancel)->click();
+    if (action == DialogAction::Ok && !Unloaded(d)) {
         refused_ = true;
-        d.CommandCancel->click();
+        cancel->click();
     }
-    EXPECT_TRUE(d.IsUnloaded()) << "the dialog stayed open";
+    EXPECT_TRUE(Unloaded(d)) << "the dialog stayed open";
 }
 
-template <typename D>
-void Run(DialogAction action) {
-    if (action == DialogAction::Hidden) {
-        const std::unique_ptr<D> d = LoadHidden<D>();
-        EXPECT_TRUE(d->LoadedHidden());
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    D d;
-    Press(d, action);
-}
-
-// The channel editor opens on the first channel of the table (or on id 1).
-void RunChannelEditor(DialogAction action) {
-    Program().EditedChannelId = Data().Radio.ChannelCount > 0 ? Data().Channels[0].Id : std::int16_t{1};
-    if (action == DialogAction::Hidden) {
-        const auto d = LoadHidden<FrmCHEdit>(nullptr);
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    FrmCHEdit d;
-    Press(d, action);
-}
-
-// The builders write into their parent dialog: they are opened from it and
-// then the parent is closed the same way.
-void RunDtmfSpecial(DialogAction action) {
-    if (action == DialogAction::Hidden) {
-        const auto owner = LoadHidden<FrmDTMF>();
-        const auto d = LoadHidden<FrmDTMFSpecial>(*owner);
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    FrmDTMF owner;
-    {
-        // Its OK builds a code: that is an edit, so it is cancelled here
-        // and its OK is tried with the parent's Cancel below.
-        FrmDTMFSpecial d(owner);
-        Press(d, DialogAction::Cancel);
-    }
-    Press(owner, action);
-}
-
-void RunFiveToneSpecial(DialogAction action) {
-    if (action == DialogAction::Hidden) {
-        const auto owner = LoadHidden<Frm5Tone>();
-        const auto d = LoadHidden<FrmSpecial>(*owner, 0);
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    Frm5Tone owner;
-    {
-        FrmSpecial d(owner, 0, &owner);
-        Press(d, DialogAction::Cancel);
-    }
-    Press(owner, action);
-}
-
-void RunUserToneStandard(DialogAction action) {
-    if (action == DialogAction::Hidden) {
-        const auto owner = LoadHidden<Frm5Tone>();
-        const auto d = LoadHidden<Frm5ToneDefTS>(owner.get());
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    // Its OK without an edit stores the table it showed.
-    Frm5Tone owner;
-    {
-        Frm5ToneDefTS d(&owner);
-        Press(d, action);
-    }
-    Press(owner, action);
-}
-
-// The embedded information has one button, Close.
-void RunEmbeddedInfo(DialogAction action) {
-    if (action == DialogAction::Hidden) {
-        const auto d = LoadHidden<FrmEMG>();
-        EXPECT_FALSE(d->isVisible());
-        return;
-    }
-    FrmEMG d;
-    d.CommandClose_Click();
-    EXPECT_TRUE(d.IsUnloaded());
-}
-
-struct Editor {
-    const char* name;
-    std::function<void(DialogAction)> run;
+// What the battery knows of each editor of the registry, by its name.
+struct EditorRules {
     // When OK is refused with a message on this data (empty: never).
-    std::function<bool(const test::DataSnapshot&)> refusesOk;
+    std::function<bool(const test::DataSnapshot&)> refusesOk = {};
+    // A builder whose OK builds a code: that is an edit, so it is cancelled
+    // and its OK is tried with its editor's Cancel (ABuildersOk...).
+    bool builderOkEdits = false;
+    // Sets up what the editor opens on.
+    std::function<void()> prepare = {};
 };
 
 // The 5-tone OK asks for an own ID of five digits first.
@@ -158,22 +79,62 @@ bool NoFiveDigitSelfId(const test::DataSnapshot& d) {
     return TrimAtNull(d.Radio.Settings.FiveTone.SelfId).size() != 5;
 }
 
-const Editor kEditors[] = {
-    {"FrmScan", Run<FrmScan>, {}},
-    {"FrmModel", Run<FrmModel>, {}},
-    {"FrmCHEdit", RunChannelEditor, {}},
-    {"FrmDTMF", Run<FrmDTMF>, {}},
-    {"FrmDTMFSpecial", RunDtmfSpecial, {}},
-    {"Frm2Tone", Run<Frm2Tone>, {}},
-    {"Frm5Tone", Run<Frm5Tone>, NoFiveDigitSelfId},
-    {"FrmSpecial", RunFiveToneSpecial, NoFiveDigitSelfId},
-    {"Frm5ToneDefTS", RunUserToneStandard, NoFiveDigitSelfId},
-    {"FrmOption", Run<FrmOption>, {}},
-    {"FrmKeySet", Run<FrmKeySet>, {}},
-    {"FrmAlert", Run<FrmAlert>, {}},
-    {"FrmCommuBook", Run<FrmCommuBook>, {}},
-    {"FrmEMG", RunEmbeddedInfo, {}},
-};
+// The channel editor opens on the first channel of the table (or on id 1).
+void FirstChannel() {
+    Program().EditedChannelId = Data().Radio.ChannelCount > 0 ? Data().Channels[0].Id : std::int16_t{1};
+}
+
+// Every editor of the registry has its entry (EveryEditorHasItsRules).
+const std::map<std::string, EditorRules>& Rules() {
+    static const std::map<std::string, EditorRules> rules = {
+        {"FrmScan", {}},
+        {"FrmModel", {}},
+        {"FrmCHEdit", {.prepare = FirstChannel}},
+        {"FrmDTMF", {}},
+        {"FrmDTMFSpecial", {.builderOkEdits = true}},
+        {"Frm2Tone", {}},
+        {"Frm5Tone", {.refusesOk = NoFiveDigitSelfId}},
+        {"FrmSpecial", {.refusesOk = NoFiveDigitSelfId, .builderOkEdits = true}},
+        {"Frm5ToneDefTS", {.refusesOk = NoFiveDigitSelfId}},  // its OK without an edit stores the table it showed
+        {"FrmOption", {}},
+        {"FrmKeySet", {}},
+        {"FrmAlert", {}},
+        {"FrmCommuBook", {}},
+        {"FrmEMG", {}},
+    };
+    return rules;
+}
+
+// The editors of the registry: the dialogs whose OK stores into the data.
+std::vector<const EditorRow*> RadioDataEditors() {
+    std::vector<const EditorRow*> editors;
+    for (const EditorRow& row : Editors())
+        if (row.Kind == EditorKind::RadioData) editors.push_back(&row);
+    return editors;
+}
+
+// Opens the editor as its opener builds it and closes it by `action`; a
+// builder is opened over its editor, which is then closed the same way.
+void OpenAndClose(const EditorRow& row, const EditorRules& rules, DialogAction action) {
+    if (rules.prepare) rules.prepare();
+    if (action == DialogAction::Hidden) {
+        const HiddenLoadScope hidden;
+        const EditorWindow w = row.Build(nullptr);
+        auto* own = qobject_cast<Dialog*>(w.Dialog.get());
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->LoadedHidden());
+        EXPECT_FALSE(own->isVisible());
+        return;
+    }
+    EditorWindow w = row.Build(nullptr);
+    if (!w.Owner) {
+        Press(*w.Dialog, action);
+        return;
+    }
+    Press(*w.Dialog, rules.builderOkEdits ? DialogAction::Cancel : action);
+    w.Dialog.reset();
+    Press(*w.Owner, action);
+}
 
 const char* ActionName(DialogAction a) {
     switch (a) {
@@ -229,22 +190,24 @@ protected:
 };
 
 TEST_P(EveryDialog, LeavesTheDataAsItWasButTheListedNormalisations) {
-    for (const Editor& editor : kEditors) {
+    for (const EditorRow* editor : RadioDataEditors()) {
+        const auto rules = Rules().find(editor->Name);
+        ASSERT_NE(rules, Rules().end()) << editor->Name;
         for (DialogAction action : {DialogAction::Cancel, DialogAction::Ok, DialogAction::Hidden}) {
-            SCOPED_TRACE(std::string(editor.name) + " / " + ActionName(action));
+            SCOPED_TRACE(editor->Name + " / " + ActionName(action));
             Load();
             // The hidden load fills everything whatever the switches.
             SwitchesOn(action != DialogAction::Hidden);
             const test::DataSnapshot before = test::Snapshot();
             refused_ = false;
             services_.messages.asked.clear();
-            editor.run(action);
+            OpenAndClose(*editor, rules->second, action);
             SCOPED_TRACE("messages asked: " + services_.messages.texts().join(" | ").toStdString());
             const test::DataSnapshot after = test::Snapshot();
-            EXPECT_EQ(refused_, action == DialogAction::Ok && editor.refusesOk && editor.refusesOk(before))
-                << "OK refused";
+            const auto& refusesOk = rules->second.refusesOk;
+            EXPECT_EQ(refused_, action == DialogAction::Ok && refusesOk && refusesOk(before)) << "OK refused";
             test::DataSnapshot expected = before;
-            if (!refused_) test::ApplyNormalisations(editor.name, action, expected, after);
+            if (!refused_) test::ApplyNormalisations(editor->Name, action, expected, after);
             EXPECT_TRUE(after == expected) << test::Differences(expected, after);
             EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
             if (action != DialogAction::Ok) {
@@ -288,36 +251,50 @@ INSTANTIATE_TEST_SUITE_P(DataSets, EveryDialog, ::testing::ValuesIn(EverySetInBo
 using EveryDialogOnce = EveryDialogBase;
 
 // A builder's OK writes into its parent only: the parent's Cancel drops it.
+// Every builder of the registry (a row built over an editor of its own), in
+// each of its states (the 5-tone builder's three targets).
 TEST_F(EveryDialogOnce, ABuildersOkIsDroppedByItsParentsCancel) {
+    std::vector<const EditorRow*> builders;
+    for (const EditorRow* row : RadioDataEditors())
+        if (row->Build(nullptr).Owner) builders.push_back(row);
+    int built = 0;
     for (const test::DialogDataSet& set : test::DialogDataSets()) {
         SCOPED_TRACE(set.name);
-        set.load();
-        SwitchesOn(true);
-        const test::DataSnapshot before = test::Snapshot();
-        {
-            FrmDTMF owner;
-            {
-                FrmDTMFSpecial d(owner);
-                d.CommandOK->click();
+        for (const EditorRow* row : builders) {
+            for (const EditorState& state : EditorStates(*row)) {
+                SCOPED_TRACE(row->Name + "." + state.Key);
+                set.load();
+                SwitchesOn(true);
+                const test::DataSnapshot before = test::Snapshot();
+                EditorWindow w = state.Build(nullptr);
+                ASSERT_NE(w.Owner, nullptr);
+                ++built;
+                Button(*w.Dialog, "CommandOK")->click();
+                w.Dialog.reset();
+                Button(*w.Owner, "CommandCancel")->click();
+                EXPECT_TRUE(test::Snapshot() == before) << test::Differences(before, test::Snapshot());
             }
-            owner.CommandCancel->click();
-        }
-        EXPECT_TRUE(test::Snapshot() == before) << "FrmDTMFSpecial" << test::Differences(before, test::Snapshot());
-        for (int target = 0; target <= 2; ++target) {
-            Frm5Tone owner;
-            {
-                FrmSpecial d(owner, target, &owner);
-                d.CommandOK->click();
-            }
-            {
-                Frm5ToneDefTS d(&owner);
-                d.CommandOK->click();
-            }
-            owner.CommandCancel->click();
-            EXPECT_TRUE(test::Snapshot() == before) << "FrmSpecial target " << target << test::Differences(before, test::Snapshot());
         }
         EXPECT_TRUE(services_.modal.shown.isEmpty());
     }
+    // The DTMF builder, the 5-tone builder's three targets and the user standard.
+    EXPECT_EQ(built, 5 * static_cast<int>(test::DialogDataSets().size()));
+}
+
+// Every editor of the registry has its rules above, every rule and every
+// normalisation and typed field names an editor: a new editor row cannot
+// go untested.
+TEST_F(EveryDialogOnce, EveryEditorHasItsRules) {
+    std::set<std::string> editors;
+    for (const EditorRow* row : RadioDataEditors()) editors.insert(row->Name);
+    EXPECT_GE(editors.size(), 14u);
+    std::set<std::string> ruled;
+    for (const auto& [name, rules] : Rules()) ruled.insert(name);
+    EXPECT_EQ(ruled, editors);
+    for (const std::string& name : test::NormalisedDialogs()) EXPECT_TRUE(editors.count(name)) << name;
+    test::LoadTemplateDataSet();
+    for (const test::TypedField& field : test::TypedFields(test::Snapshot()))
+        EXPECT_TRUE(editors.count(field.editor)) << field.name;
 }
 
 }  // namespace

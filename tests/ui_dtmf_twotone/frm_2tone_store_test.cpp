@@ -10,7 +10,7 @@
 #include "platform/ss_tab.h"
 #include "platform/text_box.h"
 #include "two_tone_fixture.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {
@@ -298,14 +298,13 @@ TEST_F(StoreTest, ToneBoxesTakeDigitsAndAPointOnly) {
 }
 
 TEST_F(StoreTest, OpenerShowsTheDialogModally) {
-    InstallFrm2ToneOpener();
     const std::vector<std::uint8_t> before = PackedData();
     services_.modal.actions.push_back([](QDialog& dialog) {
         auto& d = dynamic_cast<Frm2Tone&>(dialog);
         d.Combo1[Frm2Tone::kTime3]->SetListIndex(4);
         d.CommandOK->click();
     });
-    OpenIfInstalled(Openers().TwoTone);
+    OpenEditor("Frm2Tone");
     EXPECT_EQ(services_.modal.shown, QStringList{"Frm2Tone"});
     EXPECT_EQ(Stored().Time3, 4);
     EXPECT_NE(PackedData(), before);

@@ -11,7 +11,7 @@
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26 {
 namespace {
@@ -257,8 +257,7 @@ TEST_F(FrmDtmfLoad, EditedControlsAreStored) {
 }
 
 TEST_F(FrmDtmfLoad, OpenerShowsTheDialogModally) {
-    InstallFrmDTMFOpener();
-    ASSERT_TRUE(static_cast<bool>(Openers().Dtmf));
+    ASSERT_TRUE(FindEditor("FrmDTMF") && FindEditor("FrmDTMF")->Open);
     bool acted = false;
     services_.modal.actions.push_back([&](QDialog& d) {
         acted = true;
@@ -267,7 +266,7 @@ TEST_F(FrmDtmfLoad, OpenerShowsTheDialogModally) {
         f->Combo1[FrmDTMF::kAniOn]->SetListIndex(1);
         f->CommandOK->click();
     });
-    Openers().Dtmf();
+    OpenEditor("FrmDTMF");
     EXPECT_TRUE(acted);
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmDTMF"});
     EXPECT_EQ(Dtmf().AniOn, 1);

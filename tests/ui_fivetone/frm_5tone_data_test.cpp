@@ -9,7 +9,7 @@
 #include "platform/check_box.h"
 #include "platform/dialog.h"
 #include "support/fake_ui.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26 {
 namespace {
@@ -388,22 +388,20 @@ TEST_F(FiveToneData, LoadsHiddenForPrinting) {
 TEST_F(FiveToneData, TheOpenerShowsTheDialogModally) {
     SetSelfId("12345");
     test::FakeUi ui;
-    EXPECT_FALSE(Openers().FiveTone);
-    InstallFrm5ToneOpener();
-    ASSERT_TRUE(Openers().FiveTone);
+    ASSERT_TRUE(FindEditor("Frm5Tone") && FindEditor("Frm5Tone")->Open);
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = dynamic_cast<Frm5Tone&>(d);
         f.Combo1[Frm5Tone::kStandard]->SetText("NATEL");
         f.CommandOK->click();
     });
-    Openers().FiveTone();
+    OpenEditor("Frm5Tone");
     EXPECT_EQ(Stored5Tone().Standard, 11);
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = dynamic_cast<Frm5Tone&>(d);
         f.Combo1[Frm5Tone::kStandard]->SetText("CCITT");
         f.CommandCancel->click();
     });
-    Openers().FiveTone();
+    OpenEditor("Frm5Tone");
     EXPECT_EQ(services_.modal.shown, (QStringList{"Frm5Tone", "Frm5Tone"}));
     EXPECT_EQ(Stored5Tone().Standard, 11);
 }

@@ -48,11 +48,13 @@ protected:
     // screen shows nothing) and hands it to `check`.
     template <class Check>
     void ForEachDialog(Check check) {
-        for (const test::DialogCase& c : test::EveryDialogCase()) {
+        const std::vector<test::DialogCase> cases = test::EveryDialogCase();
+        ASSERT_FALSE(cases.empty());
+        for (const test::DialogCase& c : cases) {
             SCOPED_TRACE(c.name + " / " + GetParam().name);
             ResetDataState();
-            test::BuiltDialog built = c.build();
-            QDialog& dialog = *built.dialog;
+            const EditorWindow built = c.build();
+            QDialog& dialog = *built.Dialog;
             dialog.show();
             if (c.shown) c.shown(dialog);
             check(dialog);

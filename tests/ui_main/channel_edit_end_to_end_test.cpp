@@ -24,7 +24,6 @@
 #include "sim/pty_radio.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_radio.h"
-#include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/link_window_host.h"
@@ -82,7 +81,6 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
     ResetLinkState();
     SetDefaultBand();
     NewData();
-    InstallChannelEditorOpener();
     Program().ComPortNumber = pty.SlavePath();
     auto window = std::make_unique<FrmMain>();
     line.Start();
@@ -106,7 +104,7 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
     services_.modal.actions.push_back([](QDialog& d) { dynamic_cast<FrmCHEdit&>(d).CommandOK->click(); });
     window->MSFlexGrid1->SetRow(7);
     window->MSFlexGrid1->SetCol(1);
-    window->mnuEditCH->trigger();
+    window->EditorItem("FrmCHEdit")->trigger();
     ASSERT_TRUE(services_.modal.shown.contains(QStringLiteral("FrmCHEdit")));
     const ChannelRecord& afterOk = Data().Channels[static_cast<std::size_t>(readSlot)];
     EXPECT_EQ(afterOk.SignalKind, kSignalDtmf);

@@ -41,7 +41,6 @@ protected:
         Put(0x0080, "2023-04-15");
         Put(0x0090, "ZHANG");
         Put(0x00A0, "DISPLAY REPLACED");
-        InstallFrmEMGOpener();
         StartProgram();
     }
     // A text in the radio's memory, ended by a 0x00.
@@ -64,7 +63,7 @@ TEST_F(EmbeddedInfoEndToEnd, AnInformationReadEndsInTheDialogWithTheRadiosTexts)
         portOpenWhileShown = window_->LinkHost().MSComm1.PortOpen();
         emg.CommandClose->click();
     });
-    window_->MnuEMg->trigger();
+    window_->EditorItem("FrmEMG")->trigger();
     // The read runs from the event loop: no window of its own.
     EXPECT_TRUE(services_.modal.shown.isEmpty());
     EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));

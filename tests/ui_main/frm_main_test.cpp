@@ -32,7 +32,6 @@
 #include "platform/qt_translations.h"
 #include "platform/reply_timer.h"
 #include "platform/twips.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/splitter_handle.h"
@@ -61,7 +60,6 @@ class MainWindow : public test::UiFixture {
 protected:
     void TearDown() override {
         window_.reset();
-        Openers() = DialogOpeners{};
         UseQtTranslations(1);
         UiFixture::TearDown();
     }
@@ -261,7 +259,7 @@ TEST_F(MainWindow, ReShowGridThroughTheScreenServices) {
 
 TEST_F(MainWindow, OpeningAChannelNeedsACellOutsideRowAndColumnZero) {
     std::vector<int> opened;
-    Openers().ChannelEditor = [&opened] { opened.push_back(Program().EditedChannelId); };
+    test::ReplaceOpener("FrmCHEdit", [&opened] { opened.push_back(Program().EditedChannelId); });
     FrmMain& w = Open();
     w.MSFlexGrid1->SetRow(201);
     w.MSFlexGrid1->SetCol(3);
@@ -270,7 +268,7 @@ TEST_F(MainWindow, OpeningAChannelNeedsACellOutsideRowAndColumnZero) {
     EXPECT_EQ(w.SelectedGridCol(), 3);
     w.MSFlexGrid1->SetRow(7);
     QTest::keyClick(w.MSFlexGrid1->Table(), Qt::Key_Return);
-    w.mnuEditCH->trigger();
+    w.EditorItem("FrmCHEdit")->trigger();
     w.MSFlexGrid1->SetCol(0);
     w.MSFlexGrid1_DblClick();
     w.MSFlexGrid1->SetCol(2);
@@ -299,9 +297,9 @@ TEST_F(MainWindow, TreeChildrenFollowTheSwitches) {
         EXPECT_EQ(TreeKeys(), c.keys) << c.keys.join(",").toStdString();
         EXPECT_EQ(w.tvTreeView->topLevelItem(0)->text(0), "K-26");
         EXPECT_TRUE(w.tvTreeView->topLevelItem(0)->isExpanded());
-        EXPECT_EQ(w.MnuViewDTMF->isVisible(), c.dtmf != 0);
-        EXPECT_EQ(w.MnuView2Tone->isVisible(), c.two != 0);
-        EXPECT_EQ(w.MnuView5Tone->isVisible(), c.five != 0);
+        EXPECT_EQ(w.EditorItem("FrmDTMF")->isVisible(), c.dtmf != 0);
+        EXPECT_EQ(w.EditorItem("Frm2Tone")->isVisible(), c.two != 0);
+        EXPECT_EQ(w.EditorItem("Frm5Tone")->isVisible(), c.five != 0);
     }
     Data().FeatureSwitches = FeatureSwitches{};
     Open();
@@ -310,15 +308,71 @@ TEST_F(MainWindow, TreeChildrenFollowTheSwitches) {
     EXPECT_EQ(window_->DataFileFilter(), "Data File (*.dat)|*.dat");
 }
 
+TEST_F(MainWindow, TheMenusHoldTheirItemsInTheirOrder) {
+    FrmMain& w = Open();
+    // Object name and caption id of each item; separators by name alone.
+    const struct {
+        QMenu* menu;
+        QStringList items;
+    } menus[] = {
+        {w.mnuFile, {"mnuFileNew 1001", "mnuFileOpen 1002", "mnuFileSave 1003", "mnuFileSaveAs 1004", "mnuFileBar0",
+                     "mnuFilePrint 1005", "mnuFileBar1", "mnuFileExit 1006"}},
+        {w.MnuModel, {"MnuModelInfo 1061"}},
+        {w.mnuEdit, {"mnuEditCH 1011", "MnuViewSetMode 1021", "MnuViewDTMF 1023", "MnuView2Tone 1024",
+                     "MnuView5Tone 1025", "MnuViewScan 2401", "MnuViewAlert 2601", "MnuViewKey 1029",
+                     "MnuCommBook 1804", "MnuEMg 1028"}},
+        {w.MnuSet, {"MnuSetCom 1031", "MnuSetLanguage 1032", "MnuSetInit 1033"}},
+        {w.mnuPro, {"mnuProRead 1041", "MnuProWrite 1042", "MnuProPassWord 1043"}},
+        {w.MnuView, {"MnuViewToolBar 1026", "MnuViewStatusBar 1027"}},
+        {w.MnuHelp, {"MnuHelpDTMF 1053", "MnuHelp2Tone 1054", "MnuHelp5Tone 1055", "MnuHelpAbout 1052"}},
+    };
+    QStringList bar;
+    for (const auto& m : menus) {
+        bar << m.menu->objectName();
+        QStringList items;
+        for (QAction* a : m.menu->actions())
+            items << (a->isSeparator() ? a->objectName() : a->objectName() + " " + a->property(kTagProperty).toString());
+        EXPECT_EQ(items, m.items) << m.menu->objectName().toStdString();
+    }
+    QStringList shownBar;
+    for (QAction* a : w.menuBar()->actions()) shownBar << a->menu()->objectName();
+    EXPECT_EQ(shownBar, bar);
+}
+
+TEST_F(MainWindow, EveryDialogItemOpensItsDialog) {
+    // Edit > Channel and the information read have tests of their own.
+    const QStringList items = {"FrmPrintList", "FrmModel", "FrmOption", "FrmDTMF", "Frm2Tone", "Frm5Tone",
+                               "FrmScan", "FrmAlert", "FrmKeySet", "FrmCommuBook", "FrmComSet", "FrmLanguage",
+                               "FrmPassWord", "frmAbout"};
+    Data().FeatureSwitches = FeatureSwitches{1, 1, 1, 0, 1};
+    FrmMain& w = Open();
+    auto cancel = [](QDialog& d) { d.reject(); };
+    for (const QString& name : items) {
+        services_.modal.actions.push_back(cancel);
+        QAction* item = w.EditorItem(name.toStdString());
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->trigger();
+    }
+    EXPECT_EQ(services_.modal.shown, items);
+    // The toolbar's port and About buttons open the same dialogs.
+    services_.modal.shown.clear();
+    for (const char* key : {"TCommPort", "TAbout"}) {
+        services_.modal.actions.push_back(cancel);
+        w.tbToolBar_ButtonClick(QString::fromLatin1(key));
+    }
+    EXPECT_EQ(services_.modal.shown, (QStringList{"FrmComSet", "frmAbout"}));
+    EXPECT_EQ(w.EditorItem("FrmSpecial"), nullptr);  // a builder has no item
+}
+
 TEST_F(MainWindow, NodesOpenTheirDialogs) {
     std::vector<std::string> opened;
     auto record = [&opened](const char* name) { return [&opened, name] { opened.push_back(name); }; };
-    Openers().Options = record("options");
-    Openers().Dtmf = record("dtmf");
-    Openers().Scan = record("scan");
-    Openers().Alert = record("alert");
-    Openers().KeySet = record("keys");
-    Openers().CommBook = record("book");
+    test::ReplaceOpener("FrmOption", record("options"));
+    test::ReplaceOpener("FrmDTMF", record("dtmf"));
+    test::ReplaceOpener("FrmScan", record("scan"));
+    test::ReplaceOpener("FrmAlert", record("alert"));
+    test::ReplaceOpener("FrmKeySet", record("keys"));
+    test::ReplaceOpener("FrmCommuBook", record("book"));
     Data().FeatureSwitches = FeatureSwitches{0, 0, 1, 0, 1};
     FrmMain& w = Open();
     for (const char* key : {"N0", "N1", "N4", "N5", "N10", "N11", "N12", "N8", "N9", "N99"})
@@ -329,11 +383,11 @@ TEST_F(MainWindow, NodesOpenTheirDialogs) {
 TEST_F(MainWindow, ARebuildAskedForByANodesDialogWaitsForTheClickToEnd) {
     FrmMain* w = &Open();
     QStringList keysInDialog;
-    Openers().Options = [this, w, &keysInDialog] {
+    test::ReplaceOpener("FrmOption", [this, w, &keysInDialog] {
         Data().FeatureSwitches.DtmfOn = 1;
         w->LoadShowTree();
         keysInDialog = TreeKeys();  // the clicked node is still there
-    };
+    });
     QTreeWidgetItem* node = w->tvTreeView->topLevelItem(0)->child(1);
     ASSERT_EQ(node->data(0, Qt::UserRole).toString(), "N4");
     const QRect r = w->tvTreeView->visualItemRect(node);
@@ -371,12 +425,12 @@ TEST_F(MainWindow, RevealedSwitchesShowTicked) {
     w.MnuHelpDTMF->trigger();  // as the user picks it
     EXPECT_FALSE(w.MnuHelpDTMF->isChecked());
     EXPECT_EQ(Data().FeatureSwitches.DtmfOn, 0);
-    EXPECT_FALSE(w.MnuViewDTMF->isVisible());
+    EXPECT_FALSE(w.EditorItem("FrmDTMF")->isVisible());
     EXPECT_FALSE(TreeKeys().contains("N5"));
     w.MnuHelp2Tone_Click();  // as code runs the handler
     EXPECT_TRUE(w.MnuHelp2Tone->isChecked());
     EXPECT_EQ(Data().FeatureSwitches.TwoToneOn, 1);
-    EXPECT_TRUE(w.MnuView2Tone->isVisible());
+    EXPECT_TRUE(w.EditorItem("Frm2Tone")->isVisible());
     EXPECT_EQ(TreeKeys(), (QStringList{"N1", "N4", "N6", "N7", "N10", "N11", "N12", "N8", "N9"}));
 
     w.close();
@@ -550,7 +604,7 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
         dialog.Combo1->SetListIndex(1);
         dialog.CommandOK->click();
     });
-    w.MnuSetLanguage->trigger();
+    w.EditorItem("FrmLanguage")->trigger();
     EXPECT_EQ(Program().UiLanguage, 2);
     EXPECT_EQ(Program().LanguageFilePath, "language/chinese.ini");
     EXPECT_EQ(Program().LanguageFileName, "english.ini");
@@ -577,7 +631,7 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
         dialog.Combo1->SetListIndex(0);
         dialog.CommandCancel->click();
     });
-    w.MnuSetLanguage->trigger();
+    w.EditorItem("FrmLanguage")->trigger();
     EXPECT_EQ(Program().UiLanguage, 2);
     EXPECT_EQ(w.mnuFile->title(), LangText(1000));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), chineseOk);
@@ -588,7 +642,7 @@ TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
         dialog.Combo1->SetListIndex(0);
         dialog.CommandOK->click();
     });
-    w.MnuSetLanguage->trigger();
+    w.EditorItem("FrmLanguage")->trigger();
     EXPECT_EQ(Program().UiLanguage, 1);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
 }

@@ -1,3 +1,4 @@
+#include "ui/common/editor_registry.h"
 #include "ui/settings/frm_alert.h"
 
 #include <QApplication>
@@ -266,13 +267,12 @@ TEST_F(AlertDialog, BlankRadioOpensAndOkStoresValuesTheRadioKnows) {
 }
 
 TEST_F(AlertDialog, OpenerShowsTheDialogModally) {
-    InstallFrmAlertOpener();
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = static_cast<FrmAlert&>(d);
         Pick(f.Combo1[kAlarmTime], 9);
         f.CommandOK->click();
     });
-    OpenIfInstalled(Openers().Alert);
+    OpenEditor("FrmAlert");
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmAlert"});
     EXPECT_EQ(Stored().AlarmTime, 10);
 }

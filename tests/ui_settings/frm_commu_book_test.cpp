@@ -13,7 +13,7 @@
 #include "core/book_file.h"
 #include "core/program_state.h"
 #include "platform/dialog.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 #include "ui/common/form_language.h"
 
 namespace k26::test {
@@ -481,8 +481,7 @@ TEST_F(BookDialogTest, LoadsHiddenWithoutAskingAnything) {
 }
 
 TEST_F(BookDialogTest, TheOpenerShowsTheDialogModally) {
-    InstallFrmCommuBookOpener();
-    ASSERT_TRUE(Openers().CommBook);
+    ASSERT_TRUE(FindEditor("FrmCommuBook") && FindEditor("FrmCommuBook")->Open);
     services_.modal.actions.push_back([](QDialog& shown) {
         auto& d = dynamic_cast<FrmCommuBook&>(shown);
         d.MSFlexGrid1->SetRow(2);
@@ -490,7 +489,7 @@ TEST_F(BookDialogTest, TheOpenerShowsTheDialogModally) {
         QTest::keyClicks(d.Text1, QStringLiteral("via menu"));
         d.CommandOK->click();
     });
-    Openers().CommBook();
+    OpenEditor("FrmCommuBook");
     EXPECT_EQ(services_.modal.shown, QStringList{QStringLiteral("FrmCommuBook")});
     EXPECT_EQ(FieldBytes(Data().Radio.CommBook[1].Name), "VIA MEN"sv);
 }

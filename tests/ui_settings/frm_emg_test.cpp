@@ -18,7 +18,7 @@
 #include "platform/list_box.h"
 #include "platform/twips.h"
 #include "support/qt/ui_test_fixture.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 
 namespace k26::test {
 namespace {
@@ -162,15 +162,14 @@ TEST_F(FrmEmgTest, LoadsHiddenWithTheDefaultsAfterAStart) {
 }
 
 TEST_F(FrmEmgTest, TheOpenerShowsItModally) {
-    InstallFrmEMGOpener();
-    ASSERT_TRUE(Openers().EmbeddedInfo);
+    ASSERT_TRUE(FindEditor("FrmEMG") && FindEditor("FrmEMG")->Open);
     QString seen;
     services_.modal.actions.push_back([&seen](QDialog& shown) {
         auto& d = dynamic_cast<FrmEMG&>(shown);
         seen = d.Text1Text(kEmgDealerCode);
         d.CommandClose->click();
     });
-    Openers().EmbeddedInfo();
+    OpenEditor("FrmEMG");
     EXPECT_EQ(services_.modal.shown, QStringList{QStringLiteral("FrmEMG")});
     EXPECT_EQ(seen, QStringLiteral("D-77"));
     EXPECT_EQ(services_.modal.leftOpen, 0);

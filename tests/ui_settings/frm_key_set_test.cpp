@@ -1,3 +1,4 @@
+#include "ui/common/editor_registry.h"
 #include "ui/settings/frm_key_set.h"
 
 #include <QApplication>
@@ -122,13 +123,12 @@ TEST_F(KeyDialog, DefaultDataSetAndBlankRadio) {
 }
 
 TEST_F(KeyDialog, OpenerShowsTheDialogModally) {
-    InstallFrmKeySetOpener();
     services_.modal.actions.push_back([](QDialog& d) {
         auto& f = static_cast<FrmKeySet&>(d);
         Pick(f.Combo1[9], 4);
         f.CommandOK->click();
     });
-    OpenIfInstalled(Openers().KeySet);
+    OpenEditor("FrmKeySet");
     EXPECT_EQ(services_.modal.shown, QStringList{"FrmKeySet"});
     EXPECT_EQ(Keys()[9], 4);
     EXPECT_EQ(ui_.loadTreeCalls, 0);

@@ -1,3 +1,4 @@
+#include "ui/common/editor_registry.h"
 #include "ui/settings/frm_option.h"
 
 #include <QApplication>
@@ -398,7 +399,6 @@ TEST_F(OptionDialog, AMissingLanguageFileGivesEmptyItemsOfFullCount) {
 }
 
 TEST_F(OptionDialog, OpenerRebuildsTheTreeOnlyAfterAnOkHasClosedTheDialog) {
-    InstallFrmOptionOpener();
     int treeCallsDuringOk = -1;
     services_.modal.actions.push_back([&](QDialog& d) {
         auto& f = static_cast<FrmOption&>(d);
@@ -406,10 +406,10 @@ TEST_F(OptionDialog, OpenerRebuildsTheTreeOnlyAfterAnOkHasClosedTheDialog) {
         treeCallsDuringOk = ui_.loadTreeCalls;
     });
     services_.modal.actions.push_back([](QDialog& d) { static_cast<FrmOption&>(d).CommandCancel->click(); });
-    OpenIfInstalled(Openers().Options);
+    OpenEditor("FrmOption");
     EXPECT_EQ(treeCallsDuringOk, 0);
     EXPECT_EQ(ui_.loadTreeCalls, 1);
-    OpenIfInstalled(Openers().Options);
+    OpenEditor("FrmOption");
     EXPECT_EQ(ui_.loadTreeCalls, 1);
     EXPECT_EQ(services_.modal.shown, (QStringList{"FrmOption", "FrmOption"}));
 }

@@ -16,7 +16,6 @@
 #include "platform/list_box.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"
-#include "ui/common/dialog_openers.h"
 
 namespace k26::test {
 

@@ -19,9 +19,6 @@ class SettingsMenus : public test::SettingsDialogTest {
 protected:
     void SetUp() override {
         SettingsDialogTest::SetUp();
-        InstallFrmOptionOpener();
-        InstallFrmKeySetOpener();
-        InstallFrmAlertOpener();
         window_ = std::make_unique<FrmMain>();
     }
     void TearDown() override {
@@ -40,9 +37,9 @@ TEST_F(SettingsMenus, EditMenuItemsAndTreeNodesOpenTheirDialogs) {
         const char* node;
         const char* dialog;
     } cases[] = {
-        {window_->MnuViewSetMode, "N4", "FrmOption"},
-        {window_->MnuViewKey, "N12", "FrmKeySet"},
-        {window_->MnuViewAlert, "N11", "FrmAlert"},
+        {window_->EditorItem("FrmOption"), "N4", "FrmOption"},
+        {window_->EditorItem("FrmKeySet"), "N12", "FrmKeySet"},
+        {window_->EditorItem("FrmAlert"), "N11", "FrmAlert"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);

@@ -8,8 +8,4 @@ namespace k26 {
 // through the modal-show service and destroys it when it has closed.
 void OpenChannelEditor();
 
-// Makes the main window's channel opener open the channel editor; called
-// once at start-up.
-void InstallChannelEditorOpener();
-
 }  // namespace k26

@@ -18,7 +18,6 @@
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -153,7 +152,5 @@ void FrmModel::CommandOK_Click() {
 void FrmModel::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmModel() { OpenModal<FrmModel>(ModalParent()); }
-
-void InstallFrmModelOpener() { Openers().BandLimits = [] { OpenFrmModel(); }; }
 
 }  // namespace k26

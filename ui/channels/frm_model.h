@@ -51,7 +51,5 @@ private:
 
 // Shows the band limits dialog modally (the main window's MnuModelInfo).
 void OpenFrmModel();
-// Makes the main window's band limits command open this dialog.
-void InstallFrmModelOpener();
 
 }  // namespace k26

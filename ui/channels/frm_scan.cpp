@@ -13,7 +13,6 @@
 #include "platform/placement.h"
 #include "platform/qt_text.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/common/labelled_lists.h"
 
@@ -246,7 +245,5 @@ void FrmScan::CommandOK_Click() {
 void FrmScan::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmScan() { OpenModal<FrmScan>(ModalParent()); }
-
-void InstallFrmScanOpener() { Openers().Scan = [] { OpenFrmScan(); }; }
 
 }  // namespace k26

@@ -89,7 +89,5 @@ private:
 
 // Shows the scan settings dialog modally (Edit > Scan and the tree node).
 void OpenFrmScan();
-// Makes the main window's scan command open this dialog.
-void InstallFrmScanOpener();
 
 }  // namespace k26

@@ -129,7 +129,5 @@ private:
 
 // Shows the 2-tone settings dialog modally (Edit menu and the tree node).
 void OpenFrm2Tone();
-// Makes the main window's 2-tone command open this dialog.
-void InstallFrm2ToneOpener();
 
 }  // namespace k26

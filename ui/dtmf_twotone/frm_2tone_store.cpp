@@ -10,7 +10,6 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
-#include "ui/common/dialog_openers.h"
 
 namespace k26 {
 namespace {
@@ -50,7 +49,5 @@ void Frm2Tone::CommandOK_Click() {
 void Frm2Tone::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrm2Tone() { OpenModal<Frm2Tone>(ModalParent()); }
-
-void InstallFrm2ToneOpener() { Openers().TwoTone = [] { OpenFrm2Tone(); }; }
 
 }  // namespace k26

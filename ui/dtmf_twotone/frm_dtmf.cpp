@@ -14,7 +14,6 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/dtmf_twotone/frm_dtmf_special.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -163,7 +162,5 @@ void FrmDTMF::CommandSpecial_Click() {
 }
 
 void OpenFrmDTMF() { OpenModal<FrmDTMF>(ModalParent()); }
-
-void InstallFrmDTMFOpener() { Openers().Dtmf = [] { OpenFrmDTMF(); }; }
 
 }  // namespace k26

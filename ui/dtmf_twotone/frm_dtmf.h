@@ -106,7 +106,5 @@ private:
 
 // Shows the DTMF settings dialog modally (Edit > DTMF and the tree node).
 void OpenFrmDTMF();
-// Makes the main window's DTMF command open this dialog.
-void InstallFrmDTMFOpener();
 
 }  // namespace k26

@@ -184,7 +184,5 @@ private:
 
 // Shows the 5-tone settings dialog modally (Edit > 5-Tone and the tree node).
 void OpenFrm5Tone();
-// Makes the main window's 5-tone command open this dialog.
-void InstallFrm5ToneOpener();
 
 }  // namespace k26

@@ -21,7 +21,6 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/fivetone/frm_5tone.h"
 
@@ -307,7 +306,5 @@ void Frm5Tone::CommandOK_Click() {
 void Frm5Tone::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrm5Tone() { OpenModal<Frm5Tone>(ModalParent()); }
-
-void InstallFrm5ToneOpener() { Openers().FiveTone = [] { OpenFrm5Tone(); }; }
 
 }  // namespace k26

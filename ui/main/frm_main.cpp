@@ -170,9 +170,7 @@ void FrmMain::ApplyFeatureSwitchesAtLoad() {
         f.DtmfOn = 0;
         f.IdentFlag = 0;
     }
-    MnuView5Tone->setVisible(f.FiveToneOn != 0);
-    MnuView2Tone->setVisible(f.TwoToneOn != 0);
-    MnuViewDTMF->setVisible(f.DtmfOn != 0);
+    ShowOfferedEditorItems();
 }
 
 void FrmMain::RevealFeatureMenus() {
@@ -195,10 +193,7 @@ void FrmMain::MnuHelp2Tone_Click() { ToggleSwitch(MnuHelp2Tone, Data().FeatureSw
 void FrmMain::MnuHelp5Tone_Click() { ToggleSwitch(MnuHelp5Tone, Data().FeatureSwitches.FiveToneOn); }
 
 void FrmMain::ReShowFun() {
-    const FeatureSwitches& f = Data().FeatureSwitches;
-    MnuView5Tone->setVisible(f.FiveToneOn != 0);
-    MnuView2Tone->setVisible(f.TwoToneOn != 0);
-    MnuViewDTMF->setVisible(f.DtmfOn != 0);
+    ShowOfferedEditorItems();
     LoadShowTree();
 }
 

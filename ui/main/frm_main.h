@@ -14,8 +14,11 @@
 #include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/services.h"
+#include "ui/common/editor_registry.h"
 #include "ui/main/grid_cells.h"
 #include "ui/main/pane_layout.h"
 
@@ -95,29 +98,20 @@ public:
     QString DataFileFilter() const { return dlgFilter_; }
 
     // --- Menu handlers ---
+    // The item and the tree node of an editor of the registry: what its row's
+    // Start says (the opener, the grid's current channel, the information
+    // read).
+    void StartEditor(const std::string& name);
+    // The menu item of the editor named `name`; nullptr when it has none.
+    QAction* EditorItem(std::string_view name) const;
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
-    void mnuFilePrint_Click();
     void mnuFileExit_Click();
-    void MnuModelInfo_Click();
-    void mnuEditCH_Click();
-    void MnuViewSetMode_Click();
-    void MnuViewDTMF_Click();
-    void MnuView2Tone_Click();
-    void MnuView5Tone_Click();
-    void MnuViewScan_Click();
-    void MnuViewAlert_Click();
-    void MnuViewKey_Click();
-    void MnuCommBook_Click();
-    void MnuEMg_Click();
-    void MnuSetCom_Click();
-    void MnuSetLanguage_Click();
     void MnuSetInit_Click();
     void mnuProRead_Click();
     void MnuProWrite_Click();
-    void MnuProPassWord_Click();
     // The information read (also the tree's information node).
     void ReadRMGDataFromRadio();
     void MnuViewToolBar_Click();
@@ -125,7 +119,6 @@ public:
     void MnuHelpDTMF_Click();
     void MnuHelp2Tone_Click();
     void MnuHelp5Tone_Click();
-    void MnuHelpAbout_Click();
     // The serial control, the reply timer and the link engine on them,
     // built on first use.
     LinkWindowHost& LinkHost();
@@ -151,34 +144,20 @@ public:
     ListBox* ComboDCS = nullptr;
     ListBox* Combo1 = nullptr;  // the step texts
 
+    // The menus and their items but those of the editors (EditorItem).
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
-    QAction* mnuFilePrint = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* MnuModel = nullptr;
-    QAction* MnuModelInfo = nullptr;
     QMenu* mnuEdit = nullptr;
-    QAction* mnuEditCH = nullptr;
-    QAction* MnuViewSetMode = nullptr;
-    QAction* MnuViewDTMF = nullptr;
-    QAction* MnuView2Tone = nullptr;
-    QAction* MnuView5Tone = nullptr;
-    QAction* MnuViewScan = nullptr;
-    QAction* MnuViewAlert = nullptr;
-    QAction* MnuViewKey = nullptr;
-    QAction* MnuCommBook = nullptr;
-    QAction* MnuEMg = nullptr;
     QMenu* MnuSet = nullptr;
-    QAction* MnuSetCom = nullptr;
-    QAction* MnuSetLanguage = nullptr;
     QAction* MnuSetInit = nullptr;
     QMenu* mnuPro = nullptr;
     QAction* mnuProRead = nullptr;
     QAction* MnuProWrite = nullptr;
-    QAction* MnuProPassWord = nullptr;
     QMenu* MnuView = nullptr;
     QAction* MnuViewToolBar = nullptr;
     QAction* MnuViewStatusBar = nullptr;
@@ -186,7 +165,6 @@ public:
     QAction* MnuHelpDTMF = nullptr;
     QAction* MnuHelp2Tone = nullptr;
     QAction* MnuHelp5Tone = nullptr;
-    QAction* MnuHelpAbout = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,6 +175,10 @@ private:
     // The steps of the load, in their order.
     void BuildControls();
     void BuildMenus();
+    // The items of the editors that the registry places in `menu`.
+    void AddEditorItems(QMenu* menu, EditorMenu place);
+    // Shows the editor items the switches offer, hides the others.
+    void ShowOfferedEditorItems();
     void BuildToolbar();
     void BuildStatusBar();
     void BuildGrid();
@@ -232,5 +214,9 @@ private:
 
 // The main window while it exists, else nullptr.
 FrmMain* MainWindow();
+
+// The Settings menu's language command: the language dialog, shown modally;
+// its OK relabels the main window that `parent` is.
+void ShowLanguageDialog(QWidget* parent);
 
 }  // namespace k26

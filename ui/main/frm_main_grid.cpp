@@ -9,7 +9,7 @@
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/vb_keys.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 #include "ui/main/frm_main.h"
 
 namespace k26 {
@@ -136,7 +136,7 @@ void FrmMain::MSFlexGrid1_DblClick() {
     p.SelectedGridRow = static_cast<std::int16_t>(row);
     selectedGridCol_ = col;
     p.EditedChannelId = static_cast<std::int16_t>(row);
-    OpenIfInstalled(Openers().ChannelEditor);
+    OpenEditor("FrmCHEdit", this);
 }
 
 void FrmMain::MSFlexGrid1_KeyDown(int keyCode, int shift) {

@@ -5,15 +5,15 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "core/program_state.h"
+#include <functional>
+
+#include "core/data_state.h"
 #include "platform/dialog.h"
-#include "ui/common/dialog_openers.h"
+#include "platform/services.h"
+#include "ui/common/editor_registry.h"
 #include "ui/common/form_language.h"
-#include "ui/main/frm_about.h"
-#include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/frm_password.h"
 #include "ui/main/main_icons.h"
 
 namespace k26 {
@@ -29,26 +29,32 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, int id) {
     return menu;
 }
 
+// An item whose caption is text `id`, run by `handler`; a ticked item keeps
+// its tick under the handler's control (the handler inverts it).
+QAction* AddItem(QMenu* menu, const QString& name, int id, std::function<void()> handler,
+                 const QKeySequence& shortcut = QKeySequence(), bool checkable = false) {
+    auto* action = new QAction(QString::number(id), menu);
+    action->setObjectName(name);
+    SetTag(action, id);
+    action->setShortcut(shortcut);
+    action->setCheckable(checkable);
+    menu->addAction(action);
+    QObject::connect(action, &QAction::triggered, menu, [action, handler = std::move(handler), checkable] {
+        // Qt has already inverted a ticked item; the handler does that.
+        if (checkable) action->setChecked(!action->isChecked());
+        handler();
+    });
+    return action;
+}
+
 }  // namespace
 
 void FrmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    // An item whose caption is text `id`; a ticked item keeps its tick
-    // under the handler's control (the handler inverts it).
     auto item = [this](QMenu* menu, const char* name, int id, void (FrmMain::*handler)(),
                        const QKeySequence& shortcut = QKeySequence(), bool checkable = false) {
-        auto* action = new QAction(QString::number(id), menu);
-        action->setObjectName(QString::fromLatin1(name));
-        SetTag(action, id);
-        action->setShortcut(shortcut);
-        action->setCheckable(checkable);
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, [this, action, handler, checkable] {
-            // Qt has already inverted a ticked item; the handler does that.
-            if (checkable) action->setChecked(!action->isChecked());
-            (this->*handler)();
-        });
-        return action;
+        return AddItem(menu, QString::fromLatin1(name), id, [this, handler] { (this->*handler)(); }, shortcut,
+                       checkable);
     };
 
     mnuFile = AddMenu(bar, "mnuFile", 1000);
@@ -57,34 +63,24 @@ void FrmMain::BuildMenus() {
     mnuFileSave = item(mnuFile, "mnuFileSave", 1003, &FrmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", 1004, &FrmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    mnuFilePrint = item(mnuFile, "mnuFilePrint", 1005, &FrmMain::mnuFilePrint_Click);
+    AddEditorItems(mnuFile, EditorMenu::File);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     mnuFileExit = item(mnuFile, "mnuFileExit", 1006, &FrmMain::mnuFileExit_Click);
 
     MnuModel = AddMenu(bar, "MnuModel", 1060);
-    MnuModelInfo = item(MnuModel, "MnuModelInfo", 1061, &FrmMain::MnuModelInfo_Click);
+    AddEditorItems(MnuModel, EditorMenu::Model);
 
     mnuEdit = AddMenu(bar, "mnuEdit", 1010);
-    mnuEditCH = item(mnuEdit, "mnuEditCH", 1011, &FrmMain::mnuEditCH_Click);
-    MnuViewSetMode = item(mnuEdit, "MnuViewSetMode", 1021, &FrmMain::MnuViewSetMode_Click);
-    MnuViewDTMF = item(mnuEdit, "MnuViewDTMF", 1023, &FrmMain::MnuViewDTMF_Click);
-    MnuView2Tone = item(mnuEdit, "MnuView2Tone", 1024, &FrmMain::MnuView2Tone_Click);
-    MnuView5Tone = item(mnuEdit, "MnuView5Tone", 1025, &FrmMain::MnuView5Tone_Click);
-    MnuViewScan = item(mnuEdit, "MnuViewScan", 2401, &FrmMain::MnuViewScan_Click);
-    MnuViewAlert = item(mnuEdit, "MnuViewAlert", 2601, &FrmMain::MnuViewAlert_Click);
-    MnuViewKey = item(mnuEdit, "MnuViewKey", 1029, &FrmMain::MnuViewKey_Click);
-    MnuCommBook = item(mnuEdit, "MnuCommBook", 1804, &FrmMain::MnuCommBook_Click);
-    MnuEMg = item(mnuEdit, "MnuEMg", 1028, &FrmMain::MnuEMg_Click);
+    AddEditorItems(mnuEdit, EditorMenu::Edit);
 
     MnuSet = AddMenu(bar, "MnuSet", 1030);
-    MnuSetCom = item(MnuSet, "MnuSetCom", 1031, &FrmMain::MnuSetCom_Click);
-    MnuSetLanguage = item(MnuSet, "MnuSetLanguage", 1032, &FrmMain::MnuSetLanguage_Click);
+    AddEditorItems(MnuSet, EditorMenu::Set);
     MnuSetInit = item(MnuSet, "MnuSetInit", 1033, &FrmMain::MnuSetInit_Click);
 
     mnuPro = AddMenu(bar, "mnuPro", 1040);
     mnuProRead = item(mnuPro, "mnuProRead", 1041, &FrmMain::mnuProRead_Click);
     MnuProWrite = item(mnuPro, "MnuProWrite", 1042, &FrmMain::MnuProWrite_Click);
-    MnuProPassWord = item(mnuPro, "MnuProPassWord", 1043, &FrmMain::MnuProPassWord_Click);
+    AddEditorItems(mnuPro, EditorMenu::Program);
 
     MnuView = AddMenu(bar, "MnuView", 1020);
     MnuViewToolBar = item(MnuView, "MnuViewToolBar", 1026, &FrmMain::MnuViewToolBar_Click, QKeySequence(), true);
@@ -97,7 +93,38 @@ void FrmMain::BuildMenus() {
     MnuHelp5Tone = item(MnuHelp, "MnuHelp5Tone", 1055, &FrmMain::MnuHelp5Tone_Click, QKeySequence(), true);
     // Designed ticked; the switches decide at load.
     for (QAction* a : {MnuHelpDTMF, MnuHelp2Tone, MnuHelp5Tone}) a->setChecked(true);
-    MnuHelpAbout = item(MnuHelp, "MnuHelpAbout", 1052, &FrmMain::MnuHelpAbout_Click);
+    AddEditorItems(MnuHelp, EditorMenu::Help);
+}
+
+void FrmMain::AddEditorItems(QMenu* menu, EditorMenu place) {
+    for (const EditorRow& row : Editors()) {
+        if (row.Menu != place) continue;
+        // By name: the item finds its row when it is picked.
+        AddItem(menu, QString::fromStdString(row.MenuAction), row.MenuTextId,
+                [this, name = row.Name] { StartEditor(name); });
+    }
+}
+
+QAction* FrmMain::EditorItem(std::string_view name) const {
+    const EditorRow* row = FindEditor(name);
+    if (!row || row->Menu == EditorMenu::None) return nullptr;
+    return menuBar()->findChild<QAction*>(QString::fromStdString(row->MenuAction));
+}
+
+void FrmMain::ShowOfferedEditorItems() {
+    const FeatureSwitches& f = Data().FeatureSwitches;
+    for (const EditorRow& row : Editors())
+        if (QAction* action = EditorItem(row.Name)) action->setVisible(EditorOffered(row, f));
+}
+
+void FrmMain::StartEditor(const std::string& name) {
+    const EditorRow* row = FindEditor(name);
+    if (!row) return;
+    switch (row->Start) {
+        case EditorStart::CurrentChannel: MSFlexGrid1_DblClick(); break;
+        case EditorStart::InformationRead: ReadRMGDataFromRadio(); break;
+        case EditorStart::Open: OpenEditor(name, this); break;
+    }
 }
 
 void FrmMain::BuildToolbar() {
@@ -133,30 +160,19 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key) {
     else if (key == QLatin1String("TOpenFile")) mnuFileOpen_Click();
     else if (key == QLatin1String("TSaveFile")) mnuFileSave_Click();
     else if (key == QLatin1String("TCommRead")) mnuProRead_Click();
-    else if (key == QLatin1String("TCommPort")) MnuSetCom_Click();
+    else if (key == QLatin1String("TCommPort")) StartEditor("FrmComSet");
     else if (key == QLatin1String("TCommWrite")) MnuProWrite_Click();
-    else if (key == QLatin1String("TAbout")) MnuHelpAbout_Click();
+    else if (key == QLatin1String("TAbout")) StartEditor("frmAbout");
 }
 
 // The file commands are in file_commands.cpp, the radio commands in
 // radio_commands.cpp.
 
-void FrmMain::mnuFilePrint_Click() { OpenIfInstalled(Openers().PrintList); }
 void FrmMain::mnuFileExit_Click() { close(); }
-void FrmMain::MnuModelInfo_Click() { OpenIfInstalled(Openers().BandLimits); }
-void FrmMain::mnuEditCH_Click() { MSFlexGrid1_DblClick(); }
-void FrmMain::MnuViewSetMode_Click() { OpenIfInstalled(Openers().Options); }
-void FrmMain::MnuViewDTMF_Click() { OpenIfInstalled(Openers().Dtmf); }
-void FrmMain::MnuView2Tone_Click() { OpenIfInstalled(Openers().TwoTone); }
-void FrmMain::MnuView5Tone_Click() { OpenIfInstalled(Openers().FiveTone); }
-void FrmMain::MnuViewScan_Click() { OpenIfInstalled(Openers().Scan); }
-void FrmMain::MnuViewAlert_Click() { OpenIfInstalled(Openers().Alert); }
-void FrmMain::MnuViewKey_Click() { OpenIfInstalled(Openers().KeySet); }
-void FrmMain::MnuCommBook_Click() { OpenIfInstalled(Openers().CommBook); }
-void FrmMain::MnuSetCom_Click() { ShowPortDialog(this); }
-void FrmMain::MnuProPassWord_Click() { EnterProgrammingPassword(this); }
-void FrmMain::MnuHelpAbout_Click() { ShowAboutBox(this); }
 
-void FrmMain::MnuSetLanguage_Click() { OpenModal<FrmLanguage>([this] { Form_ReLoad(); }, this); }
+void ShowLanguageDialog(QWidget* parent) {
+    auto* window = qobject_cast<FrmMain*>(parent);
+    OpenModal<FrmLanguage>([window] { if (window) window->Form_ReLoad(); }, parent ? parent : ModalParent());
+}
 
 }  // namespace k26

@@ -6,7 +6,6 @@
 #include "core/message_tables.h"
 #include "core/program_state.h"
 #include "platform/vb_keys.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/tree_nodes.h"
@@ -42,24 +41,16 @@ void FrmMain::LoadShowTree() {
     for (const TreeNode& node : TreeNodesFor(Data().FeatureSwitches)) {
         auto* item = new QTreeWidgetItem(root);
         item->setText(0, QString::fromStdString(TreeNodeText(node)));
-        item->setData(0, Qt::UserRole, QString::fromLatin1(node.Key.data(), static_cast<int>(node.Key.size())));
+        item->setData(0, Qt::UserRole, QString::fromStdString(node.Key));
     }
     root->setExpanded(true);
 }
 
 void FrmMain::tvTreeView_NodeClick(const QString& key) {
     inNodeClick_ = true;
-    const std::string k = key.toStdString();
     // "N1" is the channel grid, always shown: nothing to open.
-    if (k == "N4") MnuViewSetMode_Click();
-    else if (k == "N5") MnuViewDTMF_Click();
-    else if (k == "N6") MnuView2Tone_Click();
-    else if (k == "N7") MnuView5Tone_Click();
-    else if (k == "N8") MnuCommBook_Click();
-    else if (k == "N9") MnuEMg_Click();
-    else if (k == "N10") MnuViewScan_Click();
-    else if (k == "N11") MnuViewAlert_Click();
-    else if (k == "N12") MnuViewKey_Click();
+    const std::string editor = TreeNodeEditor(key.toStdString());
+    if (!editor.empty()) StartEditor(editor);
     inNodeClick_ = false;
     if (treeRebuildPending_) {
         treeRebuildPending_ = false;

@@ -9,7 +9,7 @@
 #include "link/link_state.h"
 #include "link/radio_image_conversion.h"
 #include "platform/services.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
 #include "ui/main/frm_password.h"
 #include "ui/main/frm_progress.h"
 
@@ -53,7 +53,7 @@ void LinkWindowHost::PostEmbeddedInfo(InteractionTicket ticket) {
         if (ShowEmbeddedInfo) {
             ShowEmbeddedInfo();
         } else {
-            OpenIfInstalled(Openers().EmbeddedInfo);
+            OpenEditor("FrmEMG", owner_);
         }
         engine_.EmbeddedInfoClosed(ticket);
     });

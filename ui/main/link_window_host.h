@@ -29,9 +29,9 @@ public:
     // True while a transfer runs or one of its windows is open.
     bool Busy() const;
 
-    // Shown at the end of an information read in place of the dialog that
-    // Openers().EmbeddedInfo opens; with neither, the read ends as soon as
-    // the data is in.
+    // Shown at the end of an information read in place of the embedded
+    // information's editor (FrmEMG of the registry); with neither, the read
+    // ends as soon as the data is in.
     std::function<void()> ShowEmbeddedInfo;
 
     // LinkInteraction: every window is queued with a zero-delay timer.

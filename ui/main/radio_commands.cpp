@@ -51,8 +51,6 @@ void FrmMain::MnuProWrite_Click() {
     host.Engine().StartTransfer(kLinkWrite, UnderProgressWindow(kLinkWrite, MessageTable().MsgWriteConfirm, this));
 }
 
-void FrmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
-
 void FrmMain::ReadRMGDataFromRadio() {
     LinkWindowHost& host = LinkHost();
     // The information read leaves the window usable: a second start while

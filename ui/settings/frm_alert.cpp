@@ -12,7 +12,6 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -179,7 +178,5 @@ void FrmAlert::CommandOK_Click() {
 void FrmAlert::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmAlert() { OpenModal<FrmAlert>(ModalParent()); }
-
-void InstallFrmAlertOpener() { Openers().Alert = [] { OpenFrmAlert(); }; }
 
 }  // namespace k26

@@ -60,7 +60,5 @@ private:
 
 // Shows the alarm dialog modally (Edit menu and tree node).
 void OpenFrmAlert();
-// Makes the main window's alarm command open this dialog.
-void InstallFrmAlertOpener();
 
 }  // namespace k26

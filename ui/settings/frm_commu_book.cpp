@@ -16,7 +16,6 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -217,7 +216,5 @@ void FrmCommuBook::CommandOK_Click() {
 void FrmCommuBook::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmCommuBook() { OpenModal<FrmCommuBook>(ModalParent()); }
-
-void InstallFrmCommuBookOpener() { Openers().CommBook = [] { OpenFrmCommuBook(); }; }
 
 }  // namespace k26

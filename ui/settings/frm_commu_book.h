@@ -80,7 +80,5 @@ CharFilter BookCellFilter(int col);
 
 // Shows the communication-book dialog modally (Edit menu and tree node).
 void OpenFrmCommuBook();
-// Makes the main window's book command open this dialog.
-void InstallFrmCommuBookOpener();
 
 }  // namespace k26

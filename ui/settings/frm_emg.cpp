@@ -13,7 +13,6 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/qt_text.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -172,7 +171,5 @@ QString FrmEMG::Text1Text(int i) const {
 void FrmEMG::CommandClose_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmEMG() { OpenModal<FrmEMG>(ModalParent()); }
-
-void InstallFrmEMGOpener() { Openers().EmbeddedInfo = [] { OpenFrmEMG(); }; }
 
 }  // namespace k26

@@ -56,7 +56,5 @@ private:
 
 // Shows the embedded-information dialog modally (after an information read).
 void OpenFrmEMG();
-// Makes the end of a successful information read open this dialog.
-void InstallFrmEMGOpener();
 
 }  // namespace k26

@@ -11,7 +11,6 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -106,7 +105,5 @@ void FrmKeySet::CommandOK_Click() {
 void FrmKeySet::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
 void OpenFrmKeySet() { OpenModal<FrmKeySet>(ModalParent()); }
-
-void InstallFrmKeySetOpener() { Openers().KeySet = [] { OpenFrmKeySet(); }; }
 
 }  // namespace k26

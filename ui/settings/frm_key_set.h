@@ -45,7 +45,5 @@ private:
 
 // Shows the programmable-keys dialog modally (Edit menu and tree node).
 void OpenFrmKeySet();
-// Makes the main window's key command open this dialog.
-void InstallFrmKeySetOpener();
 
 }  // namespace k26

@@ -16,7 +16,6 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/common/labelled_lists.h"
 
@@ -274,7 +273,5 @@ void OpenFrmOption() {
     // The tree is rebuilt once the dialog has gone, never from inside it.
     if (OpenModal<FrmOption>(ModalParent()) == QDialog::Accepted) Ui().LoadShowTree();
 }
-
-void InstallFrmOptionOpener() { Openers().Options = [] { OpenFrmOption(); }; }
 
 }  // namespace k26

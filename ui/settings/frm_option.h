@@ -91,7 +91,5 @@ private:
 // Shows the optional-functions dialog modally (Edit menu and tree node);
 // after an OK the main window rebuilds its tree.
 void OpenFrmOption();
-// Makes the main window's option command open this dialog.
-void InstallFrmOptionOpener();
 
 }  // namespace k26

@@ -17,7 +17,8 @@
 #include "platform/hidden_load.h"
 #include "platform/qt_translations.h"
 #include "platform/services.h"
-#include "ui/common/dialog_openers.h"
+#include "ui/common/editor_registry.h"
+#include "ui/editors/editor_table.h"
 #include "tests/support/test_temp_dir.h"
 
 namespace k26::test {
@@ -37,7 +38,7 @@ void ResetProcessState() {
     ResetWorkingBand();
     ResetUiServices();
     ResetServices();
-    Openers() = DialogOpeners{};
+    InstallEditorTable();
     SetUiLanguage(1);
     UseQtTranslations(1);
     InitMessageTables();
@@ -68,6 +69,13 @@ void UiTest::SetChannels(std::initializer_list<ChannelRecord> channels) {
     std::size_t n = 0;
     for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
     Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
+}
+
+void ReplaceOpener(std::string_view editor, std::function<void()> open) {
+    std::vector<EditorRow> rows(Editors().begin(), Editors().end());
+    for (EditorRow& row : rows)
+        if (row.Name == editor) row.Open = [open = std::move(open)](QWidget*) { open(); };
+    InstallEditors(std::move(rows));
 }
 
 }  // namespace k26::test

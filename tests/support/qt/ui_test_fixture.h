@@ -3,8 +3,8 @@
 // a fresh process. Before and after each test it resets the working and saved
 // data (feature switches included), the program state (language, folders,
 // captions), the link's state and working image, the working band, the
-// screen services, the dialog openers, the platform services and the
-// application's font, and builds
+// screen services, the editor registry (the program's own table, openers
+// included), the platform services and the application's font, and builds
 // the message tables and shared captions again. In between, the scripted
 // services (`services_`) answer every modal thing, the language is English
 // from the source tree's language files, and the config folder is a fresh
@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/channel_record.h"
 #include "support/qt/scripted_services.h"
@@ -26,6 +28,10 @@ namespace k26::test {
 // Every piece of process-wide state back to how the program starts; the
 // platform services back to the real ones.
 void ResetProcessState();
+
+// Until the next reset, the editor registry's row `editor` opens by running
+// `open` (a test that sees what the main window opens).
+void ReplaceOpener(std::string_view editor, std::function<void()> open);
 
 class UiTest : public ::testing::Test {
     // Built before everything else of the fixture and gone after it.

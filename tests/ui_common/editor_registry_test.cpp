@@ -1,0 +1,95 @@
+// The registry's lookups over a table of the test's own.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <vector>
+
+#include "support/qt/ui_test_fixture.h"
+#include "ui/common/editor_registry.h"
+
+namespace k26::test {
+namespace {
+
+using EditorRegistry = UiTest;
+
+int g_printed = 0;
+void PrintA(ReportFrame&) { g_printed = 1; }
+
+EditorWindow Built(QWidget* parent) {
+    EditorWindow w;
+    w.Dialog = std::make_unique<QDialog>(parent);
+    w.Dialog->setObjectName(QStringLiteral("plain"));
+    return w;
+}
+
+EditorRow Row(std::string name) {
+    EditorRow row;
+    row.Name = std::move(name);
+    row.Build = Built;
+    return row;
+}
+
+TEST_F(EditorRegistry, FindsRowsByNameAndSectionsByItem) {
+    EditorRow a = Row("A");
+    a.PrintItem = 3;
+    a.Print = &PrintA;
+    EditorRow b = Row("B");
+    b.PrintItem = 4;  // an item without a section prints nothing
+    InstallEditors({a, b});
+    ASSERT_EQ(Editors().size(), 2u);
+    EXPECT_EQ(FindEditor("B"), &Editors()[1]);
+    EXPECT_EQ(FindEditor("C"), nullptr);
+    EXPECT_EQ(SectionOfItem(3), &PrintA);
+    EXPECT_EQ(SectionOfItem(4), nullptr);
+    EXPECT_EQ(SectionOfItem(-1), nullptr);  // the rows that print nothing
+}
+
+TEST_F(EditorRegistry, ARowWithASwitchIsOfferedWhileItIsOn) {
+    EditorRow always = Row("always");
+    EditorRow dtmf = Row("dtmf");
+    dtmf.Switch = &FeatureSwitches::DtmfOn;
+    FeatureSwitches f;
+    EXPECT_TRUE(EditorOffered(always, f));
+    EXPECT_FALSE(EditorOffered(dtmf, f));
+    f.DtmfOn = 1;
+    EXPECT_TRUE(EditorOffered(dtmf, f));
+    f = FeatureSwitches{1, 1, 0, 1, 1};  // every other switch on
+    EXPECT_FALSE(EditorOffered(dtmf, f));
+}
+
+TEST_F(EditorRegistry, TheOpenerRunsOnWhenItInstallsAnotherTable) {
+    EditorRow a = Row("A");
+    int runs = 0;
+    QWidget* seenParent = reinterpret_cast<QWidget*>(1);
+    a.Open = [&runs, &seenParent](QWidget* parent) {
+        InstallEditors({});  // the row and its opener are gone from the table
+        ++runs;
+        seenParent = parent;
+    };
+    InstallEditors({a});
+    OpenEditor("A");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seenParent, nullptr);
+    OpenEditor("A");  // no such row now: nothing
+    InstallEditors({Row("A")});
+    OpenEditor("A");  // a row without an opener: nothing
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(EditorRegistry, TheStatesStartWithThePlainDialogUnlessAStateStandsForIt) {
+    EditorRow a = Row("A");
+    a.States = {{"x", Built}};
+    std::vector<EditorState> states = EditorStates(a);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].Key, "");
+    EXPECT_EQ(states[1].Key, "x");
+    EXPECT_EQ(states[0].Build(nullptr).Dialog->objectName(), "plain");
+    a.States = {{"", Built}, {"y", Built}};
+    states = EditorStates(a);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].Key, "");
+    EXPECT_EQ(states[1].Key, "y");
+}
+
+}  // namespace
+}  // namespace k26::test
