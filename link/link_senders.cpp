@@ -11,6 +11,7 @@ bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
     link.SentLen = static_cast<std::int32_t>(frame.size());
     link.SentFrame.assign(frame.begin(), frame.end());
     port_.SetReceiveThreshold(threshold);
+    NoteSent(frame);
     if (frame.empty() || !port_.ClearBuffers() || !port_.Write(frame)) {
         PortFailed();
         return false;

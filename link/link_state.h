@@ -79,6 +79,11 @@ struct LinkGlobals {
 
     // The frame last sent: its echo must lead every reply.
     std::vector<std::uint8_t> SentFrame;
+    // The block that holds the programming password was asked for and no
+    // reply of another block has been taken since: until then whatever
+    // arrives may be (part of) that block's reply, wherever it lands, and
+    // the trace shows none of it but the echo.
+    bool PasswordBlockAsked = false;
     // PROGRAM was acknowledged and no END since: Retry then begins with END.
     bool SessionOpen = false;
 
