@@ -288,6 +288,9 @@ std::string MessageText(LinkMessage message) {
     const MessageTables& t = MessageTable();
     switch (message) {
         case LinkMessage::PortFailed: return GetLangText(kTextPortFailed);
+        case LinkMessage::ConnectionLost: return GetOptionText(kOptionConnectionLost);
+        case LinkMessage::ConnectionLostMidWrite:
+            return GetOptionText(kOptionConnectionLost) + "\n" + GetOptionText(kOptionWriteIncomplete);
         case LinkMessage::ReadDone: return GetLangText(kTextReadDone);
         case LinkMessage::WriteDone: return GetLangText(kTextWriteDone);
         case LinkMessage::ReadFailed: return GetLangText(kTextReadFailed);

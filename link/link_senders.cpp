@@ -16,6 +16,8 @@ bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
         PortFailed();
         return false;
     }
+    link.PortWorked = true;
+    if (link.LinkMode == kLinkWrite && frame[0] == kBlockLead) link.WriteFrameSent = true;
     TraceSent(frame);
     timer_.Arm(kReplyTimeoutMs);
     return true;
@@ -24,7 +26,14 @@ bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
 void LinkEngine::PortFailed() {
     timer_.Stop();
     if (port_.IsOpen()) port_.Close();
-    PostMessage(LinkMessage::PortFailed, AfterMessage::FailTransfer);
+    const LinkGlobals& link = Link();
+    LinkMessage message = LinkMessage::PortFailed;
+    if (link.PortWorked) {
+        // Part-way: not every block is known to be in the radio.
+        const bool partWay = link.WriteFrameSent && (link.LinkState != kStateFinalEnd || link.WriteUnverified);
+        message = partWay ? LinkMessage::ConnectionLostMidWrite : LinkMessage::ConnectionLost;
+    }
+    PostMessage(message, AfterMessage::FailTransfer);
 }
 
 void LinkEngine::SendProgramCommand() {

@@ -86,6 +86,12 @@ struct LinkGlobals {
     bool PasswordBlockAsked = false;
     // PROGRAM was acknowledged and no END since: Retry then begins with END.
     bool SessionOpen = false;
+    // A frame went out through the port in this transfer: a port that fails
+    // now has lost the connection rather than never worked.
+    bool PortWorked = false;
+    // A write frame went out in this write: from now on the radio may hold
+    // part of the new data.
+    bool WriteFrameSent = false;
 
     // Acknowledgements carry no address: after a time-out or a dropped
     // reply in a write, a late answer can stand in for a later block. From

@@ -66,6 +66,8 @@ bool LinkEngine::OpenLink() {
     if (port_.IsOpen()) port_.Close();
 
     link.SessionOpen = false;
+    link.PortWorked = false;
+    link.WriteFrameSent = false;
     link.CheckFrom = -1;
     link.CheckBlocks.clear();
     link.RewriteBlocks.clear();
