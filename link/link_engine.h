@@ -110,6 +110,9 @@ private:
     void ResendCheckFrame();
     void HandleCheckReply(ByteView received);
     void HandleRewriteReply(ByteView received);
+    // Shows how far the current pass of the read-back (or of the rewrite)
+    // is, when that changed.
+    void UpdateCheckProgress();
     // A reply of the write was dropped or timed out: from the block before
     // the current one on, acknowledgements may have come out of step.
     void NoteDoubt();

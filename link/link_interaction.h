@@ -63,6 +63,10 @@ public:
     // CloseProgress unloads the window when it is loaded.
     virtual void SetProgressValue(int percent) = 0;
     virtual void CloseProgress() = 0;
+    // The read-back that closes a write whose acknowledgements were in
+    // doubt (write_check.cpp): the progress window says that the written
+    // data is being checked and shows how far that check is, 0..100.
+    virtual void SetCheckProgress(int percent) = 0;
 };
 
 }  // namespace k26

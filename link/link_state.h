@@ -106,6 +106,8 @@ struct LinkGlobals {
     std::size_t CheckPos = 0;
     std::int16_t CheckRetries = 0;
     std::int16_t RewriteRounds = 0;
+    // The check's progress last shown; -1 when a pass begins.
+    int LastCheckPercent = -1;
     // The read-back still found differences after the last round: the
     // write ends as a failure.
     bool WriteUnverified = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/lang_text.h"
 #include "core/program_state.h"
@@ -291,6 +292,47 @@ INSTANTIATE_TEST_SUITE_P(
         PortFault{"WriteSendOfTheClosingEnd", kLinkWrite, -1, kSendsBeforeBlocks + kWriteBlocks, -1,
                   LinkMessage::ConnectionLost}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The read-back that closes a doubtful write shows its own progress, each
+// pass (read back, write again what differed, read that back) from 0 to 100.
+TEST(Transfer, AWriteReadBackShowsEachPassOnTheProgressWindow) {
+    LinkRig rig;
+    rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 1, 0x3000);
+    ASSERT_TRUE(rig.StartWrite());
+    for (int ms = 0; ms < 60'000 && Link().LinkState != kStateCheckRead; ++ms) rig.RunFor(1);
+    ASSERT_EQ(Link().LinkState, kStateCheckRead);
+    // A block the read-back has not reached yet reads back wrong.
+    rig.radio.Memory()[0x3F05] ^= 0xFF;
+    ASSERT_TRUE(rig.Run());
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+    EXPECT_EQ(rig.radio.Memory()[0x3F05], FakeImageConversion::WritePattern(0x3F05));
+    ASSERT_FALSE(rig.ui.progress.empty());
+    EXPECT_EQ(rig.ui.progress.back(), 100);
+
+    std::vector<std::vector<int>> passes;
+    for (const int p : rig.ui.checkProgress) {
+        if (passes.empty() || p < passes.back().back()) passes.emplace_back();
+        passes.back().push_back(p);
+    }
+    // 0x2FF0..0x3FF0 read back, 0x3F00 written again and read back.
+    ASSERT_EQ(passes.size(), 3u);
+    for (const auto& pass : passes) {
+        EXPECT_EQ(pass.front(), 0);
+        EXPECT_EQ(pass.back(), 100);
+        EXPECT_TRUE(std::adjacent_find(pass.begin(), pass.end(), std::greater_equal<int>()) == pass.end());
+    }
+    EXPECT_EQ(passes[0].size(), 101u);
+    EXPECT_EQ(passes[1], (std::vector<int>{0, 100}));
+    EXPECT_EQ(passes[2], (std::vector<int>{0, 100}));
+}
+
+TEST(Transfer, AWriteWithoutDoubtShowsNoCheck) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.StartWrite());
+    ASSERT_TRUE(rig.Run());
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+    EXPECT_TRUE(rig.ui.checkProgress.empty());
+}
 
 TEST(Transfer, AnInformationReadIsAbandonedByAReadStartedMeanwhile) {
     LinkRig rig;

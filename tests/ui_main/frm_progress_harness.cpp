@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 #include <QWidget>
 #include <algorithm>
@@ -54,6 +56,13 @@ ProgressLinkHarness::~ProgressLinkHarness() {
 bool ProgressLinkHarness::Step() {
     port.Pull();
     if (port.ReadyToDeliver()) {
+        if (Link().LinkState == kStateCheckRead) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                const auto* window = qobject_cast<const FrmProgress*>(w);
+                if (window && !window->IsUnloaded())
+                    duringCheck.push_back({window->windowTitle(), window->Label1->text(), window->ProgressBar1->value()});
+            }
+        }
         const std::vector<std::uint8_t> data = port.TakeInput();
         engine.MSComm1_OnComm(data);
         return true;
@@ -123,6 +132,8 @@ void ProgressLinkHarness::SetProgressValue(int percent) {
     progress.push_back(percent);
     FrmProgress::SetLoadedProgressValue(percent);
 }
+
+void ProgressLinkHarness::SetCheckProgress(int percent) { FrmProgress::SetLoadedCheckValue(percent); }
 
 void ProgressLinkHarness::CloseProgress() {
     ++progressCloses;
