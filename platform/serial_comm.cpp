@@ -1,5 +1,7 @@
 #include "platform/serial_comm.h"
 
+#include "platform/serial_low_latency.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -42,7 +44,13 @@ SerialComm::SerialComm(QObject* parent) : QObject(parent), port_(new QSerialPort
 
 SerialComm::~SerialComm() {
     quiet_ = true;
+    GiveBackLowLatency();
     if (port_->isOpen()) port_->close();
+}
+
+void SerialComm::GiveBackLowLatency() {
+    if (lowLatencySet_ && port_->isOpen()) ReleaseLowLatency(static_cast<int>(port_->handle()));
+    lowLatencySet_ = false;
 }
 
 void SerialComm::SetDevicePath(const QString& path) { path_ = path; }
@@ -81,6 +89,9 @@ bool SerialComm::SetPortOpen(bool open) {
         return false;
     }
     failed_ = false;
+    // Replies are not held back by the driver where it can help it; a
+    // device without the request is used as it is, without a word.
+    lowLatencySet_ = RequestLowLatency(static_cast<int>(port_->handle())) == LowLatency::Set;
     // Whatever the line delivered before this open belongs to no exchange.
     port_->clear(QSerialPort::AllDirections);
     in_.clear();
@@ -91,6 +102,7 @@ bool SerialComm::SetPortOpen(bool open) {
 
 void SerialComm::ClosePort() {
     quiet_ = true;
+    GiveBackLowLatency();
     if (port_->isOpen()) port_->close();
     port_->clearError();
     quiet_ = false;

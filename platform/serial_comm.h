@@ -69,7 +69,9 @@ public:
 
     // Opens (true) or closes (false) the port. Opening an open port does
     // nothing. A failed open reports OpenFailed and returns false; the port
-    // stays closed. Opening starts with empty buffers.
+    // stays closed. Opening starts with empty buffers and asks the driver for
+    // low latency (serial_low_latency.h); closing gives back what the open
+    // switched on.
     bool SetPortOpen(bool open);
     bool PortOpen() const;
 
@@ -123,6 +125,7 @@ private:
     void Postpone(Error error, const QString& reason);
     void ReportPending();
     void ClosePort();
+    void GiveBackLowLatency();
     void Report(Error error, const QString& reason);
     QString Describe(const QString& what) const;
 
@@ -141,6 +144,7 @@ private:
     bool inHandler_ = false;
     bool failed_ = false;        // the device failed; the port closes from the event loop
     bool quiet_ = false;         // opening or closing: those report for themselves
+    bool lowLatencySet_ = false; // this open switched the driver's low latency on
 
     struct PendingError {
         Error error;
