@@ -92,7 +92,12 @@ private:
     bool ConvertDataForWrite();
 
     // senders (link_senders.cpp)
-    bool SendFrame(const Frame& frame, int threshold);
+    bool SendFrame(Frame frame, int threshold);
+    // The next block's frame: the one built in advance when it is the frame
+    // of `address`, else built now.
+    Frame NextBlockFrame(int address);
+    // Builds the frame after the block just sent, when there is one.
+    void PrepareNextBlockFrame();
     void SendIdentifyRequest();
     void RequestPasswordBlock();
     void SendNextReadBlock();

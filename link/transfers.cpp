@@ -66,6 +66,7 @@ bool LinkEngine::OpenLink() {
     if (port_.IsOpen()) port_.Close();
 
     link.SessionOpen = false;
+    link.NextFrame.clear();
     link.PortWorked = false;
     link.WriteFrameSent = false;
     link.CheckFrom = -1;

@@ -99,8 +99,9 @@ void LinkEngine::ResendCheckFrame() {
         SendFrame(ReadRequestFrame(link.CheckBlocks[link.CheckPos], link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
         return;
     }
-    const Frame frame = WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen);
-    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+    Frame frame = WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen);
+    const int threshold = static_cast<int>(frame.size()) + 1;
+    SendFrame(std::move(frame), threshold);
 }
 
 void LinkEngine::HandleCheckReply(ByteView received) {

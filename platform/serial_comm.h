@@ -4,11 +4,12 @@
 //
 // Receive event: once the input buffer holds at least RThreshold() bytes,
 // OnComm() is emitted; the handler takes the data with Input(). The event is
-// raised again only when more bytes arrive. It is delivered from the event
-// loop, never from inside QSerialPort's readyRead, so a handler may work as
-// long as it needs, or open a modal window: bytes that arrive meanwhile are
-// kept and delivered after the handler has returned. The handler is never
-// entered twice at once.
+// raised again only when more bytes arrive. It is raised as soon as the bytes
+// that reach the threshold have been read, from QSerialPort's readyRead (one
+// wake-up a reply, not two). A handler may still work as long as it needs,
+// open a modal window, close the port or destroy this object: bytes that
+// arrive meanwhile are kept and delivered from the event loop after the
+// handler has returned. The handler is never entered twice at once.
 //
 // Errors (the device does not open, a write fails, the device goes away, a
 // read fails, the input buffer overflows) are reported through PortError()
@@ -118,7 +119,8 @@ private:
     void OnDriverError(int code);
     void PullFromPort();
     void ScheduleDelivery();
-    void DeliverReceive();
+    void DeliverReceive();  // queued on the event loop
+    void DeliverNow();
     bool LineHungUp() const;
     bool NothingWasThere(int code) const;
     void RestartReading();
@@ -142,6 +144,7 @@ private:
     bool overflowReported_ = false;
     bool deliveryQueued_ = false;
     bool inHandler_ = false;
+    int inReadyRead_ = 0;        // inside QSerialPort's read notification
     bool failed_ = false;        // the device failed; the port closes from the event loop
     bool quiet_ = false;         // opening or closing: those report for themselves
     bool lowLatencySet_ = false; // this open switched the driver's low latency on
