@@ -7,7 +7,7 @@ namespace {
 
 using S = TextSection;
 
-constexpr std::array<TextIdEntry, 359> kTable{{
+constexpr std::array<TextIdEntry, 363> kTable{{
     // fonts and common buttons
     {S::Other, "20", "font family of relabelled forms"},
     {S::Other, "21", "font size (points) of relabelled forms"},
@@ -380,6 +380,10 @@ constexpr std::array<TextIdEntry, 359> kTable{{
     {S::Option, "60316", "5-tone first code delay (hidden)"},
     {S::Option, "60318", "special-call dialog: no separator"},
     {S::Option, "60319", "special-call builder: a PTT-ID code longer than its 24 digits"},
+    {S::Option, "60330", "link: the port stopped working during a transfer (in place of text 2002)"},
+    {S::Option, "60331", "link: after 60330, when a write stopped part-way"},
+    {S::Option, "60332", "progress window title while a write is read back"},
+    {S::Option, "60333", "progress window caption while a write is read back"},
     // MSG section
     {S::Msg, "9001", "New and Read: save the modified data first? (Yes, No, Cancel)"},
     {S::Msg, "900C", "an ID of fewer than 5 digits (5-tone Self ID, called IDs)"},

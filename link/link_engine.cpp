@@ -143,6 +143,7 @@ void LinkEngine::StoreReadBlock(ByteView received) {
     const auto target = WorkingImage().Range(link.CurAddress, link.ReadBlockLen);
     const std::size_t first = static_cast<std::size_t>(link.SentLen) + 4;
     for (std::size_t i = 0; i < target.size() && first + i < received.size(); ++i) target[i] = received[first + i];
+    NoteBlockReplyTaken(link.CurAddress);
 }
 
 void LinkEngine::AdvanceLink() {
@@ -287,6 +288,9 @@ std::string MessageText(LinkMessage message) {
     const MessageTables& t = MessageTable();
     switch (message) {
         case LinkMessage::PortFailed: return GetLangText(kTextPortFailed);
+        case LinkMessage::ConnectionLost: return GetOptionText(kOptionConnectionLost);
+        case LinkMessage::ConnectionLostMidWrite:
+            return GetOptionText(kOptionConnectionLost) + "\n" + GetOptionText(kOptionWriteIncomplete);
         case LinkMessage::ReadDone: return GetLangText(kTextReadDone);
         case LinkMessage::WriteDone: return GetLangText(kTextWriteDone);
         case LinkMessage::ReadFailed: return GetLangText(kTextReadFailed);

@@ -92,7 +92,12 @@ private:
     bool ConvertDataForWrite();
 
     // senders (link_senders.cpp)
-    bool SendFrame(const Frame& frame, int threshold);
+    bool SendFrame(Frame frame, int threshold);
+    // The next block's frame: the one built in advance when it is the frame
+    // of `address`, else built now.
+    Frame NextBlockFrame(int address);
+    // Builds the frame after the block just sent, when there is one.
+    void PrepareNextBlockFrame();
     void SendIdentifyRequest();
     void RequestPasswordBlock();
     void SendNextReadBlock();
@@ -110,6 +115,9 @@ private:
     void ResendCheckFrame();
     void HandleCheckReply(ByteView received);
     void HandleRewriteReply(ByteView received);
+    // Shows how far the current pass of the read-back (or of the rewrite)
+    // is, when that changed.
+    void UpdateCheckProgress();
     // A reply of the write was dropped or timed out: from the block before
     // the current one on, acknowledgements may have come out of step.
     void NoteDoubt();
@@ -135,6 +143,13 @@ private:
     void CloseInteraction();
     void FinishTransfer();
 
+    // trace (link_trace.cpp)
+    // A frame goes out: the request of the password block opens the span in
+    // which the trace masks every received byte but the echo.
+    void NoteSent(ByteView frame);
+    // The reply of the block at `address` was taken: one of another block
+    // ends that span.
+    void NoteBlockReplyTaken(int address);
     void TraceSent(ByteView frame);
     void TraceReceived(ByteView received);
 

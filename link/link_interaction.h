@@ -20,10 +20,16 @@ inline constexpr int kTextWriteDone = 2005;
 inline constexpr int kTextReadFailed = 2006;
 inline constexpr int kTextWriteFailed = 2007;
 inline constexpr int kTextInfoReadFailed = 2008;
+// Section "OPTION": the port stopped working after it had worked in this
+// transfer, and what a write stopped part-way leaves in the radio.
+inline constexpr int kOptionConnectionLost = 60330;
+inline constexpr int kOptionWriteIncomplete = 60331;
 
 // The OK-only messages of the link.
 enum class LinkMessage {
-    PortFailed,      // text 2002
+    PortFailed,      // text 2002: the port did not open or never worked
+    ConnectionLost,  // the port stopped working during the transfer
+    ConnectionLostMidWrite,  // the same in a write that stopped part-way
     ReadDone,        // text 2004
     WriteDone,       // text 2005
     ReadFailed,      // text 2006
@@ -57,6 +63,10 @@ public:
     // CloseProgress unloads the window when it is loaded.
     virtual void SetProgressValue(int percent) = 0;
     virtual void CloseProgress() = 0;
+    // The read-back that closes a write whose acknowledgements were in
+    // doubt (write_check.cpp): the progress window says that the written
+    // data is being checked and shows how far that check is, 0..100.
+    virtual void SetCheckProgress(int percent) = 0;
 };
 
 }  // namespace k26

@@ -6,24 +6,60 @@
 
 namespace k26 {
 
-bool LinkEngine::SendFrame(const Frame& frame, int threshold) {
+bool LinkEngine::SendFrame(Frame frame, int threshold) {
     LinkGlobals& link = Link();
     link.SentLen = static_cast<std::int32_t>(frame.size());
-    link.SentFrame.assign(frame.begin(), frame.end());
+    link.SentFrame = std::move(frame);
+    const Frame& sent = link.SentFrame;
     port_.SetReceiveThreshold(threshold);
-    if (frame.empty() || !port_.ClearBuffers() || !port_.Write(frame)) {
+    NoteSent(sent);
+    if (sent.empty() || !port_.ClearBuffers() || !port_.Write(sent)) {
         PortFailed();
         return false;
     }
-    TraceSent(frame);
+    link.PortWorked = true;
+    if (link.LinkMode == kLinkWrite && sent[0] == kBlockLead) link.WriteFrameSent = true;
+    TraceSent(sent);
     timer_.Arm(kReplyTimeoutMs);
     return true;
+}
+
+Frame LinkEngine::NextBlockFrame(int address) {
+    LinkGlobals& link = Link();
+    Frame frame;
+    frame.swap(link.NextFrame);
+    const bool write = link.LinkMode == kLinkWrite;
+    const bool ready = frame.size() >= 4 && frame[0] == (write ? kBlockLead : kReadRequestLead) &&
+                       frame[1] * 256 + frame[2] == address;
+    if (ready) return frame;
+    return write ? WriteBlockFrame(WorkingImage(), address, link.WriteBlockLen)
+                 : ReadRequestFrame(address, link.ReadBlockLen);
+}
+
+void LinkEngine::PrepareNextBlockFrame() {
+    LinkGlobals& link = Link();
+    const bool write = link.LinkMode == kLinkWrite;
+    const int next = link.CurAddress + (write ? link.WriteBlockLen : link.ReadBlockLen);
+    if (link.LinkState != kStateBlocks || next > (write ? kLastBlockAddress : link.EndAddress)) {
+        link.NextFrame.clear();
+        return;
+    }
+    // The image does not change while a transfer runs.
+    link.NextFrame = write ? WriteBlockFrame(WorkingImage(), next, link.WriteBlockLen)
+                           : ReadRequestFrame(next, link.ReadBlockLen);
 }
 
 void LinkEngine::PortFailed() {
     timer_.Stop();
     if (port_.IsOpen()) port_.Close();
-    PostMessage(LinkMessage::PortFailed, AfterMessage::FailTransfer);
+    const LinkGlobals& link = Link();
+    LinkMessage message = LinkMessage::PortFailed;
+    if (link.PortWorked) {
+        // Part-way: not every block is known to be in the radio.
+        const bool partWay = link.WriteFrameSent && (link.LinkState != kStateFinalEnd || link.WriteUnverified);
+        message = partWay ? LinkMessage::ConnectionLostMidWrite : LinkMessage::ConnectionLost;
+    }
+    PostMessage(message, AfterMessage::FailTransfer);
 }
 
 void LinkEngine::SendProgramCommand() {
@@ -57,7 +93,7 @@ void LinkEngine::SendNextReadBlock() {
         return;
     }
     if (link.LinkMode != kLinkInfoRead) UpdateProgress();
-    SendFrame(ReadRequestFrame(link.CurAddress, link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
+    if (SendFrame(NextBlockFrame(link.CurAddress), link.ReadBlockLen + 6 + 4)) PrepareNextBlockFrame();
 }
 
 void LinkEngine::ResendReadBlock() {
@@ -78,8 +114,9 @@ void LinkEngine::SendNextWriteBlock() {
         EndOfWriteBlocks();
         return;
     }
-    const Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
-    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+    Frame frame = NextBlockFrame(link.CurAddress);
+    const int threshold = static_cast<int>(frame.size()) + 1;
+    if (SendFrame(std::move(frame), threshold)) PrepareNextBlockFrame();
 }
 
 void LinkEngine::ResendWriteBlock() {
@@ -88,8 +125,9 @@ void LinkEngine::ResendWriteBlock() {
         FinishLink();
         return;
     }
-    const Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
-    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+    Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
+    const int threshold = static_cast<int>(frame.size()) + 1;
+    SendFrame(std::move(frame), threshold);
 }
 
 void LinkEngine::SendEndCommand() { SendFrame(EndFrame(), static_cast<int>(kEndCommand.size()) + 1); }

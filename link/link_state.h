@@ -79,8 +79,23 @@ struct LinkGlobals {
 
     // The frame last sent: its echo must lead every reply.
     std::vector<std::uint8_t> SentFrame;
+    // The frame of the block after the current one, built while the current
+    // reply is awaited, so that an accepted reply is answered at once;
+    // empty when none is built.
+    std::vector<std::uint8_t> NextFrame;
+    // The block that holds the programming password was asked for and no
+    // reply of another block has been taken since: until then whatever
+    // arrives may be (part of) that block's reply, wherever it lands, and
+    // the trace shows none of it but the echo.
+    bool PasswordBlockAsked = false;
     // PROGRAM was acknowledged and no END since: Retry then begins with END.
     bool SessionOpen = false;
+    // A frame went out through the port in this transfer: a port that fails
+    // now has lost the connection rather than never worked.
+    bool PortWorked = false;
+    // A write frame went out in this write: from now on the radio may hold
+    // part of the new data.
+    bool WriteFrameSent = false;
 
     // Acknowledgements carry no address: after a time-out or a dropped
     // reply in a write, a late answer can stand in for a later block. From
@@ -95,6 +110,8 @@ struct LinkGlobals {
     std::size_t CheckPos = 0;
     std::int16_t CheckRetries = 0;
     std::int16_t RewriteRounds = 0;
+    // The check's progress last shown; -1 when a pass begins.
+    int LastCheckPercent = -1;
     // The read-back still found differences after the last round: the
     // write ends as a failure.
     bool WriteUnverified = false;

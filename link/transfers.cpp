@@ -7,9 +7,7 @@
 //   3       information read  0x0010 .. 0x00F0    2008          embedded information shown
 // Addresses 0x0000..0x000F are never transferred; a write never changes
 // 0x0000..0x00FF.
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/program_state.h"
 #include "core/ui_services.h"
@@ -68,6 +66,9 @@ bool LinkEngine::OpenLink() {
     if (port_.IsOpen()) port_.Close();
 
     link.SessionOpen = false;
+    link.NextFrame.clear();
+    link.PortWorked = false;
+    link.WriteFrameSent = false;
     link.CheckFrom = -1;
     link.CheckBlocks.clear();
     link.RewriteBlocks.clear();
@@ -172,61 +173,6 @@ void LinkEngine::EndLink(bool ok) {
             FinishTransfer();
             return;
     }
-}
-
-// ---- trace -------------------------------------------------------------------
-
-namespace {
-
-// Which bytes of a received array the trace shows as "**": the data and the
-// checksum of every block reply for 0x0040 in it, wherever it stands (a late
-// reply lands behind the echo of another frame, even behind END), and, when
-// the step asked for that block, everything behind the reply's header but a
-// final 0x06, so a malformed reply cannot show the password either.
-std::vector<bool> PasswordMask(ByteView b, bool askedPasswordBlock, std::size_t s) {
-    std::vector<bool> mask(b.size(), false);
-    auto hide = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to && i < mask.size(); ++i) mask[i] = true;
-    };
-    for (std::size_t i = 0; i + 3 < b.size(); ++i) {
-        if (b[i] != kBlockLead || b[i + 1] != 0x00 || b[i + 2] != kPasswordBlockAddress) continue;
-        hide(i + 4, i + 4 + static_cast<std::size_t>(b[i + 3]) + 1);
-    }
-    if (askedPasswordBlock) {
-        std::size_t to = b.size();
-        if (to > 0 && b[to - 1] == kAck) --to;
-        hide(s + 4, to);
-    }
-    return mask;
-}
-
-std::string Hex(ByteView bytes, const std::vector<bool>& mask) {
-    std::string line;
-    char buf[4];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i < mask.size() && mask[i]) {
-            line += " **";
-        } else {
-            std::snprintf(buf, sizeof buf, " %02X", bytes[i]);
-            line += buf;
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
-void LinkEngine::TraceSent(ByteView frame) {
-    if (trace_) trace_->Line("TX" + Hex(frame, {}));
-}
-
-void LinkEngine::TraceReceived(ByteView received) {
-    if (!trace_) return;
-    const LinkGlobals& link = Link();
-    const bool askedPasswordBlock =
-        link.LinkState == kStatePasswordBlock ||
-        (link.LinkState == kStateBlocks && link.LinkMode != kLinkWrite && link.CurAddress == kPasswordBlockAddress);
-    trace_->Line("RX" + Hex(received, PasswordMask(received, askedPasswordBlock, static_cast<std::size_t>(link.SentLen))));
 }
 
 }  // namespace k26

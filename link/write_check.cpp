@@ -39,12 +39,24 @@ void LinkEngine::BeginCheck(std::vector<std::int32_t> blocks) {
     link.CheckBlocks = std::move(blocks);
     link.RewriteBlocks.clear();
     link.CheckPos = 0;
+    link.LastCheckPercent = -1;
     link.LinkState = kStateCheckRead;
     SendCheckRead();
 }
 
+void LinkEngine::UpdateCheckProgress() {
+    LinkGlobals& link = Link();
+    const std::vector<std::int32_t>& pass = link.LinkState == kStateRewrite ? link.RewriteBlocks : link.CheckBlocks;
+    if (pass.empty()) return;
+    const int percent = static_cast<int>(std::min(link.CheckPos, pass.size()) * 100 / pass.size());
+    if (percent == link.LastCheckPercent) return;
+    link.LastCheckPercent = percent;
+    ui_.SetCheckProgress(percent);
+}
+
 void LinkEngine::SendCheckRead() {
     LinkGlobals& link = Link();
+    UpdateCheckProgress();
     if (link.CheckPos >= link.CheckBlocks.size()) {
         if (link.RewriteBlocks.empty()) {
             FinishLink();
@@ -58,6 +70,7 @@ void LinkEngine::SendCheckRead() {
         }
         ++link.RewriteRounds;
         link.CheckPos = 0;
+        link.LastCheckPercent = -1;
         link.LinkState = kStateRewrite;
         SendRewrite();
         return;
@@ -68,6 +81,7 @@ void LinkEngine::SendCheckRead() {
 
 void LinkEngine::SendRewrite() {
     LinkGlobals& link = Link();
+    UpdateCheckProgress();
     if (link.CheckPos >= link.RewriteBlocks.size()) {
         std::vector<std::int32_t> again;
         again.swap(link.RewriteBlocks);
@@ -85,8 +99,9 @@ void LinkEngine::ResendCheckFrame() {
         SendFrame(ReadRequestFrame(link.CheckBlocks[link.CheckPos], link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
         return;
     }
-    const Frame frame = WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen);
-    SendFrame(frame, static_cast<int>(frame.size()) + 1);
+    Frame frame = WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen);
+    const int threshold = static_cast<int>(frame.size()) + 1;
+    SendFrame(std::move(frame), threshold);
 }
 
 void LinkEngine::HandleCheckReply(ByteView received) {
@@ -97,6 +112,7 @@ void LinkEngine::HandleCheckReply(ByteView received) {
     timer_.Stop();
     const auto want = WorkingImage().Range(address, link.ReadBlockLen);
     const ByteView got = received.subspan(s + 4, want.size());
+    NoteBlockReplyTaken(address);
     if (!std::equal(want.begin(), want.end(), got.begin(), got.end())) link.RewriteBlocks.push_back(address);
     ++link.CheckPos;
     SendCheckRead();

@@ -1,5 +1,7 @@
 #include "platform/serial_comm.h"
 
+#include "platform/serial_low_latency.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 namespace k26 {
 
@@ -42,7 +45,20 @@ SerialComm::SerialComm(QObject* parent) : QObject(parent), port_(new QSerialPort
 
 SerialComm::~SerialComm() {
     quiet_ = true;
+    GiveBackLowLatency();
     if (port_->isOpen()) port_->close();
+    if (inReadyRead_ > 0) {
+        // Destroyed by a receive handler: the serial port is still inside
+        // its read notification, which goes on after the handler returns.
+        port_->disconnect(this);
+        port_->setParent(nullptr);
+        port_->deleteLater();
+    }
+}
+
+void SerialComm::GiveBackLowLatency() {
+    if (lowLatencySet_ && port_->isOpen()) ReleaseLowLatency(static_cast<int>(port_->handle()));
+    lowLatencySet_ = false;
 }
 
 void SerialComm::SetDevicePath(const QString& path) { path_ = path; }
@@ -81,6 +97,9 @@ bool SerialComm::SetPortOpen(bool open) {
         return false;
     }
     failed_ = false;
+    // Replies are not held back by the driver where it can help it; a
+    // device without the request is used as it is, without a word.
+    lowLatencySet_ = RequestLowLatency(static_cast<int>(port_->handle())) == LowLatency::Set;
     // Whatever the line delivered before this open belongs to no exchange.
     port_->clear(QSerialPort::AllDirections);
     in_.clear();
@@ -91,6 +110,7 @@ bool SerialComm::SetPortOpen(bool open) {
 
 void SerialComm::ClosePort() {
     quiet_ = true;
+    GiveBackLowLatency();
     if (port_->isOpen()) port_->close();
     port_->clearError();
     quiet_ = false;
@@ -127,7 +147,14 @@ void SerialComm::ClearInBuffer() {
 }
 
 void SerialComm::ClearOutBuffer() {
-    if (PortOpen()) port_->clear(QSerialPort::Output);
+    if (!PortOpen()) return;
+    // Nothing waits to be sent, here or in the driver: nothing to drop. (The
+    // driver's flush of an empty queue is a system call that can cost more
+    // than the rest of a reply's handling.)
+    int queued = 0;
+    if (port_->bytesToWrite() == 0 && ::ioctl(static_cast<int>(port_->handle()), TIOCOUTQ, &queued) == 0 && queued == 0)
+        return;
+    port_->clear(QSerialPort::Output);
 }
 
 bool SerialComm::Output(const QByteArray& bytes) {
@@ -178,21 +205,37 @@ std::vector<std::uint8_t> SerialComm::InputBytes() {
 
 void SerialComm::OnReadyRead() {
     PullFromPort();
-    if (newInput_) ScheduleDelivery();
+    if (!newInput_) return;
+    // The bytes that complete a reply go to the handler at once, not after
+    // another pass of the event loop: the radio waits for the next request.
+    QPointer<SerialComm> alive(this);
+    ++inReadyRead_;
+    DeliverNow();
+    if (alive) --inReadyRead_;
 }
 
-// Moves what the driver has read into our buffer, up to its size.
+// Moves what the driver has read into our buffer, up to its size, without a
+// copy in between.
 void SerialComm::PullFromPort() {
-    if (!port_->isOpen() || port_->bytesAvailable() <= 0) return;
-    const QByteArray got = port_->readAll();
-    if (got.isEmpty()) return;
+    if (!port_->isOpen()) return;
+    const qint64 available = port_->bytesAvailable();
+    if (available <= 0) return;
     const qsizetype room = std::max<qsizetype>(0, inBufferSize_ - in_.size());
-    in_.append(got.left(room));
-    if (room > 0) newInput_ = true;
-    if (got.size() > room && !overflowReported_) {
+    const qsizetype take = std::min<qsizetype>(room, available);
+    if (take > 0) {
+        const qsizetype old = in_.size();
+        in_.resize(old + take);
+        const qint64 got = port_->read(in_.data() + old, take);
+        in_.resize(old + std::max<qint64>(0, got));
+        if (got > 0) newInput_ = true;
+    }
+    const qint64 excess = port_->bytesAvailable();
+    if (excess <= 0) return;
+    port_->skip(excess);
+    if (!overflowReported_) {
         overflowReported_ = true;
         Postpone(Error::InputOverflow,
-                 Describe(tr("%1 received bytes dropped, the input buffer is full").arg(got.size() - room)));
+                 Describe(tr("%1 received bytes dropped, the input buffer is full").arg(excess)));
     }
 }
 
@@ -204,6 +247,10 @@ void SerialComm::ScheduleDelivery() {
 
 void SerialComm::DeliverReceive() {
     deliveryQueued_ = false;
+    DeliverNow();
+}
+
+void SerialComm::DeliverNow() {
     // A running handler looks again when it returns.
     if (inHandler_) return;
     if (!PortOpen() || rThreshold_ <= 0) return;

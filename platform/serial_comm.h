@@ -4,11 +4,12 @@
 //
 // Receive event: once the input buffer holds at least RThreshold() bytes,
 // OnComm() is emitted; the handler takes the data with Input(). The event is
-// raised again only when more bytes arrive. It is delivered from the event
-// loop, never from inside QSerialPort's readyRead, so a handler may work as
-// long as it needs, or open a modal window: bytes that arrive meanwhile are
-// kept and delivered after the handler has returned. The handler is never
-// entered twice at once.
+// raised again only when more bytes arrive. It is raised as soon as the bytes
+// that reach the threshold have been read, from QSerialPort's readyRead (one
+// wake-up a reply, not two). A handler may still work as long as it needs,
+// open a modal window, close the port or destroy this object: bytes that
+// arrive meanwhile are kept and delivered from the event loop after the
+// handler has returned. The handler is never entered twice at once.
 //
 // Errors (the device does not open, a write fails, the device goes away, a
 // read fails, the input buffer overflows) are reported through PortError()
@@ -69,7 +70,9 @@ public:
 
     // Opens (true) or closes (false) the port. Opening an open port does
     // nothing. A failed open reports OpenFailed and returns false; the port
-    // stays closed. Opening starts with empty buffers.
+    // stays closed. Opening starts with empty buffers and asks the driver for
+    // low latency (serial_low_latency.h); closing gives back what the open
+    // switched on.
     bool SetPortOpen(bool open);
     bool PortOpen() const;
 
@@ -116,13 +119,15 @@ private:
     void OnDriverError(int code);
     void PullFromPort();
     void ScheduleDelivery();
-    void DeliverReceive();
+    void DeliverReceive();  // queued on the event loop
+    void DeliverNow();
     bool LineHungUp() const;
     bool NothingWasThere(int code) const;
     void RestartReading();
     void Postpone(Error error, const QString& reason);
     void ReportPending();
     void ClosePort();
+    void GiveBackLowLatency();
     void Report(Error error, const QString& reason);
     QString Describe(const QString& what) const;
 
@@ -139,8 +144,10 @@ private:
     bool overflowReported_ = false;
     bool deliveryQueued_ = false;
     bool inHandler_ = false;
+    int inReadyRead_ = 0;        // inside QSerialPort's read notification
     bool failed_ = false;        // the device failed; the port closes from the event loop
     bool quiet_ = false;         // opening or closing: those report for themselves
+    bool lowLatencySet_ = false; // this open switched the driver's low latency on
 
     struct PendingError {
         Error error;

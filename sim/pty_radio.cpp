@@ -69,8 +69,11 @@ bool PtyRadio::ReadFromProgram() {
         const ssize_t n = read(pty_.MasterFd(), buf, sizeof buf);
         if (n > 0) {
             if (waiting_ && queue_.empty()) {
+                const std::int64_t turn =
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - burstEnd_).count();
                 ++counts_.turns;
-                counts_.turnNs += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - burstEnd_).count();
+                counts_.turnNs += turn;
+                newTurns_.push_back(turn);
             }
             waiting_ = false;
             counts_.fromProgram += static_cast<std::uint64_t>(n);
@@ -142,14 +145,22 @@ LineCounts PtyRadioThread::Counts() const {
     return counts_;
 }
 
+std::vector<std::int64_t> PtyRadioThread::Turns(std::size_t first) const {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    if (first >= turns_.size()) return {};
+    return std::vector<std::int64_t>(turns_.begin() + static_cast<std::ptrdiff_t>(first), turns_.end());
+}
+
 void PtyRadioThread::Run() {
     if (line_.Paced()) TightenTimerSlack();
     while (!stop_) {
         // Short waits, so that Stop is answered quickly.
         const bool ok = line_.Pump(20);
         {
+            std::vector<std::int64_t> turns = line_.TakeTurns();
             std::lock_guard<std::mutex> lock(countsMutex_);
             counts_ = line_.Counts();
+            turns_.insert(turns_.end(), turns.begin(), turns.end());
         }
         if (!ok) {
             lineOk_ = false;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sim/pty_pair.h"
@@ -58,6 +59,9 @@ public:
     bool Pump(int maxWaitMs);
 
     LineCounts Counts() const { return counts_; }
+    // The turns (as counted in LineCounts, in nanoseconds) since the last
+    // call, one by one.
+    std::vector<std::int64_t> TakeTurns() { return std::exchange(newTurns_, {}); }
     bool Paced() const { return paced_; }
 
 private:
@@ -77,6 +81,7 @@ private:
     Clock::time_point burstEnd_{};     // the queue ran empty here, waiting for the program
     bool waiting_ = false;
     LineCounts counts_;
+    std::vector<std::int64_t> newTurns_;
 };
 
 // Runs a PtyRadio on a thread of its own. The radio (its memory, switches and
@@ -95,6 +100,9 @@ public:
     // False once the line failed.
     bool LineOk() const { return lineOk_; }
     LineCounts Counts() const;
+    // Every turn so far, in nanoseconds, in their order; `first` skips the
+    // turns before it (compare LineCounts::turns).
+    std::vector<std::int64_t> Turns(std::size_t first = 0) const;
 
 private:
     void Run();
@@ -105,6 +113,7 @@ private:
     std::atomic<bool> lineOk_{true};
     mutable std::mutex countsMutex_;
     LineCounts counts_;
+    std::vector<std::int64_t> turns_;
 };
 
 // Asks the kernel to wake this thread within a few microseconds of its

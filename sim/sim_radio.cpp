@@ -72,7 +72,11 @@ void SimRadio::SetPassword(std::string_view password, std::uint8_t pad) {
 void SimRadio::SetProgramAckLetters(std::uint8_t first, std::uint8_t second) { ackLetters_ = {first, second}; }
 
 void SimRadio::AddFault(FrameKind kind, Fault fault, int times, int address) {
-    faults_.push_back({kind, fault, times, address});
+    AddFaults(kind, {fault}, times, address);
+}
+
+void SimRadio::AddFaults(FrameKind kind, std::vector<Fault> faults, int times, int address) {
+    faults_.push_back({kind, std::move(faults), times, address});
 }
 
 // ---- the cable ---------------------------------------------------------------
@@ -158,21 +162,22 @@ void SimRadio::Parse() {
     }
 }
 
-std::optional<Fault> SimRadio::TakeFault(const ReceivedFrame& frame) {
+SimRadio::Faults SimRadio::TakeFaults(const ReceivedFrame& frame) {
     for (FaultRule& rule : faults_) {
         if (rule.times == 0 || rule.kind != frame.kind) continue;
         if (rule.address != kAnyAddress && rule.address != frame.address) continue;
         if (rule.times > 0) --rule.times;
-        return rule.fault;
+        return rule.faults;
     }
-    return std::nullopt;
+    return {};
 }
 
 void SimRadio::Handle(ReceivedFrame frame) {
     const bool listens = !echoOnly_ && (programming_ || frame.kind == FrameKind::Program);
     if (listens) {
-        const std::optional<Fault> fault = TakeFault(frame);
-        std::vector<std::uint8_t> reply = Answer(frame, fault);
+        const Faults faults = TakeFaults(frame);
+        const auto has = [&faults](Fault f) { return std::find(faults.begin(), faults.end(), f) != faults.end(); };
+        std::vector<std::uint8_t> reply = Answer(frame, faults);
         if (!reply.empty()) {
             frame.answered = true;
             if (!garbage_.empty()) {
@@ -180,12 +185,18 @@ void SimRadio::Handle(ReceivedFrame frame) {
                 garbage_.clear();
             }
             std::int64_t due = frame.atMs + latencyMs_;
-            if (fault == Fault::Late) due += lateDelayMs_;
-            if (fault == Fault::StrayBeforeEcho) {
+            if (has(Fault::Late)) due += lateDelayMs_;
+            if (has(Fault::StrayBeforeEcho)) {
                 // In front of everything due now, the frame's echo included.
                 auto at = std::lower_bound(out_.begin(), out_.end(), frame.atMs,
                                            [](const Output& o, std::int64_t t) { return o.dueMs < t; });
                 out_.insert(at, Output{frame.atMs, {kAck}});
+            }
+            if (has(Fault::LateTail) && reply.size() > 1) {
+                const std::size_t tail = std::min(lateTailBytes_, reply.size() - 1);
+                const auto cut = reply.end() - static_cast<std::ptrdiff_t>(tail);
+                Queue(due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end()));
+                reply.erase(cut, reply.end());
             }
             Queue(due, std::move(reply));
         }
@@ -193,13 +204,13 @@ void SimRadio::Handle(ReceivedFrame frame) {
     log_.push_back(std::move(frame));
 }
 
-std::vector<std::uint8_t> SimRadio::Answer(const ReceivedFrame& frame, std::optional<Fault> fault) {
-    if (fault == Fault::Drop) {
+std::vector<std::uint8_t> SimRadio::Answer(const ReceivedFrame& frame, const Faults& faults) {
+    for (const Fault fault : faults) {
         // A radio that missed the frame does nothing with it.
-        return {};
+        if (fault == Fault::Drop) return {};
+        if (fault == Fault::RepeatRequest) return {kRepeat};
+        if (fault == Fault::BareAck) return {kAck};
     }
-    if (fault == Fault::RepeatRequest) return {kRepeat};
-    if (fault == Fault::BareAck) return {kAck};
 
     std::vector<std::uint8_t> reply;
     bool block = false;
@@ -251,8 +262,13 @@ std::vector<std::uint8_t> SimRadio::Answer(const ReceivedFrame& frame, std::opti
             break;
     }
 
-    if (!fault) return reply;
-    switch (*fault) {
+    for (const Fault fault : faults) Damage(reply, fault, block);
+    return reply;
+}
+
+void SimRadio::Damage(std::vector<std::uint8_t>& reply, Fault fault, bool block) {
+    if (reply.empty()) return;
+    switch (fault) {
         case Fault::ExtraByte: reply.push_back(reply.back()); break;
         case Fault::MissingByte: reply.pop_back(); break;
         // Out of the capitals, so no reply letter stays a letter.
@@ -275,7 +291,6 @@ std::vector<std::uint8_t> SimRadio::Answer(const ReceivedFrame& frame, std::opti
         case Fault::FinalByte: reply.back() = kNak; break;
         default: break;
     }
-    return reply;
 }
 
 }  // namespace k26::sim

@@ -51,6 +51,8 @@ enum class Fault {
     RepeatRequest,  // 0x0A instead of the reply (a write is then not stored)
     BareAck,        // a lone 0x06 instead of the reply
     StrayBeforeEcho,  // the right reply, with a stray 0x06 in front of the frame's echo
+    LateTail,       // the right reply in two: its last LateTailBytes bytes come
+                    // LateDelayMs after the rest
 };
 
 struct ReceivedFrame {
@@ -106,11 +108,17 @@ public:
     // `address`, or any) get `fault`. Rules are tried in the order added; the
     // first that matches applies.
     void AddFault(FrameKind kind, Fault fault, int times = 1, int address = kAnyAddress);
+    // The same with several faults on each reply, applied in their order
+    // (for one, {Late, FirstByte}: a damaged reply that comes late).
+    void AddFaults(FrameKind kind, std::vector<Fault> faults, int times = 1, int address = kAnyAddress);
     void ClearFaults() { faults_.clear(); }
     // Time from a frame to its reply (default 2 ms) and the extra delay of a
     // Late reply (default 400 ms).
     void SetReplyLatencyMs(int ms) { latencyMs_ = ms; }
     void SetLateDelayMs(int ms) { lateDelayMs_ = ms; }
+    // How many bytes a LateTail reply holds back (default 6: of a block
+    // reply, the last four data bytes, the checksum and the 0x06).
+    void SetLateTailBytes(std::size_t bytes) { lateTailBytes_ = bytes; }
     // The radio is absent or off: the cable only echoes.
     void SetEchoOnly(bool on) { echoOnly_ = on; }
     // These bytes come in front of the radio's first reply.
@@ -123,9 +131,10 @@ public:
     std::size_t GarbageBytes() const { return garbageBytes_; }
 
 private:
+    using Faults = std::vector<Fault>;
     struct FaultRule {
         FrameKind kind;
-        Fault fault;
+        Faults faults;
         int times;
         int address;
     };
@@ -136,8 +145,10 @@ private:
 
     void Parse();
     void Handle(ReceivedFrame frame);
-    std::vector<std::uint8_t> Answer(const ReceivedFrame& frame, std::optional<Fault> fault);
-    std::optional<Fault> TakeFault(const ReceivedFrame& frame);
+    std::vector<std::uint8_t> Answer(const ReceivedFrame& frame, const Faults& faults);
+    Faults TakeFaults(const ReceivedFrame& frame);
+    // Changes a reply as `fault` says (the faults that change its bytes).
+    static void Damage(std::vector<std::uint8_t>& reply, Fault fault, bool block);
     void Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes);
 
     const TimeSource& clock_;
@@ -149,6 +160,7 @@ private:
     std::vector<FaultRule> faults_;
     int latencyMs_ = 2;
     int lateDelayMs_ = 400;
+    std::size_t lateTailBytes_ = 6;
     bool echoOnly_ = false;
     std::vector<std::uint8_t> garbage_;
 

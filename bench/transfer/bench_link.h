@@ -30,6 +30,7 @@ public:
     void PostEmbeddedInfo(InteractionTicket ticket) override;
     void SetProgressValue(int) override {}
     void CloseProgress() override {}
+    void SetCheckProgress(int) override {}
 
 private:
     QObject context_;

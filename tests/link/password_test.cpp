@@ -1,5 +1,5 @@
-// The programming-password step: the comparison, the dialog's answers
-// during a transfer, and that the password never shows in a trace.
+// The programming-password step: the comparison and the dialog's answers
+// during a transfer (the trace: link_trace_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,28 +116,6 @@ TEST_F(PasswordStep, ARightEntryRestartsAndLaterTransfersPassWithoutTheDialog) {
     ASSERT_TRUE(rig.Run());
     EXPECT_EQ(Dialogs(), 1u);
     EXPECT_EQ(rig.ui.Count(InteractionKind::EmbeddedInfo), 1);
-}
-
-TEST_F(PasswordStep, TheTraceNeverShowsThePassword) {
-    // 0x4C..0x4F = "WXYZ"; the rest of the memory must not hold that run.
-    rig.radio.SetPassword("WXYZ");
-    const auto& m = rig.radio.Memory();
-    const std::array<std::uint8_t, 4> secret{'W', 'X', 'Y', 'Z'};
-    ASSERT_EQ(std::search(m.begin(), m.end(), secret.begin(), secret.end()) - m.begin(), 0x4C);
-    ASSERT_EQ(std::search(m.begin() + 0x4D, m.end(), secret.begin(), secret.end()), m.end());
-
-    rig.ui.passwordAnswers = {std::string("WXYZ")};
-    ASSERT_TRUE(rig.StartRead());
-    ASSERT_TRUE(rig.Run());
-    ASSERT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});
-    ASSERT_FALSE(rig.trace.lines.empty());
-    int masked = 0;
-    for (const std::string& line : rig.trace.lines) {
-        EXPECT_EQ(line.find("57 58 59 5A"), std::string::npos) << line;
-        masked += line.find("**") != std::string::npos ? 1 : 0;
-    }
-    // The two replies of the password step and the ordinary block 0x0040.
-    EXPECT_EQ(masked, 3);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "core/lang_text.h"
 #include "core/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
@@ -196,23 +198,67 @@ TEST(Transfer, SendProgramCommandWithoutAPreparedTransferClosesTheProgressWindow
     EXPECT_TRUE(rig.port.writes.empty());
 }
 
-// A port that stops working, in any of its operations, ends the transfer
-// with text 2002 and the transfer's failure text; nothing hangs.
-TEST(Transfer, APortThatFailsDuringATransferEndsItWithText2002) {
-    struct Case {
-        const char* what;
-        int clears;
-        int writes;
-    };
-    for (const Case c : {Case{"clear at PROGRAM", 0, -1}, Case{"write at PROGRAM", -1, 0},
-                         Case{"clear at a block", 40, -1}, Case{"write at a block", -1, 40}}) {
-        SCOPED_TRACE(c.what);
+// A port that stops working ends the transfer with one message and the
+// transfer's failure text; nothing hangs, no retry box. A port that never
+// worked (its first send fails) gives text 2002; one that stops after it had
+// sent says that the connection to the radio was lost, and a write that had
+// begun sending blocks and had not finished them adds that the radio may
+// hold part of the new data.
+struct PortFault {
+    const char* what;
+    std::int32_t mode;
+    int clears = -1;      // clears that succeed before one fails (-1: none fails)
+    int writes = -1;      // the same for sends
+    int errorAfterMs = -1;  // the port reports an error this long after the start
+    LinkMessage first;
+};
+
+void PrintTo(const PortFault& c, std::ostream* os) { *os << c.what; }
+
+constexpr const char* kLostEnglish = "The connection to the radio was lost.";
+constexpr const char* kLostChinese = "与对讲机的连接已断开。";
+constexpr const char* kPartEnglish = "The radio may hold only part of the new data: write the data to the radio again.";
+constexpr const char* kPartChinese = "对讲机中可能只有部分新数据，请重新向对讲机写入数据。";
+
+class PortFailing : public ::testing::TestWithParam<PortFault> {};
+
+TEST_P(PortFailing, EndsTheTransferWithOneMessageInTheUiLanguage) {
+    const PortFault& c = GetParam();
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language == 1 ? "English" : "Chinese");
         LinkRig rig;
+        Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
+        Program().UiLanguage = language;
+        Program().LanguageFilePath = language == 1 ? "language/english.ini" : "language/chinese.ini";
         rig.port.clearsBeforeFailure = c.clears;
         rig.port.writesBeforeFailure = c.writes;
-        rig.StartRead();
+        if (c.mode == kLinkRead) rig.StartRead();
+        if (c.mode == kLinkWrite) rig.StartWrite();
+        if (c.mode == kLinkInfoRead) rig.StartInfoRead();
+        if (c.errorAfterMs >= 0) {
+            rig.RunFor(c.errorAfterMs);
+            ASSERT_NE(Link().LinkMode, kLinkIdle);
+            rig.engine.MSComm1_OnPortError();
+            rig.engine.MSComm1_OnPortError();  // the layer may report it more than once
+        }
         ASSERT_TRUE(rig.Run());
-        EXPECT_EQ(rig.ui.Messages(), (std::vector<LinkMessage>{LinkMessage::PortFailed, LinkMessage::ReadFailed}));
+
+        const LinkMessage failed = c.mode == kLinkRead    ? LinkMessage::ReadFailed
+                                   : c.mode == kLinkWrite ? LinkMessage::WriteFailed
+                                                          : LinkMessage::InfoReadFailed;
+        EXPECT_EQ(rig.ui.Messages(), (std::vector<LinkMessage>{c.first, failed}));
+        ASSERT_EQ(rig.ui.posted.size(), 2u);
+        const std::string lost = language == 1 ? kLostEnglish : kLostChinese;
+        const std::string part = language == 1 ? kPartEnglish : kPartChinese;
+        std::string expected;
+        switch (c.first) {
+            case LinkMessage::PortFailed: expected = GetLangText(kTextPortFailed); break;
+            case LinkMessage::ConnectionLost: expected = lost; break;
+            case LinkMessage::ConnectionLostMidWrite: expected = lost + "\n" + part; break;
+            default: break;
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(rig.ui.posted[0].text, expected);
         EXPECT_EQ(rig.conversion.getCommDataCalls, 0);
         EXPECT_FALSE(rig.port.IsOpen());
         EXPECT_EQ(Link().LinkMode, kLinkIdle);
@@ -220,16 +266,72 @@ TEST(Transfer, APortThatFailsDuringATransferEndsItWithText2002) {
     }
 }
 
-TEST(Transfer, APortErrorDuringATransferEndsIt) {
+// Sends of a write: PROGRAM, identify, the password block, then the blocks
+// from 0x0100 (the 1008th is 0x3FF0), then END.
+constexpr int kSendsBeforeBlocks = 3;
+constexpr int kWriteBlocks = 1008;
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, PortFailing,
+    ::testing::Values(
+        PortFault{"ReadClearAtProgram", kLinkRead, 0, -1, -1, LinkMessage::PortFailed},
+        PortFault{"ReadSendOfProgram", kLinkRead, -1, 0, -1, LinkMessage::PortFailed},
+        PortFault{"WriteSendOfProgram", kLinkWrite, -1, 0, -1, LinkMessage::PortFailed},
+        PortFault{"ReadClearAtABlock", kLinkRead, 40, -1, -1, LinkMessage::ConnectionLost},
+        PortFault{"ReadSendOfABlock", kLinkRead, -1, 40, -1, LinkMessage::ConnectionLost},
+        PortFault{"ReadDeviceGoneWhileWaiting", kLinkRead, -1, -1, 200, LinkMessage::ConnectionLost},
+        PortFault{"InfoReadSendOfABlock", kLinkInfoRead, -1, 8, -1, LinkMessage::ConnectionLost},
+        PortFault{"WriteSendOfIdentify", kLinkWrite, -1, 1, -1, LinkMessage::ConnectionLost},
+        PortFault{"WriteSendOfTheFirstBlock", kLinkWrite, -1, kSendsBeforeBlocks, -1, LinkMessage::ConnectionLost},
+        PortFault{"WriteClearAtABlock", kLinkWrite, 40, -1, -1, LinkMessage::ConnectionLostMidWrite},
+        PortFault{"WriteSendOfABlock", kLinkWrite, -1, 40, -1, LinkMessage::ConnectionLostMidWrite},
+        PortFault{"WriteDeviceGoneWhileWaiting", kLinkWrite, -1, -1, 200, LinkMessage::ConnectionLostMidWrite},
+        PortFault{"WriteSendOfTheLastBlock", kLinkWrite, -1, kSendsBeforeBlocks + kWriteBlocks - 1, -1,
+                  LinkMessage::ConnectionLostMidWrite},
+        // Every block was acknowledged: only the closing END failed.
+        PortFault{"WriteSendOfTheClosingEnd", kLinkWrite, -1, kSendsBeforeBlocks + kWriteBlocks, -1,
+                  LinkMessage::ConnectionLost}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The read-back that closes a doubtful write shows its own progress, each
+// pass (read back, write again what differed, read that back) from 0 to 100.
+TEST(Transfer, AWriteReadBackShowsEachPassOnTheProgressWindow) {
+    LinkRig rig;
+    rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 1, 0x3000);
+    ASSERT_TRUE(rig.StartWrite());
+    for (int ms = 0; ms < 60'000 && Link().LinkState != kStateCheckRead; ++ms) rig.RunFor(1);
+    ASSERT_EQ(Link().LinkState, kStateCheckRead);
+    // A block the read-back has not reached yet reads back wrong.
+    rig.radio.Memory()[0x3F05] ^= 0xFF;
+    ASSERT_TRUE(rig.Run());
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+    EXPECT_EQ(rig.radio.Memory()[0x3F05], FakeImageConversion::WritePattern(0x3F05));
+    ASSERT_FALSE(rig.ui.progress.empty());
+    EXPECT_EQ(rig.ui.progress.back(), 100);
+
+    std::vector<std::vector<int>> passes;
+    for (const int p : rig.ui.checkProgress) {
+        if (passes.empty() || p < passes.back().back()) passes.emplace_back();
+        passes.back().push_back(p);
+    }
+    // 0x2FF0..0x3FF0 read back, 0x3F00 written again and read back.
+    ASSERT_EQ(passes.size(), 3u);
+    for (const auto& pass : passes) {
+        EXPECT_EQ(pass.front(), 0);
+        EXPECT_EQ(pass.back(), 100);
+        EXPECT_TRUE(std::adjacent_find(pass.begin(), pass.end(), std::greater_equal<int>()) == pass.end());
+    }
+    EXPECT_EQ(passes[0].size(), 101u);
+    EXPECT_EQ(passes[1], (std::vector<int>{0, 100}));
+    EXPECT_EQ(passes[2], (std::vector<int>{0, 100}));
+}
+
+TEST(Transfer, AWriteWithoutDoubtShowsNoCheck) {
     LinkRig rig;
     ASSERT_TRUE(rig.StartWrite());
-    rig.RunFor(200);
-    ASSERT_EQ(Link().LinkState, kStateBlocks);
-    rig.engine.MSComm1_OnPortError();
-    rig.engine.MSComm1_OnPortError();  // the layer may report it more than once
     ASSERT_TRUE(rig.Run());
-    EXPECT_EQ(rig.ui.Messages(), (std::vector<LinkMessage>{LinkMessage::PortFailed, LinkMessage::WriteFailed}));
-    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+    EXPECT_TRUE(rig.ui.checkProgress.empty());
 }
 
 TEST(Transfer, AnInformationReadIsAbandonedByAReadStartedMeanwhile) {

@@ -334,33 +334,6 @@ TEST(ProgramAnswer, SettingValues) {
     }
 }
 
-// ---- what goes into the trace ---------------------------------------------------
-
-TEST(TraceMasking, ALateSecondReplyOfThePasswordBlockIsMaskedToo) {
-    // Late by more than one time-out, the first reply to the password-block
-    // request lands in a later exchange: the first blocks, or behind the
-    // closing END of an information read.
-    int lateLines = 0;
-    for (const bool infoRead : {false, true}) {
-        for (int delay = 301; delay <= 700; delay += 11) {
-            SCOPED_TRACE((infoRead ? "information read, late by " : "read, late by ") + std::to_string(delay));
-            LinkRig rig;
-            rig.radio.SetPassword("WXYZ");
-            Link().EnteredPassword = "WXYZ";
-            rig.radio.SetLateDelayMs(delay);
-            rig.radio.AddFault(FrameKind::Read, Fault::Late, 1, 0x0040);
-            ASSERT_TRUE(infoRead ? rig.StartInfoRead() : rig.StartRead());
-            ASSERT_TRUE(rig.Run());
-            for (const std::string& line : rig.trace.lines) {
-                EXPECT_EQ(line.find("57 58 59 5A"), std::string::npos) << line;
-                // A reply header of 0x0040 behind the echo of another frame.
-                if (line.rfind("RX 52 00 40", 0) != 0 && line.find("57 00 40 10") != std::string::npos) ++lateLines;
-            }
-        }
-    }
-    EXPECT_GT(lateLines, 0) << "no late reply ever reached the trace";
-}
-
 // ---- the port's buffers ------------------------------------------------------------
 
 TEST(PortBuffers, BothAreClearedBeforeEverySend) {

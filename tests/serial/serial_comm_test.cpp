@@ -140,6 +140,44 @@ TEST_F(OpenPortTest, HandlerRunningItsOwnEventLoopLosesNothingAndIsNotReentered)
     EXPECT_EQ(maxDepth, 1);
 }
 
+// The handler runs straight from the read of the bytes that complete the
+// threshold; it may close the port or destroy the control right there.
+TEST_F(OpenPortTest, HandlerMayCloseAndReopenThePort) {
+    comm.SetRThreshold(3);
+    std::vector<QByteArray> got;
+    QObject::connect(&comm, &SerialComm::OnComm, [&] {
+        got.push_back(comm.Input());
+        comm.SetPortOpen(false);
+        EXPECT_TRUE(comm.SetPortOpen(true));
+        comm.SetRThreshold(3);
+    });
+    ASSERT_TRUE(WriteFar("abc"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, kWaitMs));
+    ASSERT_TRUE(WriteFar("def"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 2; }, kWaitMs));
+    EXPECT_EQ(got, (std::vector<QByteArray>{"abc", "def"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST(SerialCommHandler, MayDestroyTheControl) {
+    sim::PtyPair far;
+    ASSERT_TRUE(far.Ok()) << far.Error();
+    auto* comm = new SerialComm;
+    comm->SetDevicePath(far.SlavePath());
+    ASSERT_TRUE(comm->SetPortOpen(true));
+    comm->SetRThreshold(2);
+    bool handled = false;
+    QObject::connect(comm, &SerialComm::OnComm, [&] {
+        handled = true;
+        delete comm;
+        comm = nullptr;
+    });
+    ASSERT_TRUE(far.Write("xy"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, kWaitMs));
+    QTest::qWait(50);  // the serial port object goes from the event loop
+    EXPECT_EQ(comm, nullptr);
+}
+
 TEST_F(OpenPortTest, InputBeyondTheBufferSizeIsReportedNotSilentlyLost) {
     comm.SetInBufferSize(16);
     const QByteArray sent = AllByteValues().left(20);

@@ -84,7 +84,7 @@ TEST_P(CablePulled, EndsTheReadWithOneReport) {
     if (GetParam().sendAtOnce) rig.engine.WaitTimer_Timer();
 
     ASSERT_TRUE(rig.RunToEnd(kTransferLimitMs)) << "the transfer hangs";
-    EXPECT_EQ(rig.windows.Messages(), (std::vector<LinkMessage>{LinkMessage::PortFailed, LinkMessage::ReadFailed}));
+    EXPECT_EQ(rig.windows.Messages(), (std::vector<LinkMessage>{LinkMessage::ConnectionLost, LinkMessage::ReadFailed}));
     EXPECT_EQ(rig.windows.Count(InteractionKind::RetryCancel), 0);
     EXPECT_FALSE(rig.port.IsOpen());
     EXPECT_EQ(Link().LinkState, kStateIdle);

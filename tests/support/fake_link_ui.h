@@ -32,6 +32,7 @@ public:
     void PostEmbeddedInfo(InteractionTicket ticket) override;
     void SetProgressValue(int percent) override { progress.push_back(percent); }
     void CloseProgress() override { ++progressCloses; }
+    void SetCheckProgress(int percent) override { checkProgress.push_back(percent); }
 
     // When the oldest open window gets its answer; nothing when none is open.
     std::optional<std::int64_t> NextAnswerMs() const;
@@ -52,6 +53,7 @@ public:
 
     std::vector<PostedWindow> posted;
     std::vector<int> progress;
+    std::vector<int> checkProgress;
     int progressCloses = 0;
 
 private:

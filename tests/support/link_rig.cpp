@@ -27,9 +27,11 @@ std::uint8_t RadioPattern(int address) {
     return static_cast<std::uint8_t>(address * 7 + (address >> 8) * 3 + 5);
 }
 
-bool RunLineEvent(FakePort& port, FakeReplyTimer& timer, const FakeClock& clock, LinkEngine& engine) {
+bool RunLineEvent(FakePort& port, FakeReplyTimer& timer, const FakeClock& clock, LinkEngine& engine,
+                  const std::function<void()>& beforeDelivery) {
     port.Pull();
     if (port.ReadyToDeliver()) {
+        if (beforeDelivery) beforeDelivery();
         const std::vector<std::uint8_t> data = port.TakeInput();
         engine.MSComm1_OnComm(data);
         return true;

@@ -3,6 +3,7 @@
 // clock, a scripted user and fake converters, with an event loop that runs
 // a transfer deterministically in simulated time.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +66,9 @@ std::uint8_t RadioPattern(int address);
 // One event of the simulated line, as the program's event loop runs it: the
 // bytes the port has ready go to the engine, else a reply timer that is due
 // fires. False when neither was there.
-bool RunLineEvent(FakePort& port, FakeReplyTimer& timer, const FakeClock& clock, LinkEngine& engine);
+// `beforeDelivery`, when given, runs just before received bytes are handed on.
+bool RunLineEvent(FakePort& port, FakeReplyTimer& timer, const FakeClock& clock, LinkEngine& engine,
+                  const std::function<void()>& beforeDelivery = {});
 // When the line has something to do next: the radio's next bytes or the
 // reply timer, whichever comes first; nothing for neither.
 std::optional<std::int64_t> NextLineEventMs(const sim::SimRadio& radio, const FakeReplyTimer& timer);

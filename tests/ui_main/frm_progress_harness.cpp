@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 #include <QWidget>
 #include <algorithm>
@@ -52,7 +54,16 @@ ProgressLinkHarness::~ProgressLinkHarness() {
 }
 
 bool ProgressLinkHarness::Step() {
-    if (RunLineEvent(port, timer, clock, engine)) return true;
+    // What the progress window shows while the written data is checked.
+    const auto recordCheck = [this] {
+        if (Link().LinkState != kStateCheckRead) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const auto* window = qobject_cast<const FrmProgress*>(w);
+            if (window && !window->IsUnloaded())
+                duringCheck.push_back({window->windowTitle(), window->Label1->text(), window->ProgressBar1->value()});
+        }
+    };
+    if (RunLineEvent(port, timer, clock, engine, recordCheck)) return true;
     // A posted window has to come up (from the event loop) first.
     if (engine.InteractionOpen()) return false;
     const std::optional<std::int64_t> next = NextLineEventMs(radio, timer);
@@ -112,6 +123,8 @@ void ProgressLinkHarness::SetProgressValue(int percent) {
     progress.push_back(percent);
     FrmProgress::SetLoadedProgressValue(percent);
 }
+
+void ProgressLinkHarness::SetCheckProgress(int percent) { FrmProgress::SetLoadedCheckValue(percent); }
 
 void ProgressLinkHarness::CloseProgress() {
     ++progressCloses;

@@ -22,6 +22,13 @@ namespace k26::test {
 
 inline constexpr const char* kHarnessDevice = "/dev/ttySIM7";
 
+// The progress window as the user sees it.
+struct ProgressShown {
+    QString title;
+    QString caption;
+    int bar;
+};
+
 struct LinkBoxShown {
     QString text;
     // A progress window was still open when the box came up.
@@ -47,6 +54,7 @@ public:
     void PostEmbeddedInfo(InteractionTicket ticket) override;
     void SetProgressValue(int percent) override;
     void CloseProgress() override;
+    void SetCheckProgress(int percent) override;
 
     std::vector<std::string> FrameNames() const;
 
@@ -60,6 +68,8 @@ public:
     std::vector<int> progress;
     int progressCloses = 0;
     int passwordPosts = 0;
+    // The progress window whenever a reply of a write's read-back arrived.
+    std::vector<ProgressShown> duringCheck;
     // The transfer had begun when the progress window's show started it.
     int startsWhileShown = 0;
 

@@ -218,6 +218,64 @@ TEST_F(ProgressTransferTest, ReadAndWriteRunUnderTheWindowAndCloseIt) {
     for (std::size_t a = 0x100; a < kRadioImageSize; a += 97) EXPECT_EQ(rig.radio.Memory()[a], a % 251);
 }
 
+TEST_F(ProgressTransferTest, AWriteReadBackShowsItsOwnProgress) {
+    // An unanswered block makes the write read back everything from the
+    // block before it; meanwhile the window says so and counts that check.
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        rig.radio.ClearLog();
+        rig.radio.ClearFaults();
+        rig.radio.AddFault(sim::FrameKind::Write, sim::Fault::Drop, 1, 0x2000);
+        rig.messages.clear();
+        rig.progress.clear();
+        rig.duringCheck.clear();
+        for (std::size_t a = 0; a < kRadioImageSize; ++a) WorkingImage()[a] = static_cast<std::uint8_t>(a % 253);
+        ExpectProgressWindow();
+        rig.WriteWithProgress();
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].text, QString::fromStdString(GetLangText(2005)));
+        // The blocks from 0x1FF0 on were read back, one reply each.
+        ASSERT_EQ(rig.duringCheck.size(), static_cast<std::size_t>((0x4000 - 0x1FF0) / 16));
+        // The write itself had reached 100 first.
+        ASSERT_FALSE(rig.progress.empty());
+        EXPECT_EQ(rig.progress.back(), 100);
+        const QString title = QString::fromStdString(GetOptionText(60332));
+        const QString caption = QString::fromStdString(GetOptionText(60333));
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_NE(title.toStdString(), MessageTable().MsgProgressTitle[kLinkWrite][language]);
+        std::vector<int> bars;
+        for (const ProgressShown& shown : rig.duringCheck) {
+            EXPECT_EQ(shown.title, title);
+            EXPECT_EQ(shown.caption, caption);
+            bars.push_back(shown.bar);
+        }
+        EXPECT_EQ(bars.front(), 0);
+        EXPECT_GE(bars.back(), 99);
+        EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
+        // What was written is in the radio.
+        for (std::size_t a = 0x100; a < kRadioImageSize; a += 97) EXPECT_EQ(rig.radio.Memory()[a], a % 253);
+    }
+}
+
+TEST_F(FrmProgressTest, TheCheckCaptionStandsInFrontOfThePercentageInBothLanguages) {
+    for (int language : {1, 2}) {
+        UseLanguage(language);
+        FrmProgress window(kLinkWrite);
+        window.SetProgressValue(100);
+        window.SetCheckValue(3);
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(window.Checking());
+        EXPECT_EQ(window.windowTitle().toStdString(), GetOptionText(60332));
+        EXPECT_EQ(window.Label1->text().toStdString(), GetOptionText(60333));
+        EXPECT_EQ(window.ProgressBar1->value(), 3);
+        EXPECT_EQ(window.Label2->text(), QStringLiteral("3%"));
+        const int gap = window.Label2->x() - (window.Label1->x() + window.Label1->width());
+        EXPECT_EQ(gap, TwipsToPixelsX(10));
+        EXPECT_GE(window.Label1->x(), 0) << "the caption runs off the window";
+    }
+}
+
 TEST_F(ProgressTransferTest, FirstSendFailingEndsWithTheFailureTextAndClosesTheWindow) {
     const struct {
         int mode;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/lang_text.h"
 #include "core/message_tables.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -23,6 +24,10 @@ std::vector<FrmProgress*>& LoadedWindows() {
 
 // Gap between the caption and the percentage, in twips.
 constexpr int kLabelGapTwips = 10;
+
+// Section "OPTION": the title and the caption while a write is read back.
+constexpr int kOptionCheckingTitle = 60332;
+constexpr int kOptionCheckingCaption = 60333;
 
 }  // namespace
 
@@ -73,6 +78,16 @@ void FrmProgress::SetProgressValue(int rValue) {
     Label2->setText(QString::number(value) + QLatin1Char('%'));
 }
 
+void FrmProgress::SetCheckValue(int rValue) {
+    if (!checking_) {
+        checking_ = true;
+        setWindowTitle(QString::fromStdString(GetOptionText(kOptionCheckingTitle)));
+        Label1->setText(QString::fromStdString(GetOptionText(kOptionCheckingCaption)));
+        JustSize();
+    }
+    SetProgressValue(rValue);
+}
+
 void FrmProgress::showEvent(QShowEvent* event) {
     Dialog::showEvent(event);
     if (startQueued_) return;
@@ -96,6 +111,10 @@ void FrmProgress::StartOnce() {
 
 void FrmProgress::SetLoadedProgressValue(int percent) {
     for (FrmProgress* window : std::vector<FrmProgress*>(LoadedWindows())) window->SetProgressValue(percent);
+}
+
+void FrmProgress::SetLoadedCheckValue(int percent) {
+    for (FrmProgress* window : std::vector<FrmProgress*>(LoadedWindows())) window->SetCheckValue(percent);
 }
 
 void FrmProgress::CloseLoadedProgress() {

@@ -36,6 +36,11 @@ public:
     // The bar and the percentage text; a value outside 0..100 is shown at
     // the nearer bound.
     void SetProgressValue(int rValue);
+    // The read-back of a write: the title and caption say that the written
+    // data is being checked (from the first call on), and the bar and the
+    // percentage show how far that check is.
+    void SetCheckValue(int rValue);
+    bool Checking() const { return checking_; }
     // Unloads the window (its modal show returns); safe before the show.
     void CloseProgress() { Unload(QDialog::Accepted); }
     // True once the start callback has run.
@@ -44,6 +49,7 @@ public:
     // What the link's SetProgressValue and CloseProgress act on: every
     // progress window that is loaded (built and not destroyed yet).
     static void SetLoadedProgressValue(int percent);
+    static void SetLoadedCheckValue(int percent);
     static void CloseLoadedProgress();
     static int LoadedCount();
 
@@ -62,6 +68,7 @@ private:
     StartTransfer start_;
     bool startQueued_ = false;
     bool started_ = false;
+    bool checking_ = false;
 };
 
 // Builds the progress window of `linkMode`, shows it modally through the

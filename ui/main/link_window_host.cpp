@@ -63,6 +63,8 @@ void LinkWindowHost::SetProgressValue(int percent) { FrmProgress::SetLoadedProgr
 
 void LinkWindowHost::CloseProgress() { FrmProgress::CloseLoadedProgress(); }
 
+void LinkWindowHost::SetCheckProgress(int percent) { FrmProgress::SetLoadedCheckValue(percent); }
+
 std::string LinkWindowHost::BandText() { return Program().BandInfoText; }
 
 std::int16_t LinkWindowHost::IdentFlag() { return Data().FeatureSwitches.IdentFlag; }

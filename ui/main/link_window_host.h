@@ -41,6 +41,7 @@ public:
     void PostEmbeddedInfo(InteractionTicket ticket) override;
     void SetProgressValue(int percent) override;
     void CloseProgress() override;
+    void SetCheckProgress(int percent) override;
 
     // DataModelHooks over the working data.
     std::string BandText() override;

@@ -68,6 +68,7 @@ private:
         void PostEmbeddedInfo(InteractionTicket ticket) override;
         void SetProgressValue(int percent) override { rig_.windows.SetProgressValue(percent); }
         void CloseProgress() override { rig_.windows.CloseProgress(); }
+        void SetCheckProgress(int percent) override { rig_.windows.SetCheckProgress(percent); }
 
     private:
         void Posted();
