@@ -38,7 +38,15 @@ void FrmOption::BuildControls() {
     rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
     rows_.OnClick("Check1", [this](int i) { Check1_Click(i); });
     rows_.OnClick("Check2", [this](int) { Check2_Click(); });
+    SetUpTextBoxes();
+    const OkCancelButtons buttons = AddOkCancel(this, {5800, 5100, 1200, 400}, {7200, 5100, 1200, 400},
+                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
+    rows_.ChainTabs({CommandOK, CommandCancel});
+}
 
+void FrmOption::SetUpTextBoxes() {
     for (int i = 0; i < kOptionMessageBoxes; ++i) {
         TextBox* box = Text1[i];
         box->setAlignment(Qt::AlignCenter);
@@ -56,12 +64,6 @@ void FrmOption::BuildControls() {
     Text2->SetSelectAllOnFocus(true);
     HookTextBox(Text2);
     password_.Attach(Text2);
-
-    const OkCancelButtons buttons = AddOkCancel(this, {5800, 5100, 1200, 400}, {7200, 5100, 1200, 400},
-                                                [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
-    CommandOK = buttons.OK;
-    CommandCancel = buttons.Cancel;
-    rows_.ChainTabs({CommandOK, CommandCancel});
 }
 
 void FrmOption::Form_Load() {

@@ -80,6 +80,8 @@ public:
 
 private:
     void BuildControls();
+    // The message boxes' and the password box's typing rules.
+    void SetUpTextBoxes();
     void Form_Load();
     void ShowOptionData();
 
