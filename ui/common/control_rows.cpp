@@ -108,8 +108,9 @@ void ControlRows::OnClick(std::string_view array, std::function<void(int)> handl
     for (const BuiltControl& b : built_) {
         if (!b.Row->Name.Is(array)) continue;
         const int index = b.Row->Name.Index;
-        if (auto* list = qobject_cast<ListBox*>(b.Control)) list->SetOnClick([handler, index] { handler(index); });
-        else if (auto* check = qobject_cast<CheckBox*>(b.Control)) check->SetOnClick([handler, index] { handler(index); });
+        auto click = [handler, index] { handler(index); };
+        if (auto* list = qobject_cast<ListBox*>(b.Control)) list->SetOnClick(click);
+        else if (auto* check = qobject_cast<CheckBox*>(b.Control)) check->SetOnClick(click);
         else continue;
         any = true;
     }
@@ -177,7 +178,8 @@ std::vector<PrintedLine> ControlRows::PrintedLines(int first, int last) const {
         if (p.Line < first || p.Line > last || p.Line <= 0) continue;
         PrintedLine& line = lines[p.Line];
         line.Line = p.Line;
-        if (p.LabelAt >= 0) line.Items.push_back({p.LabelAt, b.Label ? static_cast<QWidget*>(b.Label) : b.Control, true});
+        const QWidget* caption = b.Label ? static_cast<QWidget*>(b.Label) : b.Control;
+        if (p.LabelAt >= 0) line.Items.push_back({p.LabelAt, caption, true});
         if (p.ValueAt >= 0) line.Items.push_back({p.ValueAt, b.Control, false});
     }
     std::vector<PrintedLine> out;
