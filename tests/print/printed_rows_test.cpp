@@ -35,7 +35,7 @@ const ControlTable& Table() {
              .Hidden = true, .Print = {2, 55, 75}},
             {.Kind = Frame, .Name = {"Frame1"}, .Literal = "Group", .Place = {120, 1200, 3000, 900},
              .Hidden = true, .Print = {3, 10}},
-            {.Kind = Check, .Name = {"Check1"}, .Literal = "Beep", .Place = {120, 300, 2000, 330}, .In = "Frame1",
+            {.Kind = Check, .Name = {"Check1"}, .Literal = "Beep", .Place = {120, 300, 2000, 330}, .In = {"Frame1"},
              .Field = &Settings::Beep, .Print = {4, 15, 50}},
             {.Name = {"Combo1", 2}, .Label = {"Label1", 2}, .Literal = "First", .Place = {2000, 2400, 1500, 330},
              .Items = [] { return ListItems{"A"}; }, .Field = &Settings::Mode, .Print = {1, 10, 50}},

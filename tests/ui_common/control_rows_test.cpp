@@ -54,13 +54,27 @@ const ControlTable& KitTable() {
              .Hidden = true, .Print = {2, 55, 75}},
             {.Kind = Frame, .Name = {"Frame1"}, .Literal = "Group", .Place = {240, 1200, 3000, 1005},
              .Print = {3, 10}},
-            {.Kind = Check, .Name = {"Check1"}, .Literal = "Beep", .Place = {120, 300, 2400, 330}, .In = "Frame1",
+            {.Kind = Check, .Name = {"Check1"}, .Literal = "Beep", .Place = {120, 300, 2400, 330}, .In = {"Frame1"},
              .Field = &KitRecord::Beep, .Tab = 3, .Print = {4, 15, 50}},
             {.Kind = Text, .Name = {"Text1"}, .Label = {"Label2"}, .Literal = "Name",
              .Place = {3600, 2400, 1200, 330}, .LabelPlace = TwipsPlace{2400, 2400, 600, 255}, .Tab = 4},
             {.Kind = Label, .Name = {"Label3"}, .Literal = "fixed", .Place = {120, 3000, 1005, 255}},
             // Never filled, edits nothing.
             {.Name = {"Combo1", 3}, .Place = {4500, 240, 900, 330}, .Hidden = true},
+        }};
+    return table;
+}
+
+// Rows on a page the dialog built, a button among them.
+const ControlTable& PageTable() {
+    using enum ControlKind;
+    static const ControlTable table{
+        .Form = {.Name = "FrmPaged"},
+        .Rows = {
+            {.Name = {"Combo1", 0}, .Place = {120, 120, 900, 330}, .In = {"Page", 1}, .Tab = 2},
+            {.Name = {"Combo1", 2}, .Place = {120, 600, 900, 330}, .In = {"Page", 1}, .Tab = 3},
+            {.Kind = Button, .Name = {"Command1"}, .Literal = "Special", .Place = {1200, 120, 1200, 375},
+             .In = {"Page", 1}, .Tab = 1},
         }};
     return table;
 }
@@ -84,6 +98,18 @@ public:
 };
 
 using ControlRowsTest = UiTest;
+
+// The controls Tab visits, from the form on.
+QStringList TabChain(QWidget& form) {
+    QStringList chain;
+    QWidget* w = &form;
+    for (int n = 0; n < 100; ++n) {
+        w = w->nextInFocusChain();
+        if (w == &form) break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&form)) chain << w->objectName();
+    }
+    return chain;
+}
 
 TEST_F(ControlRowsTest, BuildNamesPlacesAndHidesEveryRowInTableOrder) {
     KitForm f;
@@ -175,14 +201,7 @@ TEST_F(ControlRowsTest, FillLoadAndStoreGoThroughEachRowsFieldAndValueRule) {
 TEST_F(ControlRowsTest, ChainTabsFollowsTheTabPlacesThenTheControlsAfter) {
     KitForm f;
     f.rows.ChainTabs({f.OK, f.Cancel});
-    QStringList chain;
-    QWidget* w = &f;
-    for (int n = 0; n < 100; ++n) {
-        w = w->nextInFocusChain();
-        if (w == &f) break;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&f)) chain << w->objectName();
-    }
-    EXPECT_EQ(chain, (QStringList{"Combo1_1", "Combo1_0", "Check1", "Text1", "CommandOK", "CommandCancel"}));
+    EXPECT_EQ(TabChain(f), (QStringList{"Combo1_1", "Combo1_0", "Check1", "Text1", "CommandOK", "CommandCancel"}));
 }
 
 TEST_F(ControlRowsTest, PrintedLinesHoldTheirRowsSideBySideInLineOrder) {
@@ -207,6 +226,35 @@ TEST_F(ControlRowsTest, PrintedLinesHoldTheirRowsSideBySideInLineOrder) {
     ASSERT_EQ(some.size(), 2u);
     EXPECT_EQ(some.front().Line, 2);
     EXPECT_EQ(some.back().Line, 3);
+}
+
+TEST_F(ControlRowsTest, RowsStandOnAParentTheDialogBuiltAndButtonsClickAndTab) {
+    Dialog form;
+    QWidget* page = NewControl<QWidget>(&form, QStringLiteral("Page_1"), {60, 60, 3000, 2000});
+    ControlRows rows(PageTable());
+    rows.Build(&form, {{{"Page", 1}, page}});
+    rows.Caption();
+    auto* button = rows.Get<QPushButton>("Command1");
+    EXPECT_EQ(button->parentWidget(), page);
+    EXPECT_EQ(rows.Get<ListBox>("Combo1", 2)->parentWidget(), page);
+    EXPECT_EQ(button->text(), "Special");
+    EXPECT_FALSE(button->autoDefault());
+    EXPECT_FALSE(button->isDefault());
+    int clicked = 0;
+    rows.OnClick("Command1", [&clicked](int index) { clicked += 10 + index; });
+    button->click();
+    EXPECT_EQ(clicked, 9);
+    // The form leaves Combo1(1) out on purpose.
+    std::array<ListBox*, 3> lists{};
+    rows.Bind("Combo1", lists, {1});
+    EXPECT_EQ(lists[0], rows.Get<ListBox>("Combo1", 0));
+    EXPECT_EQ(lists[1], nullptr);
+    EXPECT_EQ(lists[2], rows.Get<ListBox>("Combo1", 2));
+    EXPECT_THROW(rows.Bind("Combo1", lists), std::logic_error);
+    rows.ChainTabs();
+    // The chain is a ring; its first control keeps the place it was built in
+    // (here last), the others follow it.
+    EXPECT_EQ(TabChain(form), (QStringList{"Combo1_0", "Combo1_2", "Command1"}));
 }
 
 TEST_F(ControlRowsTest, NamesAndRecordsTheTableLacksAreFaultsOfTheProgram) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <map>
 
@@ -30,6 +31,12 @@ QWidget* NewControlOf(ControlKind kind, QWidget* parent, const QString& name, co
             panel->setFrameShape(QFrame::StyledPanel);
             return panel;
         }
+        case ControlKind::Button: {
+            auto* button = NewControl<QPushButton>(parent, name, place);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            return button;
+        }
     }
     return nullptr;
 }
@@ -55,8 +62,9 @@ QString ControlName::ObjectName() const {
     return Index < 0 ? array : QStringLiteral("%1_%2").arg(array).arg(Index);
 }
 
-void ControlRows::Build(Dialog* form) {
+void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
     form_ = form;
+    parents_.assign(parents.begin(), parents.end());
     const FormRow& f = table_.Form;
     if (f.Name) form->setObjectName(QString::fromLatin1(f.Name));
     if (f.Width > 0 && f.Height > 0) form->SetClientSizeTwips(f.Width, f.Height);
@@ -64,7 +72,7 @@ void ControlRows::Build(Dialog* form) {
     built_.clear();
     built_.reserve(table_.Rows.size());
     for (const ControlRow& row : table_.Rows) {
-        QWidget* parent = row.In ? Get<QWidget>(row.In) : form;
+        QWidget* parent = row.In ? Get<QWidget>(row.In.Array, row.In.Index) : form;
         BuiltControl b;
         b.Row = &row;
         if (row.Label) {
@@ -83,6 +91,8 @@ void ControlRows::Build(Dialog* form) {
 }
 
 QWidget* ControlRows::Find(std::string_view array, int index) const {
+    for (const Parent& p : parents_)
+        if (p.Name.Is(array) && p.Name.Index == index) return p.Widget;
     for (const BuiltControl& b : built_) {
         if (b.Row->Name.Is(array) && b.Row->Name.Index == index) return b.Control;
         if (b.Label && b.Row->Label.Is(array) && b.Row->Label.Index == index) return b.Label;
@@ -111,6 +121,8 @@ void ControlRows::OnClick(std::string_view array, std::function<void(int)> handl
         auto click = [handler, index] { handler(index); };
         if (auto* list = qobject_cast<ListBox*>(b.Control)) list->SetOnClick(click);
         else if (auto* check = qobject_cast<CheckBox*>(b.Control)) check->SetOnClick(click);
+        else if (auto* button = qobject_cast<QPushButton*>(b.Control))
+            QObject::connect(button, &QPushButton::clicked, button, click);
         else continue;
         any = true;
     }

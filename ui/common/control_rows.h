@@ -14,7 +14,10 @@
 // key filter, a list built from other lists) stays hand-written in the
 // dialog, which reaches its controls by their designer names.
 //
-//   const ControlTable& FrmFoo::Table() {
+// A dialog keeps its table in frm_<name>_rows.cpp, as a static Table() of
+// its class, and its kit (the controls built from it) as a member:
+//
+//   const ControlTable& FrmFoo::Table() {           // frm_foo_rows.cpp
 //       using enum ControlKind;
 //       static const ControlTable table{
 //           .Form = {.Name = "FrmFoo", .Caption = 3000, .Width = 5000, .Height = 2400, .Labels = {.Gap = 100}},
@@ -22,15 +25,19 @@
 //               {.Name = {"Combo1", 0}, .Label = {"Label1", 0}, .Caption = 3001, .Place = {2280, 240, 1500, 330},
 //                .ItemIds = {3010, 3011}, .Field = &FooRecord::Mode, .Tab = 1, .Print = {1, 10, 50}},
 //               {.Name = {"Combo1", 1}, .Label = {"Label1", 1}, .Caption = 3002, .Place = {2280, 720, 1500, 330},
-//                .Items = DelayItems, .Field = &FooRecord::Delay, .Value = {.Offset = 5}, .Tab = 2,
-//                .Print = {2, 10, 50}},
-//               {.Kind = Check, .Name = {"Check1"}, .Caption = 3003, .Place = {240, 1200, 3000, 330},
-//                .Field = &FooRecord::Beep, .Tab = 3, .Print = {3, 10, 50}},
+//                .Items = DelayItems, .Field = &FooRecord::Delay, .Value = {.Offset = 5}, .Hidden = true},
+//               {.Kind = Frame, .Name = {"Frame1"}, .Caption = 3003, .Place = {120, 1200, 4700, 800},
+//                .Print = {2, 10}},
+//               {.Kind = Check, .Name = {"Check1"}, .Caption = 3004, .Place = {240, 300, 3000, 330},
+//                .In = {"Frame1"}, .Field = &FooRecord::Beep, .Tab = 2, .Print = {3, 15, 50}},
 //           }};
 //       return table;
 //   }
 //
-//   FrmFoo::FrmFoo(QWidget* parent) : Dialog(parent), rows_(Table()) {
+//   // frm_foo.h:  static const ControlTable& Table();
+//   //             const ControlRows& Rows() const { return rows_; }
+//   //             ControlRows rows_{Table()};
+//   void FrmFoo::BuildControls() {
 //       rows_.Build(this);                       // every control, named, placed, hidden or not
 //       rows_.Bind("Label1", Label1);            // the designer names the code uses
 //       rows_.Bind("Combo1", Combo1);
@@ -38,18 +45,25 @@
 //       rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
 //       ... OK and Cancel (AddOkCancel), anything no row kind covers (NewControl) ...
 //       rows_.ChainTabs({CommandOK, CommandCancel});
-//       rows_.Caption();                         // the load: captions,
-//       rows_.Fill();                            // list items,
-//       rows_.Load(copy_);                       // the record shown, row by row, events running
+//   }
+//   void FrmFoo::Form_Load() {
+//       rows_.Caption();                         // captions, labels placed
+//       rows_.Fill();                            // list items
+//       copy_ = Data().Radio.Settings.Foo;
+//       rows_.Load(copy_);                       // the record shown, row by row, click handlers running
 //   }
 //   void FrmFoo::CommandOK_Click() { rows_.Store(copy_); ... }
-//   // and the report:  PrintControlRows(report, dialog->Rows());   (print/printed_rows.h)
+//   // The report (print/printed_rows.h), the dialog loaded hidden:
+//   //   PrintControlRows(report, dialog->Rows());
 //
 // Rows are built, captioned, filled and loaded in table order; a row's
 // label is built just before its control. Showing a value runs the
 // control's click handler as a user's change does (the loads rely on it).
+// Rows that repeat (a column of like lists) may be made in a loop: the
+// table is an ordinary vector, built once.
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -73,8 +87,10 @@ class Dialog;
 
 // The kind of a row's control: a label on its own, a drop-down list
 // (ListBox), a check box (CheckBox), a text box (TextBox), a frame with a
-// caption (QGroupBox), a plain framed panel (QFrame).
-enum class ControlKind { Label, List, Check, Text, Frame, Panel };
+// caption (QGroupBox), a plain framed panel (QFrame), a button that Enter
+// never presses (QPushButton). Controls of other kinds (a grid, a tab
+// control, a multi-line box) the dialog builds itself with NewControl.
+enum class ControlKind { Label, List, Check, Text, Frame, Panel, Button };
 
 // A designer name: "Combo1" with index 3 is the object "Combo1_3"; a single
 // control ("Check2") has no index.
@@ -115,7 +131,9 @@ struct ControlRow {
     // control and, once captioned, sized to its caption with its right edge
     // the table's gap left of the control.
     std::optional<TwipsPlace> LabelPlace{};
-    const char* In = nullptr;  // the frame or panel it stands in; Place is inside it
+    // The frame or panel it stands in (a row before it, or a parent the
+    // dialog hands to Build); Place is inside it.
+    ControlName In{};
     // List items: texts by id, else made at load; a list with neither is
     // never filled.
     std::vector<int> ItemIds{};
@@ -124,7 +142,9 @@ struct ControlRow {
     // a control whose value the dialog handles itself.
     RecordField Field{};
     ListValue Value{};  // lists: how the field's value selects an item
-    bool Hidden = false;  // never shown, still filled, loaded and stored
+    // Hidden from the design on: still filled, loaded, stored and printed;
+    // only the dialog's own rules ever show it.
+    bool Hidden = false;
     // Its place in the tab order, 1 first; 0 keeps the place it was built in
     // (controls never shown).
     int Tab = 0;
@@ -187,9 +207,16 @@ public:
     const ControlTable& Table() const { return table_; }
     const std::vector<BuiltControl>& Controls() const { return built_; }
 
+    // A parent built by the dialog (a tab page, say) that rows name as In.
+    struct Parent {
+        ControlName Name;
+        QWidget* Widget = nullptr;
+    };
+
     // Names and sizes `form` and builds every row's control (and label) on
-    // it, at its place, in table order; controls marked hidden are hidden.
-    void Build(Dialog* form);
+    // it or on the parent it names, at its place, in table order; controls
+    // marked hidden are hidden.
+    void Build(Dialog* form, std::initializer_list<Parent> parents = {});
 
     // The control or label of that designer name; throws std::logic_error
     // when there is none of type W (a fault of the table or the dialog).
@@ -199,19 +226,26 @@ public:
         if (!w) Missing(array, index);
         return w;
     }
-    // Element i of `out` := control or label `array`(i), for every i; throws
-    // when one is missing.
+    // Element i of `out` := control or label `array`(i), for every i but the
+    // indexes the form leaves `absent` (those stay null); throws when one is
+    // missing.
     template <class W, std::size_t N>
-    void Bind(std::string_view array, std::array<W*, N>& out) const {
-        for (std::size_t i = 0; i < N; ++i) out[i] = Get<W>(array, static_cast<int>(i));
+    void Bind(std::string_view array, std::array<W*, N>& out, std::initializer_list<int> absent = {}) const {
+        for (std::size_t i = 0; i < N; ++i) {
+            const int index = static_cast<int>(i);
+            const bool skipped = std::find(absent.begin(), absent.end(), index) != absent.end();
+            out[i] = skipped ? nullptr : Get<W>(array, index);
+        }
     }
 
-    // The click of every list and check box of that array (or of the single
-    // control) runs `handler` with the control's index (-1 for a single one).
+    // The click of every list, check box and button of that array (or of the
+    // single control) runs `handler` with the control's index (-1 for a
+    // single one).
     void OnClick(std::string_view array, std::function<void(int index)> handler) const;
 
     // Chains the tab order: the rows with a tab place, in its order, then
-    // `after` (OK and Cancel).
+    // `after` (OK and Cancel). As with QWidget::setTabOrder, the first of
+    // them keeps its place in the focus chain and the others follow it.
     void ChainTabs(std::initializer_list<QWidget*> after = {}) const;
 
     // Captions the form and every row, places the labels beside their
@@ -253,6 +287,7 @@ private:
 
     const ControlTable& table_;
     Dialog* form_ = nullptr;
+    std::vector<Parent> parents_;
     std::vector<BuiltControl> built_;
 };
 

@@ -113,11 +113,11 @@ const ControlTable& FrmOption::Table() {
             {.Kind = Panel, .Name = {"Frame1"}, .Place = {5000, Row(5), 3400, 1400}},
             {.Kind = Check, .Name = {"Check1", 0}, .Caption = 1730, .Place = {9200, Row(10), 2000, kListHeight},
              .Field = &O::FunctionOperation, .Hidden = true},
-            {.Kind = Check, .Name = {"Check1", 1}, .Caption = 1731, .Place = InFrame(1), .In = "Frame1",
+            {.Kind = Check, .Name = {"Check1", 1}, .Caption = 1731, .Place = InFrame(1), .In = {"Frame1"},
              .Field = &O::InternalFunctionOperation, .Tab = 24, .Print = {20, 10, 55}},
-            {.Kind = Check, .Name = {"Check1", 2}, .Caption = 1732, .Place = InFrame(2), .In = "Frame1",
+            {.Kind = Check, .Name = {"Check1", 2}, .Caption = 1732, .Place = InFrame(2), .In = {"Frame1"},
              .Field = &O::InitialiseKeys, .Tab = 25, .Print = {21, 10, 55}},
-            {.Kind = Check, .Name = {"Check1", 3}, .Caption = 1733, .Place = InFrame(3), .In = "Frame1",
+            {.Kind = Check, .Name = {"Check1", 3}, .Caption = 1733, .Place = InFrame(3), .In = {"Frame1"},
              .Field = &O::TailToneElimination, .Tab = 26, .Print = {22, 10, 55}},
         }};
     return table;
