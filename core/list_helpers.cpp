@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lang_text.h"
+
 namespace k26 {
 namespace {
 
@@ -11,6 +13,20 @@ int FindItem(const ListItems& items, std::string_view text) {
 }
 
 }  // namespace
+
+ListItems TextItems(std::initializer_list<int> ids) { return TextItems(std::vector<int>(ids)); }
+
+ListItems TextItems(const std::vector<int>& ids) {
+    ListItems items;
+    for (int id : ids) items.push_back(GetLangText(id));
+    return items;
+}
+
+ListItems NumberTextItems(int first, int last) {
+    ListItems items;
+    for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
+    return items;
+}
 
 std::string ComboTextMatching(const ListItems& items, std::string_view text) {
     if (items.empty()) return {};

@@ -25,10 +25,7 @@ constexpr TwipsPlace kItemPlaces[kPrintItemCount] = {
 constexpr bool IsInvisibleItem(int i) { return i == 1 || i == 2; }
 
 QPushButton* AddButton(QWidget* form, const char* name, const TwipsPlace& place) {
-    auto* button = new QPushButton(form);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(button, place);
-    return button;
+    return NewControl<QPushButton>(form, QString::fromLatin1(name), place);
 }
 
 }  // namespace
@@ -42,11 +39,9 @@ void FrmPrintList::BuildControls() {
     setObjectName(QStringLiteral("FrmPrintList"));
     SetClientSizeTwips(6795, 3705);
     for (int i = 0; i < kPrintItemCount; ++i) {
-        Check1[i] = new CheckBox(this);
-        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        Check1[i] = NewControl<CheckBox>(this, QStringLiteral("Check1_%1").arg(i), kItemPlaces[i]);
         if (IsInvisibleItem(i)) Check1[i]->hide();
     }
-    PlaceTable(Check1, kItemPlaces);
     CommandSelAll = AddButton(this, "CommandSelAll", {4800, 960, 1575, 345});
     CommandClrAll = AddButton(this, "CommandClrAll", {4800, 1320, 1575, 345});
     CommandSet = AddButton(this, "CommandSet", {4800, 1680, 1575, 345});

@@ -1,9 +1,8 @@
-// The OK/Cancel block and the placement table.
+// The OK/Cancel block and the one way to build a placed control.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -55,17 +54,20 @@ TEST_F(DialogKit, EmptyHandlersConnectNothing) {
     EXPECT_FALSE(form.IsUnloaded());
 }
 
-TEST_F(DialogKit, PlaceTablePutsEachControlAtItsPlaceAndSkipsWhatIsMissing) {
+TEST_F(DialogKit, NewControlNamesAControlOnItsParentAndPlacesItWhenAPlaceIsGiven) {
     QWidget form;
-    std::array<QLabel*, 4> labels{new QLabel(&form), nullptr, new QLabel(&form), new QLabel(&form)};
-    const TwipsPlace places[] = {{120, 240, 1200, 330}, {0, 0, 15, 15}, {2280, 1200, 1080, 330}};
-    const QRect untouched = labels[3]->geometry();
-    EXPECT_EQ(PlaceTable(labels, places), 2u);
-    EXPECT_EQ(GeometryTwips(labels[0]), places[0]);
-    EXPECT_EQ(GeometryTwips(labels[2]), places[2]);
-    EXPECT_EQ(labels[3]->geometry(), untouched);  // no place for it
-    std::vector<QWidget*> none;
-    EXPECT_EQ(PlaceTable(none, places), 0u);
+    QWidget* frame = NewControl<QWidget>(&form, QStringLiteral("Frame1"), {120, 240, 3000, 1500});
+    auto* label = NewControl<QLabel>(frame, QStringLiteral("Label1_3"), {2280, 1200, 1080, 330});
+    EXPECT_EQ(label->objectName(), "Label1_3");
+    EXPECT_EQ(label->parentWidget(), frame);
+    EXPECT_EQ(GeometryTwips(frame), (TwipsPlace{120, 240, 3000, 1500}));
+    EXPECT_EQ(GeometryTwips(label), (TwipsPlace{2280, 1200, 1080, 330}));
+    // Without a place it keeps the geometry a new control has.
+    auto* unplaced = NewControl<QLabel>(&form, QStringLiteral("Label2"));
+    EXPECT_EQ(unplaced->objectName(), "Label2");
+    const QLabel plain(&form);
+    EXPECT_EQ(unplaced->geometry(), plain.geometry());
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1_3")), label);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "ui/channels/frm_model.h"
 
-#include <array>
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +14,6 @@
 #include "platform/text_box.h"
 #include "platform/qt_text.h"
 #include "platform/placement.h"
-#include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
 
@@ -24,21 +21,44 @@ namespace k26 {
 namespace {
 
 constexpr int kRowHeight = 300;
-constexpr int kLabelGap = 50;  // between a model label and its list
-
-// The limit rows, in the order label, box, label, box, label.
-constexpr TwipsPlace kRxRow[] = {{240, 900, 420, kRowHeight},
-                                 {660, 900, 1260, kRowHeight},
-                                 {1980, 900, 180, kRowHeight},
-                                 {2160, 900, 1260, kRowHeight},
-                                 {3480, 900, 540, kRowHeight}};
-constexpr TwipsPlace kTxRow[] = {{240, 1380, 420, kRowHeight},
-                                 {660, 1380, 1260, kRowHeight},
-                                 {1980, 1380, 180, kRowHeight},
-                                 {2160, 1380, 1260, kRowHeight},
-                                 {3480, 1380, 540, kRowHeight}};
+constexpr TwipsPlace kModelList{1500, 240, 2520, 360};
+// The limit rows: "RX(" low "-" high "Mhz)", and the same for TX.
+constexpr TwipsPlace Opening(int top) { return {240, top, 420, kRowHeight}; }
+constexpr TwipsPlace Low(int top) { return {660, top, 1260, kRowHeight}; }
+constexpr TwipsPlace Dash(int top) { return {1980, top, 180, kRowHeight}; }
+constexpr TwipsPlace High(int top) { return {2160, top, 1260, kRowHeight}; }
+constexpr TwipsPlace Unit(int top) { return {3480, top, 540, kRowHeight}; }
+constexpr int kRx = 900;
+constexpr int kTx = 1380;
 
 }  // namespace
+
+const ControlTable& FrmModel::Table() {
+    using enum ControlKind;
+    static const ControlTable table{
+        .Form = {.Name = "FrmModel",
+                 .Caption = 2300,
+                 .Width = 4800,
+                 .Height = 4140,
+                 .Labels = {.Gap = 50, .Left = 240, .Width = 900, .Drop = 60}},
+        .Rows = {
+            {.Name = {"Combo1", 0}, .Label = {"Label1", 0}, .Caption = 2301, .Place = kModelList,
+             .Items = [] { return ListItems{Program().ProductName}; }},
+            // A model sub-list that the radio never needed: kept, never shown.
+            {.Name = {"Combo1", 1}, .Label = {"Label1", 1}, .Caption = 2302, .Place = kModelList, .Hidden = true},
+            {.Kind = Label, .Name = {"Label2", 0}, .Literal = "RX(", .Place = Opening(kRx)},
+            {.Kind = Label, .Name = {"Label2", 1}, .Literal = "-", .Place = Dash(kRx)},
+            {.Kind = Label, .Name = {"Label2", 2}, .Literal = "Mhz)", .Place = Unit(kRx)},
+            {.Kind = Label, .Name = {"Label2", 3}, .Literal = "TX(", .Place = Opening(kTx)},
+            {.Kind = Label, .Name = {"Label2", 4}, .Literal = "-", .Place = Dash(kTx)},
+            {.Kind = Label, .Name = {"Label2", 5}, .Literal = "Mhz)", .Place = Unit(kTx)},
+            {.Kind = Text, .Name = {"Text1", 0}, .Place = Low(kRx), .Tab = 1},
+            {.Kind = Text, .Name = {"Text1", 1}, .Place = High(kRx), .Tab = 2},
+            {.Kind = Text, .Name = {"Text1", 2}, .Place = Low(kTx), .Tab = 3},
+            {.Kind = Text, .Name = {"Text1", 3}, .Place = High(kTx), .Tab = 4},
+        }};
+    return table;
+}
 
 FrmModel::FrmModel(QWidget* parent) : Dialog(parent) {
     BuildControls();
@@ -46,45 +66,20 @@ FrmModel::FrmModel(QWidget* parent) : Dialog(parent) {
 }
 
 void FrmModel::BuildControls() {
-    setObjectName(QStringLiteral("FrmModel"));
-    SetClientSizeTwips(4800, 4140);
-
-    const auto name = [](QObject* o, const char* base, int index) {
-        o->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index));
-    };
-    for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(this);
-        name(Label1[i], "Label1", i);
-        Combo1[i] = new ListBox(this);
-        name(Combo1[i], "Combo1", i);
-    }
-    SetGeometryTwips(Label1[0], 240, 300, 900, kRowHeight);
-    SetGeometryTwips(Combo1[0], 1500, 240, 2520, 360);
-    // A model sub-list that the radio never needed: kept, never shown.
-    SetGeometryTwips(Label1[1], 240, 300, 900, kRowHeight);
-    SetGeometryTwips(Combo1[1], 1500, 240, 2520, 360);
-    Label1[1]->hide();
-    Combo1[1]->hide();
-
-    static const char* const kRowTexts[] = {"RX(", "-", "Mhz)", "TX(", "-", "Mhz)"};
-    for (int i = 0; i < 6; ++i) {
-        Label2[i] = new QLabel(QString::fromLatin1(kRowTexts[i]), this);
-        name(Label2[i], "Label2", i);
-    }
-    for (int i = 0; i < 4; ++i) {
-        Text1[i] = new TextBox(this);
-        name(Text1[i], "Text1", i);
+    rows_.Build(this);
+    rows_.Bind("Label1", Label1);
+    rows_.Bind("Combo1", Combo1);
+    rows_.Bind("Label2", Label2);
+    rows_.Bind("Text1", Text1);
+    for (TextBox* box : Text1) {
         // Only digits and the decimal point can be typed; Enter moves on,
         // the clipboard keys are refused, the focus selects the whole text.
-        Text1[i]->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
-        Text1[i]->SetSelectAllOnFocus(true);
+        box->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
+        box->SetSelectAllOnFocus(true);
     }
-    PlaceTable(std::array<QWidget*, 5>{Label2[0], Text1[0], Label2[1], Text1[1], Label2[2]}, kRxRow);
-    PlaceTable(std::array<QWidget*, 5>{Label2[3], Text1[2], Label2[4], Text1[3], Label2[5]}, kTxRow);
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    SetGeometryTwips(Text2, 240, 1860, 4320, 1560);
+    // The supported bands, for reading only.
+    Text2 = NewControl<QPlainTextEdit>(this, QStringLiteral("Text2"), {240, 1860, 4320, 1560});
     Text2->setEnabled(false);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,36 +88,23 @@ void FrmModel::BuildControls() {
     // The widget ends lines with LF alone.
     Text2->setPlainText(Qs(SupportedBandsText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    {
-        const auto buttons = AddOkCancel(this, {840, 3600, 1200, 400}, {2760, 3600, 1200, 400}, [this] { CommandOK_Click(); },
-                                         [this] { CommandCancel_Click(); });
-        CommandOK = buttons.OK;
-        CommandCancel = buttons.Cancel;
-    }
+    const auto buttons = AddOkCancel(this, {840, 3600, 1200, 400}, {2760, 3600, 1200, 400},
+                                     [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
     DisableAutoDefault(this);
-    setTabOrder(Text1[0], Text1[1]);
-    setTabOrder(Text1[1], Text1[2]);
-    setTabOrder(Text1[2], Text1[3]);
-    setTabOrder(Text1[3], CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    rows_.ChainTabs({CommandOK, CommandCancel});
 }
 
 void FrmModel::Form_Load() {
-    SetModelCaptions();
+    rows_.Caption();
+    rows_.Fill();
     FillModelLists();
     ShowBandLimits();
 }
 
-void FrmModel::SetModelCaptions() {
-    setWindowTitle(Qs(GetLangText(2300)));
-    Label1[0]->setText(Qs(GetLangText(2301)));
-    Label1[1]->setText(Qs(GetLangText(2302)));
-    for (int i = 0; i < 2; ++i) PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
-    SetOkCancelCaptions(this);
-}
-
 void FrmModel::FillModelLists() {
-    Combo1[0]->AddItem(Qs(Program().ProductName));
+    // The product is the only model: shown, and not to be changed.
     Combo1[0]->SetListIndex(0);
     Combo1[0]->setEnabled(false);
 }

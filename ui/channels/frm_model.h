@@ -10,6 +10,7 @@
 
 #include "core/band_limits.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -27,6 +28,9 @@ public:
     // does not show it.
     explicit FrmModel(QWidget* parent = nullptr);
 
+    // Every control of the dialog but the band list, one row each.
+    static const ControlTable& Table();
+
     void CommandOK_Click();
     void CommandCancel_Click();
 
@@ -42,11 +46,12 @@ public:
 private:
     void BuildControls();
     void Form_Load();
-    void SetModelCaptions();
     void FillModelLists();
     void ShowBandLimits();
     // Fits and orders the four boxes; returns the limits they now show.
     BandLimits ValidateBandLimits();
+
+    ControlRows rows_{Table()};
 };
 
 // Shows the band limits dialog modally (the main window's MnuModelInfo).

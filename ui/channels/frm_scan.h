@@ -16,6 +16,7 @@
 
 #include "core/scan_settings.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 
 class QLabel;
 class QPushButton;
@@ -49,6 +50,10 @@ public:
     // Builds and loads the dialog; does not show it.
     explicit FrmScan(QWidget* parent = nullptr);
 
+    // Every control of the dialog, one row each (frm_scan_rows.cpp).
+    static const ControlTable& Table();
+    const ControlRows& Rows() const { return rows_; }
+
     // Rebuilds the revert list for the selected priority mode and enables
     // the priority-channel lists that mode uses.
     void InitRevertList();
@@ -73,8 +78,6 @@ public:
 private:
     void BuildControls();
     void Form_Load();
-    void SetScanCaptions();
-    void FillScanLists();
     void ShowScanSettings();
     // After a priority-mode change: keeps the revert choice when the new
     // list offers it, else takes the first entry.
@@ -82,6 +85,7 @@ private:
     // The revert list's selection as a master index (0 when none).
     int RevertIndexOfSelection() const;
 
+    ControlRows rows_{Table()};
     ScanSettings scan_{};
     // The master indexes the revert list offers, in its order.
     std::vector<int> revertOffered_;

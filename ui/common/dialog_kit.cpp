@@ -9,11 +9,10 @@ namespace {
 
 QPushButton* AddButton(QWidget* form, const char* name, int captionId, const TwipsPlace& place,
                        std::function<void()> onClick) {
-    auto* button = new QPushButton(LangText(captionId), form);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = NewControl<QPushButton>(form, QString::fromLatin1(name), place);
+    button->setText(LangText(captionId));
     button->setAutoDefault(false);
     button->setDefault(false);
-    PlaceTwips(button, place);
     if (onClick) QObject::connect(button, &QPushButton::clicked, form, [handler = std::move(onClick)] { handler(); });
     return button;
 }

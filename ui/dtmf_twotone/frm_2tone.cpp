@@ -67,8 +67,7 @@ void PlaceLabel(QLabel* label, const QWidget* control) {
 }
 
 TextBox* ToneTextBox(QWidget* parent, const QString& name, int maxLength) {
-    auto* box = new TextBox(parent);
-    box->setObjectName(name);
+    auto* box = NewControl<TextBox>(parent, name);
     box->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
     box->SetMaxLength(maxLength);
     box->SetSelectAllOnFocus(true);
@@ -87,12 +86,8 @@ void Frm2Tone::BuildControls() {
     SetClientSizeTwips(kClient.Width, kClient.Height);
     setFixedSize(size());
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    PlaceTwips(Picture1, kTab);
-    SSTab1 = new SSTab(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    PlaceTwips(SSTab1, kTab);
+    Picture1 = NewControl<QWidget>(this, QStringLiteral("Picture1"), kTab);
+    SSTab1 = NewControl<SSTab>(this, QStringLiteral("SSTab1"), kTab);
     BuildCodesTab(SSTab1->AddTab());
     BuildDecodeTab(SSTab1->AddTab());
     SSTab1->SetTab(kCodesTab);
@@ -104,8 +99,7 @@ void Frm2Tone::BuildControls() {
 }
 
 void Frm2Tone::BuildCodesTab(QWidget* page) {
-    MSHFlexGrid1 = new FlexGrid(page);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1 = NewControl<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->SetRows(kTwoToneGridRows);
     MSHFlexGrid1->SetCols(kTwoToneGridCols);
     MSHFlexGrid1->SetFixedRows(1);
@@ -118,8 +112,7 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
 
     Text1 = ToneTextBox(page, QStringLiteral("Text1"), 6);
     Text1->SetOnEnter([this] { Text1_Enter(); });
-    Text3 = new TextBox(page);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3 = NewControl<TextBox>(page, QStringLiteral("Text3"));
     Text3->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
     Text3->SetMaxLength(7);
     Text3->SetSelectAllOnFocus(true);
@@ -132,33 +125,24 @@ void Frm2Tone::BuildCodesTab(QWidget* page) {
     }
 
     for (int i = 0; i < kTimeListCount; ++i) {
-        Label1[i] = new QLabel(page);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = new ListBox(page);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Label1[i] = NewControl<QLabel>(page, QStringLiteral("Label1_%1").arg(i));
+        Combo1[i] = NewControl<ListBox>(page, QStringLiteral("Combo1_%1").arg(i), kTimeListPlaces[i]);
     }
-    PlaceTable(Combo1, kTimeListPlaces);
-    Check1 = new CheckBox(page);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    PlaceTwips(Check1, kCheck1);
+    Check1 = NewControl<CheckBox>(page, QStringLiteral("Check1"), kCheck1);
 }
 
 void Frm2Tone::BuildDecodeTab(QWidget* page) {
     for (int j = 0; j < kDecodeListCount; ++j) {
-        Label2[j] = new QLabel(page);
-        Label2[j]->setObjectName(QStringLiteral("Label2_%1").arg(j));
-        Combo2[j] = new ListBox(page);
-        Combo2[j]->setObjectName(QStringLiteral("Combo2_%1").arg(j));
+        Label2[j] = NewControl<QLabel>(page, QStringLiteral("Label2_%1").arg(j));
+        Combo2[j] = NewControl<ListBox>(page, QStringLiteral("Combo2_%1").arg(j), kDecodeListPlaces[j]);
         Combo2[j]->SetOnClick([this, j] { Combo2_Click(j); });
     }
-    PlaceTable(Combo2, kDecodeListPlaces);
     for (int k = 0; k < kToneBoxCount; ++k) {
-        Label3[k] = new QLabel(page);
-        Label3[k]->setObjectName(QStringLiteral("Label3_%1").arg(k));
+        Label3[k] = NewControl<QLabel>(page, QStringLiteral("Label3_%1").arg(k));
         Text2[k] = ToneTextBox(page, QStringLiteral("Text2_%1").arg(k), 6);
+        PlaceTwips(Text2[k], kToneBoxPlaces[k]);
         Text2[k]->SetOnLostFocus([this, k] { Text2_LostFocus(k); });
     }
-    PlaceTable(Text2, kToneBoxPlaces);
 }
 
 TwoToneSettings& Frm2Tone::Edited() { return Data().SettingsEditCopy.TwoTone; }

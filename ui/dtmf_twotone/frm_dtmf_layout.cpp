@@ -55,65 +55,49 @@ void FrmDTMF::BuildControls() {
     setObjectName(QStringLiteral("FrmDTMF"));
     SetClientSizeTwips(kClientWidth, kClientHeight);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, kFrame1);
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), kFrame1);
 
     for (int i = 0; i < kDtmfCodeBoxCount; ++i) {
         const bool memory = i < static_cast<int>(kDtmfCodeMemoryCount);
         QWidget* parent = memory ? static_cast<QWidget*>(Frame1) : this;
-        Label1[i] = new QLabel(parent);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Text2[i] = new TextBox(parent);
-        Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        // The memories in the frame, each label left of its box; the other
+        // codes each below its label.
+        const int top = memory ? kCodeRowTop + i * kCodeRowPitch : kLowerTop + (i - kDtmfPttIdBotBox) * kLowerPitch;
+        const TwipsPlace label = memory ? TwipsPlace{120, top + 30, 480, kRowHeight - 60}
+                                        : TwipsPlace{kRightLeft, top, kRightWidth, kLowerLabelHeight};
+        const TwipsPlace box = memory ? TwipsPlace{kCodeBoxLeft, top, kCodeBoxWidth, kRowHeight}
+                                      : TwipsPlace{kRightLeft, top + kLowerLabelHeight, kRightWidth, kRowHeight};
+        Label1[i] = NewControl<QLabel>(parent, QStringLiteral("Label1_%1").arg(i), label);
+        Text2[i] = NewControl<TextBox>(parent, QStringLiteral("Text2_%1").arg(i), box);
         Text2[i]->SetFilter(CharFilter::DtmfDigits().UpperCase());
         Text2[i]->SetMaxLength(DtmfBoxMaxLength(i));
         Text2[i]->SetSelectAllOnFocus(true);
         Text2[i]->SetOnGotFocus([this, i] { Text2_GotFocus(i); });
-        if (memory) {
-            const int top = kCodeRowTop + i * kCodeRowPitch;
-            SetGeometryTwips(Text2[i], kCodeBoxLeft, top, kCodeBoxWidth, kRowHeight);
-            SetGeometryTwips(Label1[i], 120, top + 30, 480, kRowHeight - 60);
-        } else {
-            const int top = kLowerTop + (i - kDtmfPttIdBotBox) * kLowerPitch;
-            SetGeometryTwips(Label1[i], kRightLeft, top, kRightWidth, kLowerLabelHeight);
-            SetGeometryTwips(Text2[i], kRightLeft, top + kLowerLabelHeight, kRightWidth, kRowHeight);
-        }
     }
-    Label2 = new QLabel(Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    PlaceTwips(Label2, kHint);
-    CommandSpecial = new QPushButton(Frame1);
-    CommandSpecial->setObjectName(QStringLiteral("CommandSpecial"));
-    PlaceTwips(CommandSpecial, kSpecial);
+    Label2 = NewControl<QLabel>(Frame1, QStringLiteral("Label2"), kHint);
+    CommandSpecial = NewControl<QPushButton>(Frame1, QStringLiteral("CommandSpecial"), kSpecial);
     connect(CommandSpecial, &QPushButton::clicked, this, [this] { CommandSpecial_Click(); });
 
     for (int i = 0; i < kListCount; ++i) {
-        Label3[i] = new QLabel(this);
-        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        SetGeometryTwips(Label3[i], kRightLeft, RowTop(i == kOwnIdLabel ? kOwnIdRow : kListRow[i]) + 45, 1200,
-                         kListHeight - 60);
+        Label3[i] = NewControl<QLabel>(this, QStringLiteral("Label3_%1").arg(i),
+                                       {kRightLeft, RowTop(i == kOwnIdLabel ? kOwnIdRow : kListRow[i]) + 45, 1200,
+                                        kListHeight - 60});
         if (i == kUnusedList) continue;  // Label3(4) labels the own-ID box
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        SetGeometryTwips(Combo1[i], kListLeft, RowTop(kListRow[i]), kListWidth, kListHeight);
+        Combo1[i] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(i),
+                                        {kListLeft, RowTop(kListRow[i]), kListWidth, kListHeight});
         Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
         if (kListRow[i] < 0) {
             Combo1[i]->hide();
             Label3[i]->hide();
         }
     }
-    Text3 = new TextBox(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3 = NewControl<TextBox>(this, QStringLiteral("Text3"), {kListLeft, RowTop(kOwnIdRow), kListWidth, kListHeight});
     Text3->SetFilter(CharFilter::Digits());
     Text3->SetMaxLength(static_cast<int>(kDtmfOwnIdDigits));
     Text3->SetSelectAllOnFocus(true);
     Text3->SetOnLostFocus([this] { Text3_LostFocus(); });
-    SetGeometryTwips(Text3, kListLeft, RowTop(kOwnIdRow), kListWidth, kListHeight);
 
-    Check1 = new CheckBox(this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    SetGeometryTwips(Check1, kRightLeft, kCheckTop, kRightWidth, kRowHeight);
+    Check1 = NewControl<CheckBox>(this, QStringLiteral("Check1"), {kRightLeft, kCheckTop, kRightWidth, kRowHeight});
 
     const OkCancelButtons buttons =
         AddOkCancel(this, kOk, kCancel, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });

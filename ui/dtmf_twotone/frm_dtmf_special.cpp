@@ -7,6 +7,7 @@
 #include "core/dtmf_codes.h"
 #include "core/lang_text.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
@@ -29,23 +30,14 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : Dialog(&owner), owner_(owner) {
 void FrmDTMFSpecial::BuildControls() {
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     SetClientSizeTwips(4320, 2280);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 120, 285, 1200, 255);
-    Combo1[0] = new ListBox(this);
-    Combo1[0]->setObjectName(QStringLiteral("Combo1_0"));
-    SetGeometryTwips(Combo1[0], 1800, 240, 2160, 315);
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {120, 285, 1200, 255});
+    Combo1[0] = NewControl<ListBox>(this, QStringLiteral("Combo1_0"), {1800, 240, 2160, 315});
     Combo1[0]->SetItems({QStringLiteral("ANI"), QStringLiteral("PTTID")});
     Combo1[0]->SetOnClick([this] { Combo1_Click(); });
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetGeometryTwips(Frame1, 120, 720, 4080, 735);
-    Label2 = new QLabel(Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    SetGeometryTwips(Label2, 120, 285, 1200, 255);
-    Text1 = new TextBox(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 720, 4080, 735});
+    Label2 = NewControl<QLabel>(Frame1, QStringLiteral("Label2"), {120, 285, 1200, 255});
+    Text1 = NewControl<TextBox>(Frame1, QStringLiteral("Text1"));
     Text1->SetFilter(CharFilter::Digits());
     Text1->SetMaxLength(3);
     Text1->SetSelectAllOnFocus(true);

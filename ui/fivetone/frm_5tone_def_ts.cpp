@@ -8,6 +8,7 @@
 #include "core/five_tone_standards.h"
 #include "core/five_tone_user_tones.h"
 #include "platform/char_filter.h"
+#include "platform/placement.h"
 #include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "ui/common/dialog_kit.h"
@@ -38,11 +39,10 @@ void Frm5ToneDefTS::BuildControls() {
     static constexpr char kNames[] = "0123456789ABCDEF";
     for (int d = 0; d < kDigits; ++d) {
         const int column = d / 8;
-        Label1[d] = new QLabel(QString(QLatin1Char(kNames[d])), this);
-        Label1[d]->setObjectName(QStringLiteral("Label1_%1").arg(d));
-        PlaceTwips(Label1[d], {kLabelLeft[column], RowTop(d % 8) + 30, 300, 270});
-        Text1[d] = new TextBox(this);
-        Text1[d]->setObjectName(QStringLiteral("Text1_%1").arg(d));
+        Label1[d] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(d),
+                                       {kLabelLeft[column], RowTop(d % 8) + 30, 300, 270});
+        Label1[d]->setText(QString(QLatin1Char(kNames[d])));
+        Text1[d] = NewControl<TextBox>(this, QStringLiteral("Text1_%1").arg(d));
         Text1[d]->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
         Text1[d]->SetMaxLength(6);
         Text1[d]->SetSelectAllOnFocus(true);

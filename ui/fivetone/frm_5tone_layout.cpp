@@ -65,8 +65,7 @@ constexpr TwipsPlace kCancelPlace = {13440, 9360, 1320, 420};
 
 // A box of hex digits, typed letters in upper case.
 TextBox* NewHexBox(QWidget* parent, const QString& name, int maxLength) {
-    auto* t = new TextBox(parent);
-    t->setObjectName(name);
+    auto* t = NewControl<TextBox>(parent, name);
     t->SetFilter(CharFilter::HexDigits().UpperCase());
     t->SetMaxLength(maxLength);
     t->SetSelectAllOnFocus(true);
@@ -79,9 +78,7 @@ void Frm5Tone::BuildControls() {
     setObjectName(QStringLiteral("Frm5Tone"));
     SetClientSizeTwips(kFormWidth, kFormHeight);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(Frame2, {60, 0, 7260, 3000});
+    Frame2 = NewControl<QGroupBox>(this, QStringLiteral("Frame2"), {60, 0, 7260, 3000});
 
     for (int i = 0; i < kCombo1Count; ++i) {
         Label1[i] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
@@ -93,21 +90,16 @@ void Frm5Tone::BuildControls() {
     Combo1[kFirstCodeDelay]->hide();
     Label1[kFirstCodeDelay]->hide();
 
-    Text2 = new TextBox(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = NewControl<TextBox>(this, QStringLiteral("Text2"));
     Text2->SetFilter(CharFilter::Digits());
     Text2->SetMaxLength(5);
     Text2->SetSelectAllOnFocus(true);
     PlaceTwips(Text2, kCombo1Places[0]);
 
-    Check1 = new CheckBox(this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    PlaceTwips(Check1, {kColumnA, RowTop(6), 2400, kListHeight});
+    Check1 = NewControl<CheckBox>(this, QStringLiteral("Check1"), {kColumnA, RowTop(6), 2400, kListHeight});
 
     for (int i = 0; i < 2; ++i) {
-        Frame1[i] = new QGroupBox(this);
-        Frame1[i]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        PlaceTwips(Frame1[i], kFrame1Places[i]);
+        Frame1[i] = NewControl<QGroupBox>(this, QStringLiteral("Frame1_%1").arg(i), kFrame1Places[i]);
         Label2[i] = NewControl<QLabel>(Frame1[i], QStringLiteral("Label2_%1").arg(i));
         PlaceTwips(Label2[i], {120, kText4Place.Top + 30, 600, kListHeight - 60});
         Text4[i] = NewHexBox(Frame1[i], QStringLiteral("Text4_%1").arg(i), 24);
@@ -120,16 +112,14 @@ void Frm5Tone::BuildControls() {
     Command2 = NewControl<QPushButton>(Frame1[0], QStringLiteral("Command2"), kSpecialInFrame);
     Command3 = NewControl<QPushButton>(Frame1[1], QStringLiteral("Command3"), kSpecialInFrame);
 
-    MSHFlexGrid1 = new FlexGrid(this);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1 = NewControl<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->SetRows(kGridRows);
     MSHFlexGrid1->SetCols(kGridCols);
     MSHFlexGrid1->SetFixedRows(1);
     MSHFlexGrid1->SetFixedCols(2);
     PlaceTwips(MSHFlexGrid1, kGridPlace);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     PlaceTwips(Text1, kText1Place);
@@ -138,9 +128,7 @@ void Frm5Tone::BuildControls() {
     PlaceTwips(Label3, {120, kCombo6Place.Top + 30, 900, kListHeight - 60});
     Combo6 = NewControl<ListBox>(this, QStringLiteral("Combo6"));
     PlaceTwips(Combo6, kCombo6Place);
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    PlaceTwips(Frame3, kFrame3Place);
+    Frame3 = NewControl<QGroupBox>(this, QStringLiteral("Frame3"), kFrame3Place);
     for (int i = 0; i < 4; ++i) {
         Label4[i] = NewControl<QLabel>(Frame3, QStringLiteral("Label4_%1").arg(i));
         PlaceTwips(Label4[i], {120, kInfoPlaces[i].Top + 30, 900, kListHeight - 60});
@@ -151,8 +139,7 @@ void Frm5Tone::BuildControls() {
     }
     Text5 = NewHexBox(Frame3, QStringLiteral("Text5"), 12);
     PlaceTwips(Text5, kInfoPlaces[2]);
-    Text7 = new TextBox(Frame3);
-    Text7->setObjectName(QStringLiteral("Text7"));
+    Text7 = NewControl<TextBox>(Frame3, QStringLiteral("Text7"));
     // Codes 0 to 127 only, and the clipboard keys work here.
     Text7->SetFilter(CharFilter::PrintableAscii());
     Text7->SetMaxLength(7);
@@ -177,8 +164,7 @@ void Frm5Tone::BuildGridEditors() {
     Text3 = NewHexBox(this, QStringLiteral("Text3"), 40);
     Combo2 = NewControl<ListBox>(this, QStringLiteral("Combo2"));
     Combo3 = NewControl<ListBox>(this, QStringLiteral("Combo3"));
-    Text6 = new TextBox(this);
-    Text6->setObjectName(QStringLiteral("Text6"));
+    Text6 = NewControl<TextBox>(this, QStringLiteral("Text6"));
     Text6->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
     Text6->SetMaxLength(7);
     Text6->SetSelectAllOnFocus(true);

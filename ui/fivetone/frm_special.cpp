@@ -34,8 +34,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int top) {
 
 TextBox* NewBox(QWidget* parent, const QString& name, const CharFilter& filter, int maxLength,
                 const TwipsPlace& place) {
-    auto* t = new TextBox(parent);
-    t->setObjectName(name);
+    auto* t = NewControl<TextBox>(parent, name);
     t->SetFilter(filter);
     t->SetMaxLength(maxLength);
     t->SetSelectAllOnFocus(true);
@@ -58,9 +57,7 @@ void FrmSpecial::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         const int top = 240 + 420 * i;
         Label1[i] = NewLabel(Frame1, QStringLiteral("Label1_%1").arg(i), top);
-        Combo1[i] = new ListBox(Frame1);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        PlaceTwips(Combo1[i], {2400, top, 2040, kListHeight});
+        Combo1[i] = NewControl<ListBox>(Frame1, QStringLiteral("Combo1_%1").arg(i), {2400, top, 2040, kListHeight});
         Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
     }
     const CharFilter idChars = (CharFilter::Digits() | CharFilter::Chars("A")).UpperCase();
@@ -72,16 +69,12 @@ void FrmSpecial::BuildControls() {
                    static_cast<int>(kSpecialMessageMax), {2400, 780, 2760, kListHeight});
     Frame3 = NewControl<QGroupBox>(this, QStringLiteral("Frame3"), kFramePlace);
     Label4 = NewLabel(Frame3, QStringLiteral("Label4"), 300);
-    Combo2 = new ListBox(Frame3);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    PlaceTwips(Combo2, {2400, 300, 1200, kListHeight});
+    Combo2 = NewControl<ListBox>(Frame3, QStringLiteral("Combo2"), {2400, 300, 1200, kListHeight});
     Frame4 = NewControl<QGroupBox>(this, QStringLiteral("Frame4"), kFramePlace);
     Label2[1] = NewLabel(Frame4, QStringLiteral("Label2_1"), 300);
     Text1[1] = NewBox(Frame4, QStringLiteral("Text1_1"), idChars, 5, {2400, 300, 1200, kListHeight});
     Label5 = NewLabel(Frame4, QStringLiteral("Label5"), 780);
-    Combo3 = new ListBox(Frame4);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    PlaceTwips(Combo3, {2400, 780, 1200, kListHeight});
+    Combo3 = NewControl<ListBox>(Frame4, QStringLiteral("Combo3"), {2400, 780, 1200, kListHeight});
     for (int i = 0; i < 2; ++i) {
         Text1[i]->SetText(QStringLiteral("12345"));
         Text1[i]->SetOnLostFocus([this, i] {

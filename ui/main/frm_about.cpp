@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/lang_text.h"
+#include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "ui/common/form_language.h"
@@ -23,45 +24,33 @@ FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     SetClientSizeTwips(5730, 3750);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("picIcon"));
+    auto* icon = NewControl<QLabel>(this, QStringLiteral("picIcon"));
     const int iconSize = TwipsToPixelsX(480);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
     SetGeometryTwips(icon, 240, 240, 540, 540);
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    SetGeometryTwips(lblTitle, 1050, 240, 4440, 480);
+    lblTitle = NewControl<QLabel>(this, QStringLiteral("lblTitle"), {1050, 240, 4440, 480});
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     lblTitle->setFont(titleFont);
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    SetGeometryTwips(lblVersion, 1050, 780, 4440, 225);
-    lblDescription = new QLabel(this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblVersion = NewControl<QLabel>(this, QStringLiteral("lblVersion"), {1050, 780, 4440, 225});
+    lblDescription = NewControl<QLabel>(this, QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetGeometryTwips(lblDescription, 1050, 1125, 4440, 780);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    auto* line = NewControl<QFrame>(this, QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     SetGeometryTwips(line, 225, 2010, 5280, 30);
 
-    lblDisclaimer = new QLabel(this);
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer = NewControl<QLabel>(this, QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetGeometryTwips(lblDisclaimer, 255, 2145, 3870, 1350);
-    cmdOK = new QPushButton(this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    SetGeometryTwips(cmdOK, 4185, 2145, 1320, 345);
-    cmdSysInfo = new QPushButton(this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    SetGeometryTwips(cmdSysInfo, 4185, 2595, 1320, 345);
+    cmdOK = NewControl<QPushButton>(this, QStringLiteral("cmdOK"), {4185, 2145, 1320, 345});
+    cmdSysInfo = NewControl<QPushButton>(this, QStringLiteral("cmdSysInfo"), {4185, 2595, 1320, 345});
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
     DisableAutoDefault(this);

@@ -12,6 +12,7 @@
 #include "core/private_profile.h"
 #include "core/program_state.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/serial_port_list.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -37,11 +38,8 @@ FrmComSet::FrmComSet(PortLister lister, QWidget* parent) : Dialog(parent), liste
     setObjectName(QStringLiteral("FrmComSet"));
     SetClientSizeTwips(4680, 1800);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 240, 360, 1000, 255);
-    Combo1 = new ListBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {240, 360, 1000, 255});
+    Combo1 = NewControl<ListBox>(this, QStringLiteral("Combo1"));
     // A device the list does not hold (a simulated radio on a new
     // pseudo-terminal, a by-id link) can be typed in.
     Combo1->setEditable(true);

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/qt_translations.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
@@ -17,12 +18,8 @@ FrmLanguage::FrmLanguage(std::function<void()> relabel, QWidget* parent)
     setObjectName(QStringLiteral("FrmLanguage"));
     SetClientSizeTwips(4200, 2040);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 360, 300, 1200, 300);
-    Combo1 = new ListBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    SetGeometryTwips(Combo1, 1620, 240, 2220, 360);
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {360, 300, 1200, 300});
+    Combo1 = NewControl<ListBox>(this, QStringLiteral("Combo1"), {1620, 240, 2220, 360});
     {
         const auto buttons = AddOkCancel(this, {720, 1260, 1200, 420}, {2280, 1260, 1200, 420}, [this] { CommandOK_Click(); },
                                          [this] { CommandCancel_Click(); });

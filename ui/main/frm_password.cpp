@@ -9,6 +9,7 @@
 #include "core/lang_text.h"
 #include "link/link_engine.h"
 #include "link/password_step.h"
+#include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
@@ -33,12 +34,8 @@ FrmPassWord::FrmPassWord(QWidget* parent) : Dialog(parent) {
     setObjectName(QStringLiteral("FrmPassWord"));
     SetClientSizeTwips(3900, 1500);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 240, 300, 1200, 255);
-    Text1 = new TextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    SetGeometryTwips(Text1, 1560, 240, 1800, 330);
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {240, 300, 1200, 255});
+    Text1 = NewControl<TextBox>(this, QStringLiteral("Text1"), {1560, 240, 1800, 330});
     Text1->SetMaxLength(kPasswordMaxChars);
     Text1->setEchoMode(QLineEdit::Password);
     // Every character shows as "*".

@@ -46,10 +46,8 @@ void FrmAlert::BuildControls() {
     setObjectName(QStringLiteral("FrmAlert"));
     SetClientSizeTwips(kClientWidth, kButtonsTop + 400 + 240);
     for (int i = 0; i < kAlertListCount; ++i) {
-        Label1[i] = new QLabel(this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Label1[i] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
+        Combo1[i] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(i));
         const int top = kRows[i] < 0 ? RowTop(6) : RowTop(kRows[i]);
         SetGeometryTwips(Combo1[i], kRows[i] < 0 ? kClientWidth + 4000 : kListLeft, top, kListWidth, kListHeight);
         SetGeometryTwips(Label1[i], 120, top + 30, 1500, kListHeight - 60);
@@ -58,19 +56,13 @@ void FrmAlert::BuildControls() {
     Combo1[kAlarmGroup]->hide();
     Label1[kAlarmGroup]->hide();
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetGeometryTwips(Frame1, kClientWidth + 200, 240, 3600, 1600);
-    Check1 = new CheckBox(Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    SetGeometryTwips(Check1, 240, 300, 3000, kListHeight);
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {kClientWidth + 200, 240, 3600, 1600});
+    Check1 = NewControl<CheckBox>(Frame1, QStringLiteral("Check1"), {240, 300, 3000, kListHeight});
     Check1->SetOnClick([this] { Check1_Click(); });
     for (int j = 0; j < kLoneWorkerListCount; ++j) {
-        Label2[j] = new QLabel(Frame1);
-        Label2[j]->setObjectName(QStringLiteral("Label2_%1").arg(j));
-        Combo2[j] = new ListBox(Frame1);
-        Combo2[j]->setObjectName(QStringLiteral("Combo2_%1").arg(j));
-        SetGeometryTwips(Combo2[j], 2200, 720 + j * kRowStep, 1200, kListHeight);
+        Label2[j] = NewControl<QLabel>(Frame1, QStringLiteral("Label2_%1").arg(j));
+        Combo2[j] = NewControl<ListBox>(Frame1, QStringLiteral("Combo2_%1").arg(j),
+                                        {2200, 720 + j * kRowStep, 1200, kListHeight});
         SetGeometryTwips(Label2[j], 120, 750 + j * kRowStep, 1200, kListHeight - 60);
     }
     Frame1->hide();

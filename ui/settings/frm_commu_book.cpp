@@ -64,15 +64,12 @@ void FrmCommuBook::BuildControls() {
     setObjectName(QStringLiteral("FrmCommuBook"));
     SetClientSizeTwips(kFormWidth, kFormHeight);
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    PlaceTwips(MSFlexGrid1, kGridPlace);
+    MSFlexGrid1 = NewControl<FlexGrid>(this, QStringLiteral("MSFlexGrid1"), kGridPlace);
     MSFlexGrid1->SetRows(kBookGridRows);
     MSFlexGrid1->SetCols(3);
     MSFlexGrid1->SetFixedRows(1);
     MSFlexGrid1->SetFixedCols(1);
-    Text1 = new TextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = NewControl<TextBox>(this, QStringLiteral("Text1"));
     Text1->SetSelectAllOnFocus(true);  // Text1_GotFocus
     HookTextBox(Text1);
     cell_.Attach(Text1);
@@ -82,12 +79,8 @@ void FrmCommuBook::BuildControls() {
     MSFlexGrid1->SetOnClick([this] { MSFlexGrid1_Click(); });
     OpenCellEditorsByKeys(MSFlexGrid1, [this] { MSFlexGrid1_Click(); });
 
-    CommandInput = new QPushButton(this);
-    CommandInput->setObjectName(QStringLiteral("CommandInput"));
-    PlaceTwips(CommandInput, kInputPlace);
-    CommandOutput = new QPushButton(this);
-    CommandOutput->setObjectName(QStringLiteral("CommandOutput"));
-    PlaceTwips(CommandOutput, kOutputPlace);
+    CommandInput = NewControl<QPushButton>(this, QStringLiteral("CommandInput"), kInputPlace);
+    CommandOutput = NewControl<QPushButton>(this, QStringLiteral("CommandOutput"), kOutputPlace);
     connect(CommandInput, &QPushButton::clicked, this, [this] { CommandInput_Click(); });
     connect(CommandOutput, &QPushButton::clicked, this, [this] { CommandOutput_Click(); });
     const OkCancelButtons ok =

@@ -10,6 +10,7 @@
 #include "core/data_state.h"
 #include "core/program_state.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/qt_text.h"
@@ -43,8 +44,6 @@ constexpr int kFormHeight = 7320;
 constexpr int kLabelGap = 50;  // between a label's right edge and its box
 constexpr int kFirstDealerLabel = 10;
 
-void Place(QWidget* w, const TwipsRect& r) { SetGeometryTwips(w, r.Left, r.Top, r.Width, r.Height); }
-
 bool IsDealerBox(int box) { return box >= kEmgDealerCode; }
 
 }  // namespace
@@ -58,50 +57,39 @@ void FrmEMG::BuildControls() {
     setObjectName(QStringLiteral("FrmEMG"));
     SetClientSizeTwips(kFormWidth, kFormHeight);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, kFramePlace);
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), kFramePlace);
 
     for (int i = 0; i < kEmgBoxCount; ++i) {
         QWidget* parent = IsDealerBox(i) ? static_cast<QWidget*>(Frame1) : this;
+        const QString name = QStringLiteral("Text1_%1").arg(i);
         QWidget* box = nullptr;
         if (i == kEmgMaintenanceReason) {
-            auto* multi = new QPlainTextEdit(parent);
+            auto* multi = NewControl<QPlainTextEdit>(parent, name, kBoxPlaces[i]);
             multi->setReadOnly(true);
             box = multi;
         } else {
-            auto* line = new QLineEdit(parent);
+            auto* line = NewControl<QLineEdit>(parent, name, kBoxPlaces[i]);
             line->setReadOnly(true);
             box = line;
         }
-        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setEnabled(false);
-        Place(box, kBoxPlaces[i]);
         Text1[i] = box;
     }
     for (int i = 0; i < kComboCount; ++i) {
-        Combo1[i] = new ListBox(this);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Combo1[i] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(i), kRadioTypePlace);
         Combo1[i]->setEnabled(false);
-        Place(Combo1[i], kRadioTypePlace);
     }
     Combo1[kBand]->hide();
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"));
     for (int n = 0; n < kEmgLabel1Count; ++n) {
         QWidget* parent = n >= kFirstDealerLabel ? static_cast<QWidget*>(Frame1) : this;
-        Label1[n] = new QLabel(parent);
-        Label1[n]->setObjectName(QStringLiteral("Label1_%1").arg(n));
+        Label1[n] = NewControl<QLabel>(parent, QStringLiteral("Label1_%1").arg(n));
     }
     Label1[2]->hide();  // the band list's
 
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    Place(CommandClose, kClosePlace);
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    Place(CommandHelp, kHelpPlace);
+    CommandClose = NewControl<QPushButton>(this, QStringLiteral("CommandClose"), kClosePlace);
+    CommandHelp = NewControl<QPushButton>(this, QStringLiteral("CommandHelp"), kHelpPlace);
     CommandHelp->hide();
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
     DisableAutoDefault(this);

@@ -43,10 +43,8 @@ void FrmKeySet::BuildControls() {
     setObjectName(QStringLiteral("FrmKeySet"));
     SetClientSizeTwips(kListLeft + kListWidth + 240, kButtonsTop + 400 + 240);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        Label1[slot] = new QLabel(this);
-        Label1[slot]->setObjectName(QStringLiteral("Label1_%1").arg(slot));
-        Combo1[slot] = new ListBox(this);
-        Combo1[slot]->setObjectName(QStringLiteral("Combo1_%1").arg(slot));
+        Label1[slot] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(slot));
+        Combo1[slot] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(slot));
         Combo1[slot]->SetOnClick([this, slot] { Combo1_Click(slot); });
     }
     // The rows, and with them the tab order, follow the keys on the radio.

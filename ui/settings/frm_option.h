@@ -19,6 +19,7 @@
 #include "core/option_lists.h"
 #include "core/option_record.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
 
 class QFrame;
@@ -34,19 +35,24 @@ class TextBox;
 class FrmOption : public Dialog {
     Q_OBJECT
 public:
-    // Named lists (the designer's indexes).
+    // Named lists (the designer's indexes); 19 to 23 are never filled.
     enum : int {
         kDisplayMode = 0,
         kWorkMode = 1,
-        kPowerOnChannel = kOptionChannelList,
+        kPowerOnChannel = 2,
         kEmergencyKey = 14,
-        kDisplaySub = kOptionSubList,
-        kListCount = kOptionListCount,
+        kDisplaySub = 18,  // beside the display mode, shown with its item 1
+        kListCount = 24,
     };
     enum : int { kCheckCount = 4 };
 
     // Builds and loads the dialog; does not show it.
     explicit FrmOption(QWidget* parent = nullptr);
+
+    // Every control of the dialog, one row each (frm_option_rows.cpp).
+    static const ControlTable& Table();
+    // The controls as built from it.
+    const ControlRows& Rows() const { return rows_; }
 
     // 1 shows the password label and box, any other value hides both.
     void EnablePassWord(int rValue);
@@ -74,15 +80,14 @@ public:
 
 private:
     void BuildControls();
+    // The message boxes' and the password box's typing rules.
+    void SetUpTextBoxes();
     void Form_Load();
-    void SetOptionCaptions();
-    void FillOptionLists();
     void ShowOptionData();
-    void SetTabOrder();
 
+    ControlRows rows_{Table()};
     OptionRecord copy_{};
     bool loadDone_ = false;
-    bool passwordOnChanged_ = false;
     // The message boxes and the password box on the kit's text path.
     FieldTextBoxes message_;
     FieldTextBox password_;

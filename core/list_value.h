@@ -1,0 +1,34 @@
+#pragma once
+// How a stored value and the selection of a drop-down list meet, without the
+// list's window: the item a value selects when a dialog shows it, and the
+// value a selection stores.
+//
+// By index (the default): item i stands for the value i + Offset. By text,
+// when Text and Value are given: the value selects the item whose text is
+// Text(value), and an item stores Value(its text).
+#include <functional>
+#include <string>
+
+#include "core/list_helpers.h"
+
+namespace k26 {
+
+struct ListValue {
+    int Offset = 0;
+    // A value without an item selects item 0 (the lists' usual rule); when
+    // false it selects nothing, and stays as it is until the user picks.
+    bool NoItemShowsFirst = true;
+    std::function<std::string(int value)> Text{};
+    std::function<int(const std::string& text)> Value{};
+};
+
+// The item `value` selects in a list of `items`; -1 for none (also for every
+// value of an empty list).
+int ShownItem(const ListValue& rule, int value, const ListItems& items);
+
+// What a list stores with item `index` selected (its text `text`; -1 and an
+// empty text with nothing selected). By index, nothing selected stores the
+// value of item 0.
+int StoredValue(const ListValue& rule, int index, const std::string& text);
+
+}  // namespace k26
