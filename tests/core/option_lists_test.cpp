@@ -8,7 +8,6 @@
 #include "core/data_state.h"
 #include "core/fixed_text_fill.h"
 #include "core/program_state.h"
-#include "core/record_codec.h"
 #include "english_texts_fixture.h"
 
 namespace k26 {
