@@ -8,6 +8,7 @@
 #include "core/scan_lists.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
