@@ -102,6 +102,9 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(top)) box->done(0);
         }
+        // A screenshot saves nothing, so the exit asks nothing, also when a
+        // dialog's state changed the data.
+        k26::CopyWorkingToSaved();
         window.close();  // the ordinary unload: position and switches are saved
     });
 }
