@@ -38,8 +38,10 @@ TEST(TestTempDir, RemovesOnlyWhatEndedProcessesLeftLongAgo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const long owner = c.ownerEnded ? EndedProcess() : ::getppid();
-        const fs::path left = fs::temp_directory_path() /
-                              (std::string(kPrefix) + std::to_string(owner) + "_12345");
+        // The folder's number is this run's own, so another run of this test
+        // on the machine (a second checkout, say) never shares the folder.
+        const fs::path left = fs::temp_directory_path() / (std::string(kPrefix) + std::to_string(owner) + "_" +
+                                                           std::to_string(::getpid()));
         fs::create_directories(left / "inside");
         if (c.old) fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
