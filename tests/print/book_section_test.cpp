@@ -89,7 +89,9 @@ TEST_F(BookSectionTest, FitsItsPagesOnA4LetterAndA5) {
         // Every line once, none lost at a page break.
         for (int k = 0; k < 50; ++k) EXPECT_EQ(doc.CountLines(std::to_string(k) + " " + std::to_string(k + 50)), 1) << k;
         // A5 is too short for the whole book.
-        if (paper == QPageSize::A5) EXPECT_GE(doc.Pages.size(), 2u);
+        if (paper == QPageSize::A5) {
+            EXPECT_GE(doc.Pages.size(), 2u);
+        }
     }
 }
 
