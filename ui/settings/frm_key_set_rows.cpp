@@ -27,11 +27,13 @@ const ControlTable& FrmKeySet::Table() {
     static const ControlTable table = [] {
         ControlTable t{.Form = {.Name = "FrmKeySet",
                                 .Caption = 6000,
-                                .Width = 4440,  // OK and Cancel below the column
+                                // OK and Cancel (frm_key_set.cpp) stand below the column.
+                                .Width = 4440,
                                 .Height = 7210,
                                 .Labels = {.Gap = 50, .Width = 1500}}};
-        // Slot i is Combo1(i); a stored code without an item (above 20)
-        // shows function 0, and OK stores what each list shows.
+        // Slot i is Combo1(i), built in slot order as the designer numbered
+        // them; a stored code without an item (above 20) shows function 0,
+        // and OK stores what each list shows.
         for (int slot = 0; slot < kSlotCount; ++slot) {
             const int row = RowOf(slot);
             t.Rows.push_back({.Name = {"Combo1", slot},
