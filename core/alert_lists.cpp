@@ -97,23 +97,6 @@ std::string EmergencyChannelText(int channelId) { return PriorityChannelText(cha
 
 int EmergencyChannelValue(std::string_view text) { return PriorityChannelValue(std::string(text)); }
 
-AlertLists BuildAlertLists(const AlertSettings& alert, const DtmfSettings& dtmf, const FiveToneSettings& fiveTone,
-                           const ChannelTable& channels, int channelCount) {
-    AlertLists l;
-    l.Lists[kAlarmType] = AlarmTypeItems();
-    l.Lists[kIdCodeType] = IdCodeTypeItems();
-    // The ID codes of the type the list of types will show.
-    const int typeShown = IndexOrFirst(l.Lists[kIdCodeType], alert.IdCodeType);
-    l.Lists[kIdCode] = IdCodeItems(typeShown, dtmf, fiveTone);
-    l.Lists[kAlarmTime] = l.Lists[kTxTime] = l.Lists[kRxTime] = AlertSecondsItems();
-    l.Lists[kChannelSelect] = ChannelSelectItems();
-    l.Lists[kEmergencyChannel] = EmergencyChannelItems(channels, channelCount);
-    l.Lists[kCycle] = CycleItems();
-    l.LoneWorker[kPreAlertTime] = PreAlertTimeItems();
-    l.LoneWorker[kLoneWorkerTime] = LoneWorkerTimeItems();
-    return l;
-}
-
 int IdCodeSelection(const ListItems& idCodes, int idCodeType, int idCodeIndex) {
     return TextOrFirst(idCodes, IdCodeText(idCodeType, idCodeIndex));
 }

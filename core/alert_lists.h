@@ -68,13 +68,11 @@ std::string EmergencyChannelText(int channelId);
 // What a picked item stores: the channel Id; 0 when nothing is selected.
 int EmergencyChannelValue(std::string_view text);
 
-// Every list of the dialog, the ID codes built for the type the record holds.
+// The items of every list of the dialog, as its controls hold them.
 struct AlertLists {
     ListItems Lists[kAlertListCount];
     ListItems LoneWorker[kLoneWorkerListCount];
 };
-AlertLists BuildAlertLists(const AlertSettings& alert, const DtmfSettings& dtmf, const FiveToneSettings& fiveTone,
-                           const ChannelTable& channels, int channelCount);
 
 // What the dialog shows: the selected index of every list (-1 none) and the
 // lone-worker check box.

@@ -45,7 +45,23 @@ protected:
         five_.Entries[1].EmptyFlag = 0;
         five_.Entries[4].EmptyFlag = 0;
     }
-    AlertLists Lists(const AlertSettings& a) const { return BuildAlertLists(a, dtmf_, five_, channels_, count_); }
+    // Every list as the dialog fills it, the ID codes built for the type the
+    // list of types shows.
+    AlertLists Lists(const AlertSettings& a) const {
+        AlertLists l;
+        l.Lists[kAlarmType] = AlarmTypeItems();
+        l.Lists[kIdCodeType] = IdCodeTypeItems();
+        const bool listed = static_cast<std::size_t>(a.IdCodeType) < l.Lists[kIdCodeType].size();
+        const int typeShown = listed ? a.IdCodeType : kIdCodeNone;
+        l.Lists[kIdCode] = IdCodeItems(typeShown, dtmf_, five_);
+        l.Lists[kAlarmTime] = l.Lists[kTxTime] = l.Lists[kRxTime] = AlertSecondsItems();
+        l.Lists[kChannelSelect] = ChannelSelectItems();
+        l.Lists[kEmergencyChannel] = EmergencyChannelItems(channels_, count_);
+        l.Lists[kCycle] = CycleItems();
+        l.LoneWorker[kPreAlertTime] = PreAlertTimeItems();
+        l.LoneWorker[kLoneWorkerTime] = LoneWorkerTimeItems();
+        return l;
+    }
     // What the dialog shows and what OK then stores.
     AlertSettings RoundTrip(const AlertSettings& a) const {
         const AlertLists l = Lists(a);

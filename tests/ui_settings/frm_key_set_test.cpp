@@ -75,6 +75,26 @@ TEST_F(KeyDialog, StoredShownAndStoredAfterOkAndCancel) {
     }
 }
 
+// Row i of the table is Combo1(i) and edits key slot i, and only it.
+TEST_F(KeyDialog, EachRowEditsItsOwnSlot) {
+    const std::vector<ControlRow>& rows = FrmKeySet::Table().Rows;
+    ASSERT_EQ(rows.size(), kKeyFunctionCount);
+    for (int slot = 0; slot < FrmKeySet::kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const ControlRow& row = rows[static_cast<std::size_t>(slot)];
+        EXPECT_TRUE(row.Name.Is("Combo1"));
+        EXPECT_EQ(row.Name.Index, slot);
+        ASSERT_TRUE(row.Field);
+        KeyFunctions keys{};
+        row.Field.Set(keys, 20);
+        KeyFunctions expected{};
+        expected[static_cast<std::size_t>(slot)] = 20;
+        EXPECT_EQ(keys, expected);
+        keys[static_cast<std::size_t>(slot)] = 7;
+        EXPECT_EQ(row.Field.Get(keys), 7);
+    }
+}
+
 TEST_F(KeyDialog, EmergencyOnAShortPressKeyFallsBackWhileTheOptionIsZero) {
     struct Case {
         int slot, opt1716, after;

@@ -12,6 +12,7 @@
 
 #include "core/alert_lists.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,6 +28,10 @@ class FrmAlert : public Dialog {
 public:
     // Builds and loads the dialog; does not show it.
     explicit FrmAlert(QWidget* parent = nullptr);
+
+    // Every control of the dialog, one row each (frm_alert_rows.cpp).
+    static const ControlTable& Table();
+    const ControlRows& Rows() const { return rows_; }
 
     void Combo1_Click(int index);
     void Check1_Click();
@@ -48,13 +53,15 @@ public:
 
 private:
     void BuildControls();
-    void SetAlertCaptions();
-    void FillAlertLists();
+    void Form_Load();
+    // The items every list holds now.
+    AlertLists ListsShown() const;
     void ShowAlertData();
     // Refills the ID code list for the type shown and selects the loaded
     // index's item.
     void RebuildIdCodes();
 
+    ControlRows rows_{Table()};
     AlertSettings copy_{};
 };
 

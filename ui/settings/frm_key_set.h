@@ -11,6 +11,7 @@
 
 #include "core/settings_records.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,10 @@ public:
     // Builds and loads the dialog; does not show it.
     explicit FrmKeySet(QWidget* parent = nullptr);
 
+    // Every control of the dialog, one row each (frm_key_set_rows.cpp).
+    static const ControlTable& Table();
+    const ControlRows& Rows() const { return rows_; }
+
     void Combo1_Click(int index);
     void CommandOK_Click();
     void CommandCancel_Click();
@@ -39,8 +44,9 @@ public:
 
 private:
     void BuildControls();
-    void FillKeyLists();
-    void ShowKeyData();
+    void Form_Load();
+
+    ControlRows rows_{Table()};
 };
 
 // Shows the programmable-keys dialog modally (Edit menu and tree node).
