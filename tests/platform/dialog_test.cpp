@@ -188,7 +188,9 @@ TEST_F(DialogSize, ADialogKeepsTheSizeOfItsLayout) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         const QSize size = dialog.size();
-        if (c.twips) EXPECT_EQ(size, QSize(TwipsToPixelsX(4800), TwipsToPixelsY(3000)));
+        if (c.twips) {
+            EXPECT_EQ(size, QSize(TwipsToPixelsX(4800), TwipsToPixelsY(3000)));
+        }
         EXPECT_EQ(dialog.minimumSize(), size);
         EXPECT_EQ(dialog.maximumSize(), size);
         dialog.resize(size / 2);

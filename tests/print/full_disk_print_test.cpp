@@ -97,7 +97,9 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
         const fs::path file = small.Path("report.pdf");
         PrintTo(file, job.items);
         const bool printed = ExpectPrintedOrReported(file);
-        if (job.expected != Outcome::Either) EXPECT_EQ(printed, job.expected == Outcome::Printed);
+        if (job.expected != Outcome::Either) {
+            EXPECT_EQ(printed, job.expected == Outcome::Printed);
+        }
         if (!printed) {
             EXPECT_TRUE(FilesIn(small.Folder()).empty());
             // A fresh printer with the user's set-up.

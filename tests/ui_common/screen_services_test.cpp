@@ -38,7 +38,9 @@ TEST_F(ScreenServices, GuardsEndingInAnyOrderRestoreOnlyLivingServices) {
                 if (guards[i]) expected = &screens[i];
             EXPECT_EQ(&Ui(), expected) << "after ending guard " << ended;
             for (int i = 0; i < 3; ++i)
-                if (guards[i]) EXPECT_EQ(guards[i]->IsCurrent(), expected == &screens[i]);
+                if (guards[i]) {
+                    EXPECT_EQ(guards[i]->IsCurrent(), expected == &screens[i]);
+                }
         }
         SetUi(nullptr);
     } while (std::next_permutation(order.begin(), order.end()));

@@ -47,7 +47,7 @@ using EditorFactory = std::function<EditorWindow(QWidget* parent)>;
 // measures it; a state with the empty key stands for the plain dialog there.
 struct EditorState {
     std::string Key;
-    EditorFactory Build;  // may set the working data up first
+    EditorFactory Build{};  // may set the working data up first
 };
 
 // Whether OK stores into the radio's data (the editors, and the builders,
@@ -68,19 +68,19 @@ enum class EditorStart {
 using PrintSection = void (*)(ReportFrame&);
 
 struct EditorRow {
-    std::string Name;  // the dialog's designer name, also its screenshot name
+    std::string Name{};  // the dialog's designer name, also its screenshot name
     EditorKind Kind = EditorKind::RadioData;
-    EditorFactory Build;
+    EditorFactory Build{};
     // Shows the dialog modally and returns when it has closed; empty for a
     // dialog that its own editor or the transfer opens.
-    std::function<void(QWidget* parent)> Open;
+    std::function<void(QWidget* parent)> Open{};
 
     EditorMenu Menu = EditorMenu::None;
-    std::string MenuAction;  // the item's designer name, "MnuViewSetMode"
+    std::string MenuAction{};  // the item's designer name, "MnuViewSetMode"
     int MenuTextId = 0;      // its caption
     EditorStart Start = EditorStart::Open;
 
-    std::string TreeKey;  // "N4"; empty: no node
+    std::string TreeKey{};  // "N4"; empty: no node
     int TreeTextId = 0;
     // The switch that offers menu item and node; nullptr: always offered.
     std::int16_t FeatureSwitches::*Switch = nullptr;
@@ -88,7 +88,7 @@ struct EditorRow {
     int PrintItem = -1;  // the print selection's item that prints it; -1: none
     PrintSection Print = nullptr;
 
-    std::vector<EditorState> States;
+    std::vector<EditorState> States{};
 };
 
 // The installed rows, in their order: the order of the menu items within a
