@@ -13,9 +13,12 @@ int ShownItem(const ListValue& rule, int value, const ListItems& items) {
     } else if (value - rule.Offset >= 0 && value - rule.Offset < count) {
         index = value - rule.Offset;
     }
-    if (index < 0 && rule.NoItemShowsFirst && count > 0) index = 0;
+    if (index < 0 && rule.NoItemShowsFirst && count > 0)
+        index = rule.Fallback > 0 && rule.Fallback < count ? rule.Fallback : 0;
     return index;
 }
+
+bool StoresValue(const ListValue& rule, int index) { return index >= 0 || !rule.NoItemKeepsValue; }
 
 int StoredValue(const ListValue& rule, int index, const std::string& text) {
     if (rule.Value) return rule.Value(text);

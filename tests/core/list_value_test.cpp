@@ -52,5 +52,27 @@ TEST(ListValue, ByTextFindsTheEqualItemAndStoresWhatItsTextSays) {
     EXPECT_EQ(ShownItem(first, 0, ListItems{}), -1);
 }
 
+TEST(ListValue, AFallbackItemStandsForValuesWithoutOne) {
+    const ListValue rule{.Offset = 5, .Fallback = 5};
+    const struct {
+        int value, count, index;
+    } cases[] = {{5, 96, 0}, {100, 96, 95}, {4, 96, 5}, {101, 96, 5}, {0, 96, 5}, {4, 3, 0}, {4, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownItem(rule, c.value, Items(c.count)), c.index) << c.value << "/" << c.count;
+    // Not without the usual rule.
+    EXPECT_EQ(ShownItem(ListValue{.NoItemShowsFirst = false, .Fallback = 5}, 200, Items(96)), -1);
+}
+
+TEST(ListValue, ANoneKeepingListStoresNothingWithNothingSelected) {
+    const ListValue keeps{.NoItemShowsFirst = false, .NoItemKeepsValue = true};
+    EXPECT_FALSE(StoresValue(keeps, -1));
+    EXPECT_TRUE(StoresValue(keeps, 0));
+    EXPECT_TRUE(StoresValue(keeps, 7));
+    EXPECT_EQ(StoredValue(keeps, 7, "item 7"), 7);
+    // Every other list stores, nothing selected too.
+    EXPECT_TRUE(StoresValue(ListValue{}, -1));
+    EXPECT_TRUE(StoresValue(ListValue{.NoItemShowsFirst = false}, -1));
+}
+
 }  // namespace
 }  // namespace k26
