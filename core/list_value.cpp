@@ -18,8 +18,6 @@ int ShownItem(const ListValue& rule, int value, const ListItems& items) {
     return index;
 }
 
-bool StoresValue(const ListValue& rule, int index) { return index >= 0 || !rule.NoItemKeepsValue; }
-
 int StoredValue(const ListValue& rule, int index, const std::string& text) {
     if (rule.Value) return rule.Value(text);
     return (index < 0 ? 0 : index) + rule.Offset;

@@ -8,7 +8,7 @@
 // Text(value), and an item stores Value(its text).
 //
 //   ListValue{.Offset = 5, .Fallback = 5}   // 5 shows item 0; 200 shows item 5
-//   ListValue{.NoItemShowsFirst = false, .NoItemKeepsValue = true}
+//   ListValue{.NoItemShowsFirst = false, .NoItemKeeps = true}
 //                                           // a value no item stands for shows
 //                                           // nothing and, left so, is kept
 #include <functional>
@@ -25,21 +25,18 @@ struct ListValue {
     bool NoItemShowsFirst = true;
     std::function<std::string(int value)> Text{};
     std::function<int(const std::string& text)> Value{};
+    // With nothing selected a store leaves the field as it was (a stored
+    // value the list has no item for is kept while the user leaves the list
+    // alone); else it stores what StoredValue gives for no selection.
+    bool NoItemKeeps = false;
     // The item a value without one selects under NoItemShowsFirst: item 0,
     // or this one when the list has it.
     int Fallback = 0;
-    // With nothing selected the list stores nothing: its field keeps the
-    // value the list could not show until the user picks an item.
-    bool NoItemKeepsValue = false;
 };
 
 // The item `value` selects in a list of `items`; -1 for none (also for every
 // value of an empty list).
 int ShownItem(const ListValue& rule, int value, const ListItems& items);
-
-// False when a list with item `index` selected (-1 none) stores nothing
-// (NoItemKeepsValue with nothing selected).
-bool StoresValue(const ListValue& rule, int index);
 
 // What a list stores with item `index` selected (its text `text`; -1 and an
 // empty text with nothing selected). By index, nothing selected stores the

@@ -63,16 +63,5 @@ TEST(ListValue, AFallbackItemStandsForValuesWithoutOne) {
     EXPECT_EQ(ShownItem(ListValue{.NoItemShowsFirst = false, .Fallback = 5}, 200, Items(96)), -1);
 }
 
-TEST(ListValue, ANoneKeepingListStoresNothingWithNothingSelected) {
-    const ListValue keeps{.NoItemShowsFirst = false, .NoItemKeepsValue = true};
-    EXPECT_FALSE(StoresValue(keeps, -1));
-    EXPECT_TRUE(StoresValue(keeps, 0));
-    EXPECT_TRUE(StoresValue(keeps, 7));
-    EXPECT_EQ(StoredValue(keeps, 7, "item 7"), 7);
-    // Every other list stores, nothing selected too.
-    EXPECT_TRUE(StoresValue(ListValue{}, -1));
-    EXPECT_TRUE(StoresValue(ListValue{.NoItemShowsFirst = false}, -1));
-}
-
 }  // namespace
 }  // namespace k26

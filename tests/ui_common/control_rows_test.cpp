@@ -90,7 +90,7 @@ const ControlTable& RuleTable() {
              .Value = {.Offset = 5, .Fallback = 2}},
             {.Name = {"Combo1", 1}, .Label = {"Label1", 1}, .Literal = "Mode", .Place = {2280, 720, 1500, 330},
              .Labels = LabelLayout{.Gap = 210, .Drop = 60}, .ItemIds = {2430, 2431}, .Field = &KitRecord::Mode,
-             .Value = {.NoItemShowsFirst = false, .NoItemKeepsValue = true}},
+             .Value = {.NoItemShowsFirst = false, .NoItemKeeps = true}},
         }};
     return table;
 }

@@ -178,8 +178,9 @@ void ControlRows::Show(const BuiltControl& b, int value) const {
 }
 
 bool ControlRows::Stores(const BuiltControl& b) const {
+    if (!b.Row->Field) return false;
     const auto* list = qobject_cast<const ListBox*>(b.Control);
-    return !list || StoresValue(b.Row->Value, list->ListIndex());
+    return !(list && list->ListIndex() < 0 && b.Row->Value.NoItemKeeps);
 }
 
 int ControlRows::Value(const BuiltControl& b) const {

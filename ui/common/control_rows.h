@@ -265,17 +265,17 @@ public:
             if (b.Row->Field) Show(b, b.Row->Field.Get(record));
     }
     // Stores every row's field into `record` from its control (but a list
-    // whose value rule keeps the field while nothing is selected).
+    // with nothing selected whose rule keeps the field).
     template <class R>
     void Store(R& record) const {
         for (const BuiltControl& b : built_)
-            if (b.Row->Field && Stores(b)) b.Row->Field.Set(record, Value(b));
+            if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
     // Stores the field of one control (a user's pick, say).
     template <class R>
     void Store(R& record, const QWidget* control) const {
         const BuiltControl& b = Of(control);
-        if (b.Row->Field && Stores(b)) b.Row->Field.Set(record, Value(b));
+        if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
 
     // The rows the report prints on lines first..last, line by line.
@@ -286,6 +286,8 @@ private:
     [[noreturn]] static void Missing(std::string_view array, int index);
     const BuiltControl& Of(const QWidget* control) const;
     void Show(const BuiltControl& b, int value) const;
+    // Whether a store writes the row's field: it has one, and it is not a
+    // list with nothing selected whose rule keeps the field.
     bool Stores(const BuiltControl& b) const;
     int Value(const BuiltControl& b) const;
 

@@ -38,7 +38,7 @@ const LabelLayout kListLabels{.Gap = 100, .Left = kRightLeft, .Width = 1200, .Dr
 
 // A list shows the item its field's rule gives: a value it cannot show
 // selects nothing and is kept until the user picks an item.
-const ListValue kShownItem{.NoItemShowsFirst = false, .NoItemKeepsValue = true};
+const ListValue kShownItem{.NoItemShowsFirst = false, .NoItemKeeps = true};
 
 // The captions of the PTT-ID begin and end, kill and stun codes.
 constexpr int kLowerCaptions[] = {60302, 60303, 60069, 60093};
