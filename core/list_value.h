@@ -6,11 +6,6 @@
 // By index (the default): item i stands for the value i + Offset. By text,
 // when Text and Value are given: the value selects the item whose text is
 // Text(value), and an item stores Value(its text).
-//
-//   ListValue{.Offset = 5, .Fallback = 5}   // 5 shows item 0; 200 shows item 5
-//   ListValue{.NoItemShowsFirst = false, .NoItemKeeps = true}
-//                                           // a value no item stands for shows
-//                                           // nothing and, left so, is kept
 #include <functional>
 #include <string>
 
@@ -23,15 +18,15 @@ struct ListValue {
     // A value without an item selects item 0 (the lists' usual rule); when
     // false it selects nothing, and stays as it is until the user picks.
     bool NoItemShowsFirst = true;
+    // The item it selects then in place of item 0, when the list has it
+    // (a time list showing its "1.0" for a value outside it, say).
+    int Fallback = 0;
     std::function<std::string(int value)> Text{};
     std::function<int(const std::string& text)> Value{};
     // With nothing selected a store leaves the field as it was (a stored
     // value the list has no item for is kept while the user leaves the list
     // alone); else it stores what StoredValue gives for no selection.
     bool NoItemKeeps = false;
-    // The item a value without one selects under NoItemShowsFirst: item 0,
-    // or this one when the list has it.
-    int Fallback = 0;
 };
 
 // The item `value` selects in a list of `items`; -1 for none (also for every
