@@ -142,7 +142,8 @@ struct ControlRow {
     // control and, once captioned, sized to its caption with its right edge
     // the table's gap left of the control.
     std::optional<TwipsPlace> LabelPlace{};
-    // How that label stands when it differs from the table's (Form.Labels).
+    // Where a label without a place of its own starts and its gap, when they
+    // differ from the table's (Form.Labels).
     std::optional<LabelLayout> Labels{};
     // The frame or panel it stands in (a row before it, or a parent the
     // dialog hands to Build); Place is inside it.
