@@ -4,24 +4,13 @@ namespace k26 {
 
 DtmfControls DtmfControlsShown(const DtmfSettings& s) {
     DtmfControls c;
-    for (int i = 0; i < kDtmfOptionCount; ++i) {
-        const DtmfOption option = kDtmfOptions[static_cast<std::size_t>(i)];
-        c.ListIndex[static_cast<std::size_t>(i)] = DtmfShownIndex(option, DtmfOptionField(s, option));
-    }
-    c.SideTone = DtmfSideToneShown(s.SideTone);
     c.OwnId = DtmfOwnIdShown(s.OwnId);
     for (int box = 0; box < kDtmfCodeBoxCount; ++box) c.Codes[static_cast<std::size_t>(box)] = DtmfBoxShown(s, box);
     return c;
 }
 
 void StoreDtmfControls(const DtmfControls& now, const DtmfControls& atLoad, DtmfSettings& s) {
-    for (int i = 0; i < kDtmfOptionCount; ++i) {
-        const DtmfOption option = kDtmfOptions[static_cast<std::size_t>(i)];
-        std::int16_t& field = DtmfOptionField(s, option);
-        field = DtmfStoredValue(option, now.ListIndex[static_cast<std::size_t>(i)], field);
-    }
     StoreDtmfOwnId(now.OwnId, s.OwnId);
-    s.SideTone = DtmfSideToneStored(now.SideTone, atLoad.SideTone, s.SideTone);
     for (int box = 0; box < kDtmfCodeBoxCount; ++box) {
         const std::string& text = now.Codes[static_cast<std::size_t>(box)];
         const std::string& loaded = atLoad.Codes[static_cast<std::size_t>(box)];

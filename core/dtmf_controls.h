@@ -1,19 +1,17 @@
 #pragma once
-// The DTMF settings dialog's controls as plain values, so that what a load
-// shows and what OK stores are decided without a window.
+// The DTMF settings dialog's own-ID and code boxes as plain values, so that
+// what a load shows and what OK stores are decided without a window. (The
+// option lists and the side-tone box are rows of the dialog's table, with
+// their fields in core/dtmf_lists.h.)
 #include <array>
 #include <string>
 
 #include "core/dtmf_codes.h"
-#include "core/dtmf_lists.h"
 #include "core/dtmf_settings.h"
 
 namespace k26 {
 
 struct DtmfControls {
-    // The selected item of each option list (kDtmfOptions order), -1 none.
-    std::array<int, kDtmfOptionCount> ListIndex{};
-    bool SideTone = false;
     std::string OwnId;
     // Box texts in display form, boxes 0 to 19.
     std::array<std::string, kDtmfCodeBoxCount> Codes{};
@@ -26,10 +24,9 @@ struct DtmfControls {
 DtmfControls DtmfControlsShown(const DtmfSettings& settings);
 
 // OK: stores `now` into `settings`. `atLoad` is what the load showed: a
-// control still as loaded keeps a value the dialog cannot show (a negative
-// option, a negative side tone, a negative code length) and a sound code
-// byte for byte; everything else takes the control's value, so a value out
-// of its range is put right here and only here.
+// code box still as loaded keeps a negative code length and a sound code
+// byte for byte; everything else takes the box's value, so a value out of
+// its range is put right here and only here.
 void StoreDtmfControls(const DtmfControls& now, const DtmfControls& atLoad, DtmfSettings& settings);
 
 // OK's check, on what OK would store (the store's filter applied): true

@@ -137,11 +137,28 @@ std::int16_t DtmfSettings::*DtmfOptionMember(DtmfOption option) {
     return &DtmfSettings::AniOn;
 }
 
+RecordField DtmfOptionListField(DtmfOption option) {
+    return RecordField::Of<DtmfSettings>(
+        [option](const DtmfSettings& s) { return DtmfShownIndex(option, DtmfOptionField(s, option)); },
+        [option](DtmfSettings& s, int index) {
+            std::int16_t& field = DtmfOptionField(s, option);
+            field = DtmfStoredValue(option, index, field);
+        });
+}
+
 bool DtmfSideToneShown(int stored) { return stored == 1; }
 
 std::int16_t DtmfSideToneStored(bool ticked, bool tickedAtLoad, std::int16_t stored) {
     if (stored < 0 && ticked == tickedAtLoad) return stored;
     return ticked ? 1 : 0;
+}
+
+RecordField DtmfSideToneBoxField() {
+    return RecordField::Of<DtmfSettings>(
+        [](const DtmfSettings& s) { return DtmfSideToneShown(s.SideTone) ? 1 : 0; },
+        [](DtmfSettings& s, int ticked) {
+            s.SideTone = DtmfSideToneStored(ticked == 1, DtmfSideToneShown(s.SideTone), s.SideTone);
+        });
 }
 
 }  // namespace k26

@@ -13,6 +13,7 @@
 
 #include "core/dtmf_settings.h"
 #include "core/list_helpers.h"
+#include "core/record_field.h"
 
 namespace k26 {
 
@@ -63,10 +64,19 @@ inline std::int16_t DtmfOptionField(const DtmfSettings& settings, DtmfOption opt
     return settings.*DtmfOptionMember(option);
 }
 
+// An option list's field for the dialog's row table, in list indexes: the
+// item the stored value shows (-1 none, DtmfShownIndex), and the value a
+// picked item stores (DtmfStoredValue; -1 keeps the field).
+RecordField DtmfOptionListField(DtmfOption option);
+
 // The side-tone box: ticked for a stored 1 only.
 bool DtmfSideToneShown(int stored);
 // What OK stores: the tick; a negative stored value is kept while the tick
 // is as the load showed it.
 std::int16_t DtmfSideToneStored(bool ticked, bool tickedAtLoad, std::int16_t stored);
+// The side-tone box's field for the row table: 1 ticked, 0 not. The record
+// it stores into must hold what the load showed (the dialog has no copy), so
+// that a negative value unticked as loaded is kept.
+RecordField DtmfSideToneBoxField();
 
 }  // namespace k26

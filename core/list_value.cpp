@@ -13,7 +13,8 @@ int ShownItem(const ListValue& rule, int value, const ListItems& items) {
     } else if (value - rule.Offset >= 0 && value - rule.Offset < count) {
         index = value - rule.Offset;
     }
-    if (index < 0 && rule.NoItemShowsFirst && count > 0) index = 0;
+    if (index < 0 && rule.NoItemShowsFirst && count > 0)
+        index = rule.Fallback > 0 && rule.Fallback < count ? rule.Fallback : 0;
     return index;
 }
 

@@ -18,8 +18,15 @@ struct ListValue {
     // A value without an item selects item 0 (the lists' usual rule); when
     // false it selects nothing, and stays as it is until the user picks.
     bool NoItemShowsFirst = true;
+    // The item it selects then in place of item 0, when the list has it
+    // (a time list showing its "1.0" for a value outside it, say).
+    int Fallback = 0;
     std::function<std::string(int value)> Text{};
     std::function<int(const std::string& text)> Value{};
+    // With nothing selected a store leaves the field as it was (a stored
+    // value the list has no item for is kept while the user leaves the list
+    // alone); else it stores what StoredValue gives for no selection.
+    bool NoItemKeeps = false;
 };
 
 // The item `value` selects in a list of `items`; -1 for none (also for every

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/byte_codec.h"
+#include "core/dtmf_lists.h"
 #include "core/fixed_text_fill.h"
 #include "core/record_codec.h"
 #include "core/record_defaults.h"
@@ -27,9 +28,17 @@ DtmfSettings Defaults() {
     return s;
 }
 
-// OK with every control as the load showed it.
+// The item an option list shows for the record, -1 none.
+int ShownItem(const DtmfSettings& s, DtmfOption option) { return DtmfOptionListField(option).Get(s); }
+
+// OK with every control as the load showed it: each option list stores the
+// item it shows (one showing nothing keeps its field), the side-tone box its
+// tick, the own-ID and code boxes their texts.
 DtmfSettings AfterOkUnedited(DtmfSettings s) {
-    const DtmfControls shown = DtmfControlsShown(s);
+    const DtmfSettings loaded = s;
+    for (DtmfOption option : kDtmfOptions) DtmfOptionListField(option).Set(s, ShownItem(loaded, option));
+    DtmfSideToneBoxField().Set(s, DtmfSideToneBoxField().Get(loaded));
+    const DtmfControls shown = DtmfControlsShown(loaded);
     StoreDtmfControls(shown, shown, s);
     return s;
 }
@@ -78,8 +87,7 @@ TEST(DtmfControls, LoadTableOfEveryOption) {
         DtmfOptionField(s, c.option) = static_cast<std::int16_t>(c.stored);
         const auto before = Packed(s);
 
-        const DtmfControls shown = DtmfControlsShown(s);
-        EXPECT_EQ(shown.ListIndex[static_cast<std::size_t>(c.option)], c.shown);
+        EXPECT_EQ(ShownItem(s, c.option), c.shown);
         EXPECT_EQ(Packed(s), before);
 
         DtmfSettings expected = s;
@@ -93,7 +101,7 @@ TEST(DtmfControls, DefaultsSurviveOkByteForByte) {
     EXPECT_EQ(Packed(AfterOkUnedited(s)), Packed(s));
     const DtmfControls shown = DtmfControlsShown(s);
     EXPECT_EQ(shown.OwnId, "000");
-    EXPECT_FALSE(shown.SideTone);
+    EXPECT_EQ(DtmfSideToneBoxField().Get(s), 0);
     for (const std::string& code : shown.Codes) EXPECT_EQ(code, "");
 }
 
@@ -139,7 +147,7 @@ TEST(DtmfControls, FullCodesSurviveOkByteForByte) {
     EXPECT_EQ(shown.Codes[kDtmfKillBox], "0123456789ABCD");
     EXPECT_EQ(shown.Codes[kDtmfStunBox], "*#0123456789AB");
     EXPECT_EQ(shown.OwnId, "987");
-    EXPECT_TRUE(shown.SideTone);
+    EXPECT_EQ(DtmfSideToneBoxField().Get(s), 1);
     EXPECT_EQ(Packed(AfterOkUnedited(s)), Packed(s));
 
     // The same codes typed in again are stored the same way.
@@ -164,7 +172,7 @@ TEST(DtmfControls, ABlankRadioOpensAndOkPutsOnlyItsOutOfRangeValuesRight) {
     EXPECT_EQ(Packed(s), before);
     EXPECT_EQ(shown.OwnId, "000");
     for (const std::string& code : shown.Codes) EXPECT_EQ(code, "");  // length -1: nothing shown
-    for (int index : shown.ListIndex) EXPECT_LE(index, 4);  // every -1 but the separator's "*"
+    for (DtmfOption option : kDtmfOptions) EXPECT_LE(ShownItem(s, option), 4);  // every -1 but the separator's "*"
 
     const DtmfSettings after = AfterOkUnedited(s);
     // Negative values are kept; the separator and the own ID are put right.
@@ -198,12 +206,12 @@ TEST(DtmfControls, EditedControlsAreStored) {
     s.AniOn = -1;  // kept while unedited, replaced once picked
     s.SideTone = -1;
     const DtmfControls loaded = DtmfControlsShown(s);
+    DtmfOptionListField(DtmfOption::AniOn).Set(s, 1);
+    DtmfOptionListField(DtmfOption::Group).Set(s, 0);
+    DtmfOptionListField(DtmfOption::PauseTime).Set(s, 71);
+    DtmfOptionListField(DtmfOption::ResetTime).Set(s, 137);
+    DtmfSideToneBoxField().Set(s, 1);
     DtmfControls now = loaded;
-    now.ListIndex[static_cast<std::size_t>(DtmfOption::AniOn)] = 1;
-    now.ListIndex[static_cast<std::size_t>(DtmfOption::Group)] = 0;
-    now.ListIndex[static_cast<std::size_t>(DtmfOption::PauseTime)] = 71;
-    now.ListIndex[static_cast<std::size_t>(DtmfOption::ResetTime)] = 137;
-    now.SideTone = true;
     now.OwnId = "7";
     now.Codes[2] = "123*456";
     now.Codes[kDtmfStunBox] = "99";

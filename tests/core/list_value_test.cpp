@@ -52,5 +52,16 @@ TEST(ListValue, ByTextFindsTheEqualItemAndStoresWhatItsTextSays) {
     EXPECT_EQ(ShownItem(first, 0, ListItems{}), -1);
 }
 
+TEST(ListValue, AFallbackItemStandsForValuesWithoutOne) {
+    const ListValue rule{.Offset = 5, .Fallback = 5};
+    const struct {
+        int value, count, index;
+    } cases[] = {{5, 96, 0}, {100, 96, 95}, {4, 96, 5}, {101, 96, 5}, {0, 96, 5}, {4, 3, 0}, {4, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownItem(rule, c.value, Items(c.count)), c.index) << c.value << "/" << c.count;
+    // Not without the usual rule.
+    EXPECT_EQ(ShownItem(ListValue{.NoItemShowsFirst = false, .Fallback = 5}, 200, Items(96)), -1);
+}
+
 }  // namespace
 }  // namespace k26

@@ -79,6 +79,22 @@ const ControlTable& PageTable() {
     return table;
 }
 
+// Rules beyond the usual: a fallback item, a list that keeps a value it
+// cannot show, a label that stands its own way.
+const ControlTable& RuleTable() {
+    static const ControlTable table{
+        .Form = {.Name = "FrmRules", .Labels = {.Gap = 105}},
+        .Rows = {
+            {.Name = {"Combo1", 0}, .Label = {"Label1", 0}, .Literal = "Gap", .Place = {2280, 240, 1500, 330},
+             .Items = [] { return ListItems{"0.5", "0.6", "0.7", "0.8"}; }, .Field = &KitRecord::Delay,
+             .Value = {.Offset = 5, .Fallback = 2}},
+            {.Name = {"Combo1", 1}, .Label = {"Label1", 1}, .Literal = "Mode", .Place = {2280, 720, 1500, 330},
+             .Labels = LabelLayout{.Gap = 210, .Drop = 60}, .ItemIds = {2430, 2431}, .Field = &KitRecord::Mode,
+             .Value = {.NoItemShowsFirst = false, .NoItemKeeps = true}},
+        }};
+    return table;
+}
+
 class KitForm : public Dialog {
 public:
     KitForm() : rows(KitTable()) {
@@ -196,6 +212,36 @@ TEST_F(ControlRowsTest, FillLoadAndStoreGoThroughEachRowsFieldAndValueRule) {
     EXPECT_EQ(stored.Delay, 7);
     EXPECT_EQ(stored.Channel, 12);
     EXPECT_EQ(stored.Beep, 0);
+}
+
+TEST_F(ControlRowsTest, AFallbackItemAListThatKeepsItsValueAndARowsOwnLabelLayout) {
+    Dialog form;
+    ControlRows rows(RuleTable());
+    rows.Build(&form);
+    rows.Caption();
+    rows.Fill();
+    auto* gap = rows.Get<ListBox>("Combo1", 0);
+    auto* mode = rows.Get<ListBox>("Combo1", 1);
+    // The table's labels and the row's own.
+    const QLabel* first = rows.Get<QLabel>("Label1", 0);
+    const QLabel* second = rows.Get<QLabel>("Label1", 1);
+    EXPECT_EQ(first->y(), gap->y() + TwipsToPixelsY(30));
+    EXPECT_EQ(first->x() + first->width(), gap->x() - TwipsToPixelsX(105));
+    EXPECT_EQ(second->y(), mode->y() + TwipsToPixelsY(60));
+    EXPECT_EQ(second->x() + second->width(), mode->x() - TwipsToPixelsX(210));
+
+    KitRecord r{.Mode = 9, .Delay = 40};
+    rows.Load(r);
+    EXPECT_EQ(gap->ListIndex(), 2);  // no item for 40: the fallback
+    EXPECT_EQ(mode->ListIndex(), -1);
+    rows.Store(r);
+    EXPECT_EQ(r.Delay, 7);  // the fallback's value
+    EXPECT_EQ(r.Mode, 9);   // nothing selected: kept
+    rows.Store(r, mode);
+    EXPECT_EQ(r.Mode, 9);
+    mode->SetListIndex(1);
+    rows.Store(r);
+    EXPECT_EQ(r.Mode, 1);
 }
 
 TEST_F(ControlRowsTest, ChainTabsFollowsTheTabPlacesThenTheControlsAfter) {

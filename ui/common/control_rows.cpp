@@ -68,7 +68,6 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
     const FormRow& f = table_.Form;
     if (f.Name) form->setObjectName(QString::fromLatin1(f.Name));
     if (f.Width > 0 && f.Height > 0) form->SetClientSizeTwips(f.Width, f.Height);
-    const LabelLayout& l = f.Labels;
     built_.clear();
     built_.reserve(table_.Rows.size());
     for (const ControlRow& row : table_.Rows) {
@@ -76,6 +75,7 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
         BuiltControl b;
         b.Row = &row;
         if (row.Label) {
+            const LabelLayout& l = row.Labels.value_or(f.Labels);
             const TwipsPlace& p = row.Place;
             const TwipsPlace place = row.LabelPlace.value_or(
                 TwipsPlace{l.Left, p.Top + l.Drop, l.Width, p.Height - l.Shrink});
@@ -149,7 +149,8 @@ void ControlRows::Caption() const {
         const std::optional<QString> caption = CaptionOf(*b.Row);
         if (!caption) continue;
         SetCaption(b.Label ? static_cast<QWidget*>(b.Label) : b.Control, *caption);
-        if (b.Label && !b.Row->LabelPlace) PlaceLabelLeftOf(b.Label, b.Control, f.Labels.Gap);
+        if (b.Label && !b.Row->LabelPlace)
+            PlaceLabelLeftOf(b.Label, b.Control, b.Row->Labels.value_or(f.Labels).Gap);
     }
     SetOkCancelCaptions(form_);
 }
@@ -174,6 +175,12 @@ void ControlRows::Show(const BuiltControl& b, int value) const {
     } else if (auto* check = qobject_cast<CheckBox*>(b.Control)) {
         check->SetValue(value);
     }
+}
+
+bool ControlRows::Stores(const BuiltControl& b) const {
+    if (!b.Row->Field) return false;
+    const auto* list = qobject_cast<const ListBox*>(b.Control);
+    return !(list && list->ListIndex() < 0 && b.Row->Value.NoItemKeeps);
 }
 
 int ControlRows::Value(const BuiltControl& b) const {

@@ -115,6 +115,17 @@ struct RowPrint {
     double ValueAt = -1;
 };
 
+// Where labels without a place of their own start out: `Left` and `Width`
+// until they are captioned, `Drop` below the control's top and `Shrink`
+// less high than it; captioned, they end `Gap` twips left of the control.
+struct LabelLayout {
+    int Gap = 100;
+    int Left = 120;
+    int Width = 1200;
+    int Drop = 30;
+    int Shrink = 60;
+};
+
 // One control of a dialog.
 struct ControlRow {
     ControlKind Kind = ControlKind::List;
@@ -131,6 +142,9 @@ struct ControlRow {
     // control and, once captioned, sized to its caption with its right edge
     // the table's gap left of the control.
     std::optional<TwipsPlace> LabelPlace{};
+    // Where a label without a place of its own starts and its gap, when they
+    // differ from the table's (Form.Labels).
+    std::optional<LabelLayout> Labels{};
     // The frame or panel it stands in (a row before it, or a parent the
     // dialog hands to Build); Place is inside it.
     ControlName In{};
@@ -149,17 +163,6 @@ struct ControlRow {
     // (controls never shown).
     int Tab = 0;
     RowPrint Print{};
-};
-
-// Where labels without a place of their own start out: `Left` and `Width`
-// until they are captioned, `Drop` below the control's top and `Shrink`
-// less high than it; captioned, they end `Gap` twips left of the control.
-struct LabelLayout {
-    int Gap = 100;
-    int Left = 120;
-    int Width = 1200;
-    int Drop = 30;
-    int Shrink = 60;
 };
 
 // The dialog itself: its object name, caption (a text id, or a text made at
@@ -262,17 +265,18 @@ public:
         for (const BuiltControl& b : built_)
             if (b.Row->Field) Show(b, b.Row->Field.Get(record));
     }
-    // Stores every row's field into `record` from its control.
+    // Stores every row's field into `record` from its control (but a list
+    // with nothing selected whose rule keeps the field).
     template <class R>
     void Store(R& record) const {
         for (const BuiltControl& b : built_)
-            if (b.Row->Field) b.Row->Field.Set(record, Value(b));
+            if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
     // Stores the field of one control (a user's pick, say).
     template <class R>
     void Store(R& record, const QWidget* control) const {
         const BuiltControl& b = Of(control);
-        if (b.Row->Field) b.Row->Field.Set(record, Value(b));
+        if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
 
     // The rows the report prints on lines first..last, line by line.
@@ -283,6 +287,9 @@ private:
     [[noreturn]] static void Missing(std::string_view array, int index);
     const BuiltControl& Of(const QWidget* control) const;
     void Show(const BuiltControl& b, int value) const;
+    // Whether a store writes the row's field: it has one, and it is not a
+    // list with nothing selected whose rule keeps the field.
+    bool Stores(const BuiltControl& b) const;
     int Value(const BuiltControl& b) const;
 
     const ControlTable& table_;

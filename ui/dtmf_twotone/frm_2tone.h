@@ -20,6 +20,7 @@
 
 #include "core/two_tone_settings.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
 #include "ui/dtmf_twotone/two_tone_grid_rules.h"
 
@@ -61,6 +62,12 @@ public:
     // Builds and loads the dialog; does not show it.
     explicit Frm2Tone(QWidget* parent = nullptr);
 
+    // Every control of the dialog but the grid and its editors, one row
+    // each (frm_2tone_rows.cpp).
+    static const ControlTable& Table();
+    // The controls as built from it.
+    const ControlRows& Rows() const { return rows_; }
+
     void CommandOK_Click();
     void CommandCancel_Click();
     void Combo2_Click(int index);
@@ -96,11 +103,10 @@ public:
 
 private:
     void BuildControls();
-    void BuildCodesTab(QWidget* page);
-    void BuildDecodeTab(QWidget* page);
+    // The code grid and its in-cell editors, on the codes tab's page.
+    void BuildGrid(QWidget* page);
     void Form_Load();
     void Set2ToneCaptions();
-    void Fill2ToneLists();
     void Init2ToneGrid();
     void Show2ToneData();
     void Show2ToneRows();
@@ -114,6 +120,8 @@ private:
     GridCell OpenCell() const;
 
     TwoToneSettings& Edited();
+
+    ControlRows rows_{Table()};
 
     // Text1 and Text3 over the grid: each commits its cell when the current
     // cell moves, the grid scrolls or is resized, and hides itself.

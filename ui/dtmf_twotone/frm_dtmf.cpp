@@ -8,13 +8,14 @@
 #include "core/data_state.h"
 #include "core/lang_text.h"
 #include "platform/check_box.h"
+#include "platform/char_filter.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
-#include "platform/twips.h"
-#include "ui/dtmf_twotone/frm_dtmf_special.h"
+#include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
 
 namespace k26 {
 namespace {
@@ -24,17 +25,8 @@ QString CodeText(const std::string& bytes) { return Qs(DecodeFieldText(bytes)); 
 // A list's text (the separator items are ASCII) as code bytes.
 std::string CodeBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-// The list control of each option, in kDtmfOptions order.
-constexpr int kOptionList[kDtmfOptionCount] = {
-    FrmDTMF::kAniOn,          FrmDTMF::kSendTime,     FrmDTMF::kPttIdMode,  FrmDTMF::kSeparator,
-    FrmDTMF::kGroup,          FrmDTMF::kDecodeResponse, FrmDTMF::kFirstDigitDelay, FrmDTMF::kPreSendDelay,
-    FrmDTMF::kResetTime,      FrmDTMF::kPostSendDelay, FrmDTMF::kPauseTime,
-};
-
-// The caption of each list's label (Label3), 0 for none.
-constexpr int kListCaption[FrmDTMF::kListCount] = {1710, 1740, 1741, 1743, 0,    1604, 1605,
-                                                   1606, 1607, 1608, 1609, 1610, 1611};
-constexpr int kLabelGap = 100;  // between a label's right edge and its control
+constexpr TwipsPlace kOk{720, 7500, 1200, 375};
+constexpr TwipsPlace kCancel{2400, 7500, 1200, 375};
 
 }  // namespace
 
@@ -45,62 +37,70 @@ FrmDTMF::FrmDTMF(QWidget* parent) : Dialog(parent) {
     Form_Load();
 }
 
-void FrmDTMF::Form_Load() {
-    CurDTMFEditID = 0;
-    Label3[kPttIdMode]->hide();
-    Combo1[kPttIdMode]->hide();
-    FillDtmfLists();
-    ShowDtmfData();
+void FrmDTMF::BuildControls() {
+    rows_.Build(this);
+    Frame1 = rows_.Get<QGroupBox>("Frame1");
+    rows_.Bind("Label1", Label1);
+    rows_.Bind("Text2", Text2);
+    Label2 = rows_.Get<QLabel>("Label2");
+    CommandSpecial = rows_.Get<QPushButton>("CommandSpecial");
+    rows_.Bind("Label3", Label3);
+    rows_.Bind("Combo1", Combo1, {kUnusedList});
+    Text3 = rows_.Get<TextBox>("Text3");
+    Check1 = rows_.Get<CheckBox>("Check1");
+    rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
+    rows_.OnClick("CommandSpecial", [this](int) { CommandSpecial_Click(); });
+    SetUpTextBoxes();
+    const OkCancelButtons buttons =
+        AddOkCancel(this, kOk, kCancel, [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
+    CommandOK = buttons.OK;
+    CommandCancel = buttons.Cancel;
+    DisableAutoDefault(this);
+    // Down the code memories, the Special button, down the right column,
+    // then OK and Cancel; the hidden lists never take the focus.
+    rows_.ChainTabs({CommandOK, CommandCancel});
+    Combo1[kMemoryList]->setFocusPolicy(Qt::NoFocus);
+    Combo1[kPttIdMode]->setFocusPolicy(Qt::NoFocus);
 }
 
-void FrmDTMF::FillDtmfLists() {
-    setWindowTitle(QStringLiteral("DTMF"));
-    Frame1->setTitle(LangText(1602));
-    Label2->setText(LangText(1603));
-    CommandSpecial->setText(LangText(3003));
-    for (std::size_t k = 0; k < kDtmfCodeMemoryCount; ++k) {
-        Label1[k]->setText(QStringLiteral("M%1").arg(k + 1));
-        PlaceLabelLeftOf(Label1[k], Text2[k], kLabelGap);
+void FrmDTMF::SetUpTextBoxes() {
+    for (int i = 0; i < kDtmfCodeBoxCount; ++i) {
+        Text2[i]->SetFilter(CharFilter::DtmfDigits().UpperCase());
+        Text2[i]->SetMaxLength(DtmfBoxMaxLength(i));
+        Text2[i]->SetSelectAllOnFocus(true);
+        Text2[i]->SetOnGotFocus([this, i] { Text2_GotFocus(i); });
     }
-    const int lowerCaptions[] = {60302, 60303, 60069, 60093};
-    for (int i = kDtmfPttIdBotBox; i < kDtmfCodeBoxCount; ++i) {
-        Label1[i]->setText(Qs(GetOptionText(lowerCaptions[i - kDtmfPttIdBotBox])));
-    }
-    for (int i = 0; i < kListCount; ++i) {
-        if (kListCaption[i] != 0) Label3[i]->setText(LangText(kListCaption[i]));
-    }
-    Label3[kOwnIdLabel]->setText(LangText(3002));
-    // Every label ends the same gap left of the list column.
-    for (int i = 0; i < kListCount; ++i) PlaceLabelLeftOf(Label3[i], Combo1[kAniOn], kLabelGap);
-    Check1->setText(LangText(1612));
+    Text3->SetFilter(CharFilter::Digits());
+    Text3->SetMaxLength(static_cast<int>(kDtmfOwnIdDigits));
+    Text3->SetSelectAllOnFocus(true);
+    Text3->SetOnLostFocus([this] { Text3_LostFocus(); });
+}
 
-    Combo1[kMemoryList]->SetItems(DtmfMemoryItems());
-    for (int i = 0; i < kDtmfOptionCount; ++i) {
-        Combo1[kOptionList[i]]->SetItems(DtmfOptionItems(kDtmfOptions[static_cast<std::size_t>(i)]));
-    }
+void FrmDTMF::Form_Load() {
+    CurDTMFEditID = 0;
+    rows_.Caption();
+    rows_.Fill();
+    ShowDtmfData();
 }
 
 void FrmDTMF::ShowDtmfData() {
     // Shows the data; nothing is written back (OK stores, Cancel keeps).
-    shownAtLoad_ = DtmfControlsShown(Data().Radio.Settings.Dtmf);
+    // The lists and the side tone by their rows; the separator's pick only
+    // notes the separator, the boxes being still empty.
+    const DtmfSettings& settings = Data().Radio.Settings.Dtmf;
+    rows_.Load(settings);
+    shownAtLoad_ = DtmfControlsShown(settings);
     const DtmfControls& c = shownAtLoad_;
-    for (int i = 0; i < kDtmfOptionCount; ++i) {
-        // -1 (a damaged value) shows no selection.
-        Combo1[kOptionList[i]]->SetListIndex(c.ListIndex[static_cast<std::size_t>(i)]);
-    }
     ownId_.Show(c.OwnId, sizeof(DtmfSettings::OwnId));
     ownIdApplied_ = Text3->Text();
     for (int box = 0; box < kDtmfCodeBoxCount; ++box) {
         codes_[static_cast<std::size_t>(box)].Show(c.Codes[static_cast<std::size_t>(box)],
                                                    static_cast<std::size_t>(DtmfBoxMaxLength(box)));
     }
-    Check1->SetValue(c.SideTone ? 1 : 0);
 }
 
-DtmfControls FrmDTMF::Controls() const {
+DtmfControls FrmDTMF::Boxes() const {
     DtmfControls c;
-    for (int i = 0; i < kDtmfOptionCount; ++i) c.ListIndex[static_cast<std::size_t>(i)] = Combo1[kOptionList[i]]->ListIndex();
-    c.SideTone = Check1->Value() == 1;
     c.OwnId = ownId_.Bytes();
     for (int box = 0; box < kDtmfCodeBoxCount; ++box) c.Codes[static_cast<std::size_t>(box)] = codes_[static_cast<std::size_t>(box)].Bytes();
     return c;
@@ -143,12 +143,16 @@ void FrmDTMF::Text3_LostFocus() {
 void FrmDTMF::CommandOK_Click() {
     // The own ID being typed counts as entered, with its rewrite.
     Text3_LostFocus();
-    if (DtmfKillWouldEqualStun(Controls(), shownAtLoad_, Data().Radio.Settings.Dtmf)) {
+    DtmfSettings& settings = Data().Radio.Settings.Dtmf;
+    if (DtmfKillWouldEqualStun(Boxes(), shownAtLoad_, settings)) {
         Text2[kDtmfKillBox]->setFocus();
         MsgBox(LangText(3001));
         return;
     }
-    StoreDtmfControls(Controls(), shownAtLoad_, Data().Radio.Settings.Dtmf);
+    // The record still holds what the load showed: the rows keep what their
+    // controls could not show.
+    rows_.Store(settings);
+    StoreDtmfControls(Boxes(), shownAtLoad_, settings);
     Unload(QDialog::Accepted);
 }
 

@@ -5,8 +5,10 @@
 // The load fills every control from the data and changes nothing in it, so
 // Cancel and a hidden load for printing leave the data as it was. OK
 // refuses a kill code equal to the stun code (text 3001); otherwise it stores
-// the controls at once (window-less rules, core/dtmf_controls.h) and closes.
-// Only OK puts values right that lie outside their field's range.
+// the controls at once and closes: the option lists and the side tone by the
+// rows of the dialog's table, the own ID and the codes by the window-less
+// rules of core/dtmf_controls.h. Only OK puts values right that lie outside
+// their field's range.
 //
 // Codes of the ANI shape (party code, separator, own ID) and the PTT-ID
 // shape (separator, own ID) follow a change of the separator or of the own
@@ -18,6 +20,7 @@
 #include "core/dtmf_codes.h"
 #include "core/dtmf_controls.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
 
 class QGroupBox;
@@ -57,8 +60,10 @@ public:
     // Builds and loads the dialog; does not show it.
     explicit FrmDTMF(QWidget* parent = nullptr);
 
-    // Every control as a value, as OK would store it.
-    DtmfControls Controls() const;
+    // Every control of the dialog, one row each (frm_dtmf_rows.cpp).
+    static const ControlTable& Table();
+    // The controls as built from it.
+    const ControlRows& Rows() const { return rows_; }
 
     // --- Events ---
     void Combo1_Click(int index);
@@ -89,12 +94,15 @@ public:
 
 private:
     void BuildControls();
-    void SetTabOrder();
+    // The code boxes' and the own-ID box's typing rules.
+    void SetUpTextBoxes();
     void Form_Load();
-    void FillDtmfLists();
     void ShowDtmfData();
+    // The own-ID and code boxes as values, as OK would store them.
+    DtmfControls Boxes() const;
 
-    // What the load showed, for the store.
+    ControlRows rows_{Table()};
+    // What the load showed in the boxes, for the store.
     DtmfControls shownAtLoad_;
     // The separator and own ID the codes were last brought in line with.
     QString separatorApplied_;

@@ -37,12 +37,11 @@ void FrmDTMFSpecial::BuildControls() {
 
     Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 720, 4080, 735});
     Label2 = NewControl<QLabel>(Frame1, QStringLiteral("Label2"), {120, 285, 1200, 255});
-    Text1 = NewControl<TextBox>(Frame1, QStringLiteral("Text1"));
+    Text1 = NewControl<TextBox>(Frame1, QStringLiteral("Text1"), {1680, 240, 1200, 315});
     Text1->SetFilter(CharFilter::Digits());
     Text1->SetMaxLength(3);
     Text1->SetSelectAllOnFocus(true);
     Text1->SetOnLostFocus([this] { Text1_LostFocus(); });
-    SetGeometryTwips(Text1, 1680, 240, 1200, 315);
 
     const OkCancelButtons buttons = AddOkCancel(this, {720, 1680, 1200, 375}, {2400, 1680, 1200, 375},
                                                 [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
