@@ -5,7 +5,9 @@
 //
 // By index (the default): item i stands for the value i + Offset. By text,
 // when Text and Value are given: the value selects the item whose text is
-// Text(value), and an item stores Value(its text).
+// Text(value), and an item stores Value(its text). By a mapping of its own,
+// when Item and ItemValue are given: the value selects item Item(value)
+// (-1 for none), and item i stores ItemValue(i).
 #include <functional>
 #include <string>
 
@@ -20,6 +22,12 @@ struct ListValue {
     bool NoItemShowsFirst = true;
     std::function<std::string(int value)> Text{};
     std::function<int(const std::string& text)> Value{};
+    std::function<int(int value)> Item{};
+    std::function<int(int item)> ItemValue{};
+    // With nothing selected a store leaves the field as it was (a stored
+    // value the list has no item for is kept while the user leaves the list
+    // alone); else it stores what StoredValue gives for no selection.
+    bool NoItemKeeps = false;
 };
 
 // The item `value` selects in a list of `items`; -1 for none (also for every

@@ -81,7 +81,13 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
                 TwipsPlace{l.Left, p.Top + l.Drop, l.Width, p.Height - l.Shrink});
             b.Label = NewControl<QLabel>(parent, row.Label.ObjectName(), place);
         }
-        b.Control = NewControlOf(row.Kind, parent, row.Name.ObjectName(), row.Place);
+        if (row.Make) {
+            b.Control = row.Make(parent);
+            b.Control->setObjectName(row.Name.ObjectName());
+            PlaceTwips(b.Control, row.Place);
+        } else {
+            b.Control = NewControlOf(row.Kind, parent, row.Name.ObjectName(), row.Place);
+        }
         if (row.Hidden) {
             b.Control->hide();
             if (b.Label) b.Label->hide();
@@ -150,6 +156,8 @@ void ControlRows::Caption() const {
         if (!caption) continue;
         SetCaption(b.Label ? static_cast<QWidget*>(b.Label) : b.Control, *caption);
         if (b.Label && !b.Row->LabelPlace) PlaceLabelLeftOf(b.Label, b.Control, f.Labels.Gap);
+        if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside)
+            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), f.Labels.Gap);
     }
     SetOkCancelCaptions(form_);
 }
@@ -174,6 +182,12 @@ void ControlRows::Show(const BuiltControl& b, int value) const {
     } else if (auto* check = qobject_cast<CheckBox*>(b.Control)) {
         check->SetValue(value);
     }
+}
+
+bool ControlRows::Stores(const BuiltControl& b) const {
+    if (!b.Row->Field) return false;
+    const auto* list = qobject_cast<const ListBox*>(b.Control);
+    return !(list && list->ListIndex() < 0 && b.Row->Value.NoItemKeeps);
 }
 
 int ControlRows::Value(const BuiltControl& b) const {

@@ -89,7 +89,9 @@ class Dialog;
 // (ListBox), a check box (CheckBox), a text box (TextBox), a frame with a
 // caption (QGroupBox), a plain framed panel (QFrame), a button that Enter
 // never presses (QPushButton). Controls of other kinds (a grid, a tab
-// control, a multi-line box) the dialog builds itself with NewControl.
+// control, a multi-line box) the dialog builds itself with NewControl, or
+// names a maker for in the row (ControlRow::Make) where the control must
+// stand among the rows in the build and tab order.
 enum class ControlKind { Label, List, Check, Text, Frame, Panel, Button };
 
 // A designer name: "Combo1" with index 3 is the object "Combo1_3"; a single
@@ -120,6 +122,10 @@ struct ControlRow {
     ControlKind Kind = ControlKind::List;
     ControlName Name{};
     ControlName Label{};  // the label beside it (lists and text boxes)
+    // A label row for a control built later (its label's place in the build
+    // order is its own): captioned, it is placed the table's gap left of the
+    // control of this name.
+    ControlName Beside{};
     // Its caption: the label's when it has one, else its own (check box,
     // frame, label). A text id, a text the same in every language, or a text
     // made at load (UTF-8); the first one given counts.
@@ -134,6 +140,10 @@ struct ControlRow {
     // The frame or panel it stands in (a row before it, or a parent the
     // dialog hands to Build); Place is inside it.
     ControlName In{};
+    // A control of a kind the kit does not build (a grid, a multi-line box):
+    // made by this on its parent and set up by it; the kit names, places and
+    // hides it as any other, and Kind is not used. Its value is the dialog's.
+    std::function<QWidget*(QWidget* parent)> Make{};
     // List items: texts by id, else made at load; a list with neither is
     // never filled.
     std::vector<int> ItemIds{};
@@ -262,17 +272,18 @@ public:
         for (const BuiltControl& b : built_)
             if (b.Row->Field) Show(b, b.Row->Field.Get(record));
     }
-    // Stores every row's field into `record` from its control.
+    // Stores every row's field into `record` from its control (but a list
+    // with nothing selected whose rule keeps the field).
     template <class R>
     void Store(R& record) const {
         for (const BuiltControl& b : built_)
-            if (b.Row->Field) b.Row->Field.Set(record, Value(b));
+            if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
     // Stores the field of one control (a user's pick, say).
     template <class R>
     void Store(R& record, const QWidget* control) const {
         const BuiltControl& b = Of(control);
-        if (b.Row->Field) b.Row->Field.Set(record, Value(b));
+        if (Stores(b)) b.Row->Field.Set(record, Value(b));
     }
 
     // The rows the report prints on lines first..last, line by line.
@@ -283,6 +294,9 @@ private:
     [[noreturn]] static void Missing(std::string_view array, int index);
     const BuiltControl& Of(const QWidget* control) const;
     void Show(const BuiltControl& b, int value) const;
+    // Whether a store writes the row's field: it has one, and it is not a
+    // list with nothing selected whose rule keeps the field.
+    bool Stores(const BuiltControl& b) const;
     int Value(const BuiltControl& b) const;
 
     const ControlTable& table_;
