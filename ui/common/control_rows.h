@@ -57,7 +57,8 @@
 //   //   PrintControlRows(report, dialog->Rows());
 //
 // Rows are built, captioned, filled and loaded in table order; a row's
-// label is built just before its control. Showing a value runs the
+// label is built just before its control (a label the designer built
+// earlier is a label row of its own, Beside the control). Showing a value runs the
 // control's click handler as a user's change does (the loads rely on it).
 // Rows that repeat (a column of like lists) may be made in a loop: the
 // table is an ordinary vector, built once.
@@ -156,7 +157,8 @@ struct ControlRow {
     // only the dialog's own rules ever show it.
     bool Hidden = false;
     // Its place in the tab order, 1 first; 0 keeps the place it was built in
-    // (controls never shown).
+    // (controls never shown, or every row of a table whose order is the tab
+    // order).
     int Tab = 0;
     RowPrint Print{};
 };
