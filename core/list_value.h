@@ -17,13 +17,13 @@ namespace k26 {
 
 struct ListValue {
     int Offset = 0;
+    std::function<int(int value)> Item{};
+    std::function<int(int item)> ItemValue{};
     // A value without an item selects item 0 (the lists' usual rule); when
     // false it selects nothing, and stays as it is until the user picks.
     bool NoItemShowsFirst = true;
     std::function<std::string(int value)> Text{};
     std::function<int(const std::string& text)> Value{};
-    std::function<int(int value)> Item{};
-    std::function<int(int item)> ItemValue{};
     // With nothing selected a store leaves the field as it was (a stored
     // value the list has no item for is kept while the user leaves the list
     // alone); else it stores what StoredValue gives for no selection.

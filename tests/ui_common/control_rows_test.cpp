@@ -66,20 +66,6 @@ const ControlTable& KitTable() {
     return table;
 }
 
-// Rows on a page the dialog built, a button among them.
-const ControlTable& PageTable() {
-    using enum ControlKind;
-    static const ControlTable table{
-        .Form = {.Name = "FrmPaged"},
-        .Rows = {
-            {.Name = {"Combo1", 0}, .Place = {120, 120, 900, 330}, .In = {"Page", 1}, .Tab = 2},
-            {.Name = {"Combo1", 2}, .Place = {120, 600, 900, 330}, .In = {"Page", 1}, .Tab = 3},
-            {.Kind = Button, .Name = {"Command1"}, .Literal = "Special", .Place = {1200, 120, 1200, 375},
-             .In = {"Page", 1}, .Tab = 1},
-        }};
-    return table;
-}
-
 // A label row before the control it stands beside, a control of the
 // dialog's own making between rows, and a list that keeps its field while
 // nothing is selected.
@@ -96,11 +82,25 @@ const ControlTable& MadeTable() {
              .Make = [](QWidget* parent) -> QWidget* { return new QPlainTextEdit(parent); }, .Hidden = true},
             {.Name = {"Combo1", 1}, .Place = {2280, 240, 1500, 330},
              .Items = [] { return ListItems{"30", "40", "50"}; }, .Field = &KitRecord::Mode,
-             .Value = {.NoItemShowsFirst = false,
-                       .Item = [](int v) { return v % 10 == 0 ? v / 10 - 3 : -1; },
+             .Value = {.Item = [](int v) { return v % 10 == 0 ? v / 10 - 3 : -1; },
                        .ItemValue = [](int i) { return 30 + 10 * i; },
+                       .NoItemShowsFirst = false,
                        .NoItemKeeps = true},
              .Tab = 2, .Print = {1, -1, 50}},
+        }};
+    return table;
+}
+
+// Rows on a page the dialog built, a button among them.
+const ControlTable& PageTable() {
+    using enum ControlKind;
+    static const ControlTable table{
+        .Form = {.Name = "FrmPaged"},
+        .Rows = {
+            {.Name = {"Combo1", 0}, .Place = {120, 120, 900, 330}, .In = {"Page", 1}, .Tab = 2},
+            {.Name = {"Combo1", 2}, .Place = {120, 600, 900, 330}, .In = {"Page", 1}, .Tab = 3},
+            {.Kind = Button, .Name = {"Command1"}, .Literal = "Special", .Place = {1200, 120, 1200, 375},
+             .In = {"Page", 1}, .Tab = 1},
         }};
     return table;
 }

@@ -156,9 +156,12 @@ void ControlRows::Caption() const {
         if (!caption) continue;
         SetCaption(b.Label ? static_cast<QWidget*>(b.Label) : b.Control, *caption);
         if (b.Label && !b.Row->LabelPlace) PlaceLabelLeftOf(b.Label, b.Control, f.Labels.Gap);
-        if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside)
-            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), f.Labels.Gap);
     }
+
+    // Label rows beside a control of their own choosing.
+    for (const BuiltControl& b : built_)
+        if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside && CaptionOf(*b.Row))
+            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), f.Labels.Gap);
     SetOkCancelCaptions(form_);
 }
 

@@ -68,17 +68,17 @@ ListItems Standards() { return FiveToneStandardNames(); }
 // decode-time lists, which OK then stores; in every other list it shows no
 // selection and is kept while the user leaves that list alone.
 ListValue ValueOf(FiveToneList list, bool noItemShowsFirst) {
-    return {.NoItemShowsFirst = noItemShowsFirst,
-            .Item = [list](int value) { return FiveToneListIndex(list, value); },
+    return {.Item = [list](int value) { return FiveToneListIndex(list, value); },
             .ItemValue = [list](int item) { return FiveToneListValue(list, item); },
+            .NoItemShowsFirst = noItemShowsFirst,
             .NoItemKeeps = true};
 }
 ListValue Timing(FiveToneList list) { return ValueOf(list, true); }
 // A tone length outside 30 to 100 shows "70".
 const ListValue kToneLength{
-    .NoItemShowsFirst = false,
     .Item = [](int value) { return FiveToneListIndex(FiveToneList::ToneLength, value >= 30 && value <= 100 ? value : 70); },
     .ItemValue = [](int item) { return FiveToneListValue(FiveToneList::ToneLength, item); },
+    .NoItemShowsFirst = false,
     .NoItemKeeps = true};
 const ListValue kIndexKept{.NoItemShowsFirst = false, .NoItemKeeps = true};
 
