@@ -7,7 +7,10 @@ namespace k26 {
 int ShownItem(const ListValue& rule, int value, const ListItems& items) {
     const int count = static_cast<int>(items.size());
     int index = -1;
-    if (rule.Text) {
+    if (rule.Item) {
+        index = rule.Item(value);
+        if (index < 0 || index >= count) index = -1;
+    } else if (rule.Text) {
         const auto it = std::find(items.begin(), items.end(), rule.Text(value));
         if (it != items.end()) index = static_cast<int>(it - items.begin());
     } else if (value - rule.Offset >= 0 && value - rule.Offset < count) {
@@ -20,6 +23,7 @@ int ShownItem(const ListValue& rule, int value, const ListItems& items) {
 
 int StoredValue(const ListValue& rule, int index, const std::string& text) {
     if (rule.Value) return rule.Value(text);
+    if (rule.ItemValue) return rule.ItemValue(index < 0 ? 0 : index);
     return (index < 0 ? 0 : index) + rule.Offset;
 }
 

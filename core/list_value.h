@@ -5,7 +5,9 @@
 //
 // By index (the default): item i stands for the value i + Offset. By text,
 // when Text and Value are given: the value selects the item whose text is
-// Text(value), and an item stores Value(its text).
+// Text(value), and an item stores Value(its text). By a mapping of its own,
+// when Item and ItemValue are given: the value selects item Item(value)
+// (-1 for none), and item i stores ItemValue(i).
 #include <functional>
 #include <string>
 
@@ -15,6 +17,8 @@ namespace k26 {
 
 struct ListValue {
     int Offset = 0;
+    std::function<int(int value)> Item{};
+    std::function<int(int item)> ItemValue{};
     // A value without an item selects item 0 (the lists' usual rule); when
     // false it selects nothing, and stays as it is until the user picks.
     bool NoItemShowsFirst = true;

@@ -6,20 +6,18 @@
 #include "core/print_texts.h"
 #include "platform/dialog.h"
 #include "platform/flex_grid.h"
-#include "platform/text_box.h"
+#include "platform/list_box.h"
+#include "platform/qt_text.h"
 #include "print/channel_section_rules.h"
 #include "print/control_texts.h"
 #include "print/five_tone_section_rules.h"
+#include "print/printed_rows.h"
 #include "print/report_frame.h"
 #include "print/report_layout.h"
-#include "platform/qt_text.h"
 #include "print/report_sections.h"
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
-namespace {
-
-}  // namespace
 
 void Prt_5Tone(ReportFrame& report) {
     const auto d = LoadHidden<Frm5Tone>(nullptr);
@@ -27,20 +25,10 @@ void Prt_5Tone(ReportFrame& report) {
     const FiveToneSettings settings = Data().Radio.Settings.FiveTone;
     report.BeginSection(FormCaption(d.get()));
 
-    auto row4 = [&report](std::string a, std::string b, std::string c, std::string e) {
-        report.PrintRow({{10, std::move(a)}, {35, std::move(b)}, {55, std::move(c)}, {75, std::move(e)}});
-    };
-    row4(TextOf(d->Label1[0]), TextOf(d->Text2), TextOf(d->Label1[1]), TextOf(d->Combo1[1]));
-    for (std::size_t i = 2; i <= 8; i += 2)
-        row4(TextOf(d->Label1[i]), TextOf(d->Combo1[i]), TextOf(d->Label1[i + 1]), TextOf(d->Combo1[i + 1]));
-    report.PrintRow({{10, TextOf(d->Check1)}, {35, OnOffOf(d->Check1)}});
-
-    // The eight information codes.
-    report.PrintRow({{10, TextOf(d->Label3)},
-                     {25, TextOf(d->Label4[0])},
-                     {40, TextOf(d->Label4[1])},
-                     {60, TextOf(d->Label4[2])},
-                     {80, TextOf(d->Label4[3])}});
+    // The own settings, the side tone and the information-code heads, as the
+    // dialog shows them.
+    PrintControlRows(report, d->Rows(), 1, Frm5Tone::kPrintedSettingsLast);
+    // The eight information codes, below their heads.
     for (int i = 1; i <= static_cast<int>(kFiveToneInfoCodeCount); ++i) {
         const FiveToneCode& code = settings.InfoCodes[i];
         report.PrintRow({{10, std::to_string(i)},
@@ -55,11 +43,7 @@ void Prt_5Tone(ReportFrame& report) {
     auto head = [&grid](int col) { return grid.TextMatrix(0, col).toStdString(); };
     report.PrintRow({{35, head(Frm5Tone::kColCode)}, {65, head(Frm5Tone::kColStandard)},
                      {80, head(Frm5Tone::kColToneLength)}});
-    for (std::size_t i = 0; i < 2; ++i)
-        report.PrintRow({{10, TextOf(d->Frame1[i])},
-                         {35, TextOf(d->Text4[i])},
-                         {65, TextOf(d->Combo4[i])},
-                         {80, TextOf(d->Combo5[i])}});
+    PrintControlRows(report, d->Rows(), Frm5Tone::kPrintedPttIdFirst, Frm5Tone::kPrintedPttIdLast);
 
     // The code list: every used entry; a full page goes on to the next with
     // the short heading and the heads again.

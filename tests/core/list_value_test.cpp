@@ -35,6 +35,24 @@ TEST(ListValue, ByIndexWithAnOffsetShowsItemZeroForAValueWithoutItem) {
     EXPECT_EQ(StoredValue(rule, -1, ""), 5);
 }
 
+TEST(ListValue, ByARuleOfItsOwnMapsValuesToItemsAndItemsToValues) {
+    // Tone lengths 30..100 in tens.
+    const ListValue rule{.Item = [](int v) { return v % 10 == 0 ? v / 10 - 3 : -1; },
+                         .ItemValue = [](int i) { return 30 + 10 * i; },
+                         .NoItemShowsFirst = false};
+    const struct {
+        int value, index;
+    } cases[] = {{30, 0}, {100, 7}, {70, 4}, {35, -1}, {110, -1}, {20, -1}, {-30, -1}};
+    for (const auto& c : cases) EXPECT_EQ(ShownItem(rule, c.value, Items(8)), c.index) << c.value;
+    EXPECT_EQ(ShownItem(rule, 70, Items(4)), -1);  // an item the list lacks
+    EXPECT_EQ(StoredValue(rule, 4, "item 4"), 70);
+    EXPECT_EQ(StoredValue(rule, -1, ""), 30);  // nothing selected: item 0's value
+    ListValue first = rule;
+    first.NoItemShowsFirst = true;
+    EXPECT_EQ(ShownItem(first, 35, Items(8)), 0);
+    EXPECT_EQ(ShownItem(first, 35, ListItems{}), -1);
+}
+
 TEST(ListValue, ByTextFindsTheEqualItemAndStoresWhatItsTextSays) {
     const ListValue rule{.NoItemShowsFirst = false,
                          .Text = [](int v) { return std::to_string(v - 1); },

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,31 @@ const ControlTable& KitTable() {
             {.Kind = Label, .Name = {"Label3"}, .Literal = "fixed", .Place = {120, 3000, 1005, 255}},
             // Never filled, edits nothing.
             {.Name = {"Combo1", 3}, .Place = {4500, 240, 900, 330}, .Hidden = true},
+        }};
+    return table;
+}
+
+// A label row before the control it stands beside, a control of the
+// dialog's own making between rows, and a list that keeps its field while
+// nothing is selected.
+const ControlTable& MadeTable() {
+    using enum ControlKind;
+    static const ControlTable table{
+        .Form = {.Name = "FrmMade", .Labels = {.Gap = 105}},
+        .Rows = {
+            {.Kind = Label, .Name = {"Label1"}, .Beside = {"Combo1", 1}, .Literal = "Mode",
+             .Place = {120, 270, 1200, 270}, .Print = {1, 10}},
+            {.Name = {"Combo1", 0}, .Place = {2280, 720, 1500, 330}, .Items = [] { return ListItems{"a", "b"}; },
+             .Field = &KitRecord::Delay, .Value = {.NoItemShowsFirst = false, .NoItemKeeps = true}, .Tab = 1},
+            {.Kind = Check, .Name = {"Grid"}, .Literal = "not a check box", .Place = {120, 1200, 3000, 900},
+             .Make = [](QWidget* parent) -> QWidget* { return new QPlainTextEdit(parent); }, .Hidden = true},
+            {.Name = {"Combo1", 1}, .Place = {2280, 240, 1500, 330},
+             .Items = [] { return ListItems{"30", "40", "50"}; }, .Field = &KitRecord::Mode,
+             .Value = {.Item = [](int v) { return v % 10 == 0 ? v / 10 - 3 : -1; },
+                       .ItemValue = [](int i) { return 30 + 10 * i; },
+                       .NoItemShowsFirst = false,
+                       .NoItemKeeps = true},
+             .Tab = 2, .Print = {1, -1, 50}},
         }};
     return table;
 }
@@ -301,6 +327,74 @@ TEST_F(ControlRowsTest, RowsStandOnAParentTheDialogBuiltAndButtonsClickAndTab) {
     // The chain is a ring; its first control keeps the place it was built in
     // (here last), the others follow it.
     EXPECT_EQ(TabChain(form), (QStringList{"Combo1_0", "Combo1_2", "Command1"}));
+}
+
+TEST_F(ControlRowsTest, ControlsOfTheDialogsMakingAndLabelsBuiltBeforeTheirControlKeepTheTablesOrder) {
+    Dialog form;
+    ControlRows rows(MadeTable());
+    rows.Build(&form);
+    // Built in table order: the label first, the made control between the
+    // lists, named, placed and hidden like the others; its kind is not used.
+    QStringList order;
+    for (QObject* child : form.children())
+        if (auto* w = qobject_cast<QWidget*>(child)) order << w->objectName();
+    EXPECT_EQ(order, (QStringList{"Label1", "Combo1_0", "Grid", "Combo1_1"}));
+    auto* made = rows.Get<QPlainTextEdit>("Grid");
+    EXPECT_EQ(made->parentWidget(), &form);
+    EXPECT_EQ(GeometryTwips(made), (TwipsRect{120, 1200, 3000, 900}));
+    EXPECT_TRUE(made->isHidden());
+    EXPECT_THROW(rows.Get<CheckBox>("Grid"), std::logic_error);
+    for (int language : {1, 2}) {
+        UseLanguage(language);
+        rows.Caption();
+        // The label row, captioned, ends the gap left of the control it
+        // stands beside; it stays at its own height.
+        const QLabel* label = rows.Get<QLabel>("Label1");
+        const ListBox* list = rows.Get<ListBox>("Combo1", 1);
+        EXPECT_EQ(label->text(), "Mode");
+        EXPECT_EQ(label->width(), label->sizeHint().width());
+        EXPECT_EQ(label->x() + label->width(), list->x() - TwipsToPixelsX(105));
+        EXPECT_EQ(GeometryTwips(label).Top, 270);
+        EXPECT_EQ(made->toPlainText(), QString());  // the kit captions nothing it does not know
+    }
+    const std::vector<PrintedLine> lines = rows.PrintedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].Items.size(), 2u);
+    EXPECT_EQ(lines[0].Items[0].Control, rows.Get<QLabel>("Label1"));
+    EXPECT_TRUE(lines[0].Items[0].Caption);
+    EXPECT_EQ(lines[0].Items[1].Control, rows.Get<ListBox>("Combo1", 1));
+}
+
+TEST_F(ControlRowsTest, AListByARuleOfItsOwnShowsAndStoresThroughItAndMayKeepAValueWithoutItem) {
+    Dialog form;
+    ControlRows rows(MadeTable());
+    rows.Build(&form);
+    rows.Fill();
+    auto* lengths = rows.Get<ListBox>("Combo1", 1);
+    auto* plain = rows.Get<ListBox>("Combo1", 0);
+    rows.Load(KitRecord{.Mode = 40, .Delay = 1});
+    EXPECT_EQ(lengths->Text(), "40");
+    EXPECT_EQ(plain->ListIndex(), 1);
+    KitRecord r{.Mode = 0, .Delay = 0};
+    lengths->SetListIndex(2);
+    rows.Store(r);
+    EXPECT_EQ(r.Mode, 50);
+    EXPECT_EQ(r.Delay, 1);
+    // Values without an item (the rule's item beyond the list too) select
+    // nothing, and a store keeps what the record holds; a pick stores again.
+    rows.Load(KitRecord{.Mode = 35, .Delay = 9});
+    EXPECT_EQ(lengths->ListIndex(), -1);
+    EXPECT_EQ(plain->ListIndex(), -1);
+    rows.Load(KitRecord{.Mode = 90, .Delay = -1});
+    EXPECT_EQ(lengths->ListIndex(), -1);
+    KitRecord kept{.Mode = 35, .Delay = 9};
+    rows.Store(kept);
+    rows.Store(kept, lengths);
+    EXPECT_EQ(kept.Mode, 35);
+    EXPECT_EQ(kept.Delay, 9);
+    lengths->SetListIndex(0);
+    rows.Store(kept, lengths);
+    EXPECT_EQ(kept.Mode, 30);
 }
 
 TEST_F(ControlRowsTest, NamesAndRecordsTheTableLacksAreFaultsOfTheProgram) {

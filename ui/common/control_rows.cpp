@@ -81,7 +81,13 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
                 TwipsPlace{l.Left, p.Top + l.Drop, l.Width, p.Height - l.Shrink});
             b.Label = NewControl<QLabel>(parent, row.Label.ObjectName(), place);
         }
-        b.Control = NewControlOf(row.Kind, parent, row.Name.ObjectName(), row.Place);
+        if (row.Make) {
+            b.Control = row.Make(parent);
+            b.Control->setObjectName(row.Name.ObjectName());
+            PlaceTwips(b.Control, row.Place);
+        } else {
+            b.Control = NewControlOf(row.Kind, parent, row.Name.ObjectName(), row.Place);
+        }
         if (row.Hidden) {
             b.Control->hide();
             if (b.Label) b.Label->hide();
@@ -152,6 +158,11 @@ void ControlRows::Caption() const {
         if (b.Label && !b.Row->LabelPlace)
             PlaceLabelLeftOf(b.Label, b.Control, b.Row->Labels.value_or(f.Labels).Gap);
     }
+
+    // Label rows beside a control of their own choosing.
+    for (const BuiltControl& b : built_)
+        if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside && CaptionOf(*b.Row))
+            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), f.Labels.Gap);
     SetOkCancelCaptions(form_);
 }
 

@@ -57,7 +57,8 @@
 //   //   PrintControlRows(report, dialog->Rows());
 //
 // Rows are built, captioned, filled and loaded in table order; a row's
-// label is built just before its control. Showing a value runs the
+// label is built just before its control (a label the designer built
+// earlier is a label row of its own, Beside the control). Showing a value runs the
 // control's click handler as a user's change does (the loads rely on it).
 // Rows that repeat (a column of like lists) may be made in a loop: the
 // table is an ordinary vector, built once.
@@ -89,7 +90,9 @@ class Dialog;
 // (ListBox), a check box (CheckBox), a text box (TextBox), a frame with a
 // caption (QGroupBox), a plain framed panel (QFrame), a button that Enter
 // never presses (QPushButton). Controls of other kinds (a grid, a tab
-// control, a multi-line box) the dialog builds itself with NewControl.
+// control, a multi-line box) the dialog builds itself with NewControl, or
+// names a maker for in the row (ControlRow::Make) where the control must
+// stand among the rows in the build and tab order.
 enum class ControlKind { Label, List, Check, Text, Frame, Panel, Button };
 
 // A designer name: "Combo1" with index 3 is the object "Combo1_3"; a single
@@ -131,6 +134,10 @@ struct ControlRow {
     ControlKind Kind = ControlKind::List;
     ControlName Name{};
     ControlName Label{};  // the label beside it (lists and text boxes)
+    // A label row for a control built later (its label's place in the build
+    // order is its own): captioned, it is placed the table's gap left of the
+    // control of this name.
+    ControlName Beside{};
     // Its caption: the label's when it has one, else its own (check box,
     // frame, label). A text id, a text the same in every language, or a text
     // made at load (UTF-8); the first one given counts.
@@ -148,6 +155,10 @@ struct ControlRow {
     // The frame or panel it stands in (a row before it, or a parent the
     // dialog hands to Build); Place is inside it.
     ControlName In{};
+    // A control of a kind the kit does not build (a grid, a multi-line box):
+    // made by this on its parent and set up by it; the kit names, places and
+    // hides it as any other, and Kind is not used. Its value is the dialog's.
+    std::function<QWidget*(QWidget* parent)> Make{};
     // List items: texts by id, else made at load; a list with neither is
     // never filled.
     std::vector<int> ItemIds{};
@@ -160,7 +171,8 @@ struct ControlRow {
     // only the dialog's own rules ever show it.
     bool Hidden = false;
     // Its place in the tab order, 1 first; 0 keeps the place it was built in
-    // (controls never shown).
+    // (controls never shown, or every row of a table whose order is the tab
+    // order).
     int Tab = 0;
     RowPrint Print{};
 };

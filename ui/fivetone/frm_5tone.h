@@ -26,6 +26,7 @@
 #include "core/five_tone_code_list.h"
 #include "core/five_tone_info_codes.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
 
 class QGroupBox;
@@ -65,10 +66,26 @@ public:
     enum : int { kColNumber = 0, kColKind = 1, kColCode = 2, kColStandard = 3, kColToneLength = 4, kColName = 5 };
     static constexpr int kGridRows = 101;
     static constexpr int kGridCols = 6;
+    // The report's lines of the row table: the settings and the
+    // information-code heads, then (after the codes themselves) the PTT-ID
+    // begin and end codes.
+    enum : int { kPrintedSettingsLast = 7, kPrintedPttIdFirst = 8, kPrintedPttIdLast = 9 };
 
     // Builds and loads the dialog; does not show it.
     explicit Frm5Tone(QWidget* parent = nullptr);
     ~Frm5Tone() override;
+
+    // Every control but the in-grid editors, one row each
+    // (frm_5tone_rows.cpp).
+    static const ControlTable& Table();
+    // The controls as built from it.
+    const ControlRows& Rows() const { return rows_; }
+    // The code list's columns: the head's text id and the width in twips.
+    struct CodeListColumn {
+        int Head;
+        int Width;
+    };
+    static const std::array<CodeListColumn, kGridCols>& CodeListColumns();
 
     // --- Operations of the dialog ---
     void Show5ToneData();
@@ -147,6 +164,8 @@ public:
 
 private:
     void BuildControls();
+    // The typing rules of the Self ID, PTT-ID and information-code boxes.
+    void SetUpTextBoxes();
     void BuildGridEditors();
     void ConnectEvents();
     void Form_Load();
@@ -155,8 +174,8 @@ private:
     void Init5ToneGrid();
     void ShowCodeList();
     void StoreCodeList();
-    void ShowPttIdEntry(int i, FiveToneEntry& entry);
-    void StorePttIdEntry(int i, FiveToneEntry& entry);
+    void ShowPttIdCode(int i, const FiveToneEntry& entry);
+    void StorePttIdCode(int i, FiveToneEntry& entry);
     void StoreSideTone();
     void OpenCell();
     void CloseCellEditors();
@@ -167,6 +186,7 @@ private:
     void Text6_Enter();
     FiveToneSettings& Edit();
 
+    ControlRows rows_{Table()};
     std::array<std::unique_ptr<GridCellEditor>, 4> editors_;  // Text3, Combo2, Combo3, Text6
     // The text boxes on the kit's text path.
     FieldTextBox selfId_;         // Text2

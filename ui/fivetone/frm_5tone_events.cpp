@@ -41,14 +41,12 @@ void Frm5Tone::ConnectEvents() {
     for (int i = 0; i < 2; ++i) pttIdCode_[static_cast<std::size_t>(i)].Attach(Text4[i]);
     infoCode_.Attach(Text5);
     infoName_.Attach(Text7);
-    for (int i = kStandard; i < kCombo1Count; ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
+    rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
+    rows_.OnClick("Combo4", [this](int i) { Combo4_Click(i); });
+    rows_.OnClick("Combo6", [this](int) { Combo6_Click(); });
+    rows_.OnClick("Combo7", [this](int i) { Combo7_Click(i); });
     Combo2->SetOnClick([this] { Combo2_Click(); });
-    for (int i = 0; i < 2; ++i) {
-        Combo4[i]->SetOnClick([this, i] { Combo4_Click(i); });
-        Combo7[i]->SetOnClick([this, i] { Combo7_Click(i); });
-        Text4[i]->SetOnLostFocus([this, i] { Text4_LostFocus(i); });
-    }
-    Combo6->SetOnClick([this] { Combo6_Click(); });
+    for (int i = 0; i < 2; ++i) Text4[i]->SetOnLostFocus([this, i] { Text4_LostFocus(i); });
     Text2->SetOnLostFocus([this] { Text2_LostFocus(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { sideToneClicked_ = true; });
 
@@ -67,10 +65,10 @@ void Frm5Tone::ConnectEvents() {
         MoveToNextRow();
     });
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    rows_.OnClick("Command1", [this](int) { Command1_Click(); });
+    rows_.OnClick("Command2", [this](int) { Command2_Click(); });
+    rows_.OnClick("Command3", [this](int) { Command3_Click(); });
+    rows_.OnClick("Command4", [this](int) { Command4_Click(); });
 }
 
 // --- Standards and pause code ---

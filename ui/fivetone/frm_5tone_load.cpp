@@ -27,28 +27,7 @@
 namespace k26 {
 namespace {
 
-constexpr int kLabelGap = 100;
-
 QString Opt(int id) { return Qs(GetOptionText(id)); }
-
-// The list of each Combo1 index that holds a timing value.
-struct TimingList {
-    int Index;
-    FiveToneList List;
-};
-constexpr TimingList kTimingLists[] = {
-    {Frm5Tone::kTime60081, FiveToneList::TenMsFromOne},  {Frm5Tone::kTime60307, FiveToneList::TenthSeconds},
-    {Frm5Tone::kTime60308, FiveToneList::TenMsFromOne},  {Frm5Tone::kTime60309, FiveToneList::Time60309},
-    {Frm5Tone::kFirstDigitDelay, FiveToneList::TenMsFromOne}, {Frm5Tone::kPauseTime, FiveToneList::PauseTime},
-    {Frm5Tone::kPauseCode, FiveToneList::PauseCode},     {Frm5Tone::kDecodeTime, FiveToneList::DecodeTime},
-    {Frm5Tone::kFirstCodeDelay, FiveToneList::FirstCodeDelay},
-};
-
-// The value a list stands for; `kept` while it shows no item.
-int ValueOr(const ListBox* list, FiveToneList kind, int kept) {
-    return list->ListIndex() < 0 ? kept : FiveToneListValue(kind, list->ListIndex());
-}
-int IndexOr(const ListBox* list, int kept) { return list->ListIndex() < 0 ? kept : list->ListIndex(); }
 
 template <typename T>
 T Narrow(int v) {
@@ -80,7 +59,9 @@ void Frm5Tone::Form_Load() {
     CurTone5Col = 0;
     CurInfoCodeID = 0;
     CloseCellEditors();
+    rows_.Caption();
     SetCaptions();
+    rows_.Fill();
     Fill5ToneLists();
     Init5ToneGrid();
     Data().SettingsEditCopy = Data().Radio.Settings;
@@ -88,62 +69,25 @@ void Frm5Tone::Form_Load() {
     gridReady_ = true;
 }
 
+// What the row table does not caption: OK and Cancel with this dialog's own
+// texts, and the code list's heads.
 void Frm5Tone::SetCaptions() {
-    setWindowTitle(Opt(60052));
     CommandOK->setText(Opt(60024));
     CommandCancel->setText(Opt(60025));
-    const int labelIds[kCombo1Count] = {60072, 0,     60070, 60071, 60081, 60307, 60308,
-                                        60309, 60310, 60311, 60314, 60315, 60316};
-    for (int i = 0; i < kCombo1Count; ++i) Label1[i]->setText(i == kStandard ? LangText(3004) : Opt(labelIds[i]));
-    PlaceLabelLeftOf(Label1[kSelfIdLabel], Text2, kLabelGap);
-    for (int i = kStandard; i < kCombo1Count; ++i) PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
-
-    const int heads[kGridCols] = {60053, 60062, 60079, 60061, 60080, 60305};
-    for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(heads[c]));
-    for (ListBox* list : {Combo1[kDecodeResponse], Combo7[1]}) list->SetItems(QStringList{Opt(60057), Opt(60058), Opt(60059)});
-    for (int i = 0; i < 2; ++i) {
-        Label2[i]->setText(Opt(60079));
-        PlaceLabelLeftOf(Label2[i], Text4[i], kLabelGap);
-    }
-    Frame1[0]->setTitle(Opt(60302));
-    Frame1[1]->setTitle(Opt(60303));
-    Check1->setText(Opt(60312));
-    for (QPushButton* b : {Command1, Command2, Command3}) b->setText(Opt(60062));
-    Command4->setText(QStringLiteral("&Edit"));
-    Label3->setText(Opt(60095));
-    PlaceLabelLeftOf(Label3, Combo6, kLabelGap);
-    const int infoLabels[4] = {60096, 60070, 60097, 60306};
-    QWidget* infoControls[4] = {Combo7[0], Combo7[1], Text5, Text7};
-    for (int i = 0; i < 4; ++i) {
-        Label4[i]->setText(Opt(infoLabels[i]));
-        PlaceLabelLeftOf(Label4[i], infoControls[i], kLabelGap);
-    }
-    QStringList functions;
-    for (int id : {60098, 60075, 60074, 60069, 60093, 60082, 60099}) functions << Opt(id);
-    Combo7[0]->SetItems(functions);
+    for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(CodeListColumns()[c].Head));
 }
 
+// The in-grid editors' lists.
 void Frm5Tone::Fill5ToneLists() {
-    const QStringList toneLengths = ToQt(FiveToneListItems(FiveToneList::ToneLength));
-    for (ListBox* list : {Combo3, Combo1[kToneLength], Combo5[0], Combo5[1]}) list->SetItems(toneLengths);
-    const std::string off = GetLangText(1755);
-    for (const TimingList& t : kTimingLists) Combo1[t.Index]->SetItems(ToQt(FiveToneListItems(t.List, off)));
-    // The designer's lists: the standards and the information-code numbers.
-    const QStringList standards = ToQt(FiveToneStandardNames());
-    for (ListBox* list : {Combo1[kStandard], Combo2, Combo4[0], Combo4[1]}) list->SetItems(standards);
-    QStringList numbers;
-    for (int i = 1; i <= static_cast<int>(kFiveToneInfoCodeCount); ++i) numbers << QString::number(i);
-    Combo6->SetItems(numbers);
+    Combo2->SetItems(FiveToneStandardNames());
+    Combo3->SetItems(FiveToneListItems(FiveToneList::ToneLength));
 }
 
 void Frm5Tone::Init5ToneGrid() {
     FlexGrid* g = MSHFlexGrid1;
     g->SetRowHeight(0, 500);
-    // The number column holds its Chinese head, the standard column the
-    // in-grid list with "EURO SIGNAL".
-    const int widths[kGridCols] = {480, 1200, 4300, 1680, 1800, 1050};
     for (int c = 0; c < kGridCols; ++c) {
-        g->SetColWidth(c, widths[c]);
+        g->SetColWidth(c, CodeListColumns()[c].Width);
         g->SetColAlignment(c, Qt::AlignCenter);
         g->SetCellForeColor(0, c, QColor(0, 0, 155));
     }
@@ -161,17 +105,17 @@ void Frm5Tone::Init5ToneGrid() {
 void Frm5Tone::Show5ToneData() {
     FiveToneSettings& f = Edit();
     selfId_.Show(f.SelfId);
-    Combo1[kStandard]->SetListIndex(f.Standard < kFiveToneStandardCount ? f.Standard : -1);
-    Combo1[kDecodeResponse]->SetListIndex(f.DecodeResponse <= 2 ? f.DecodeResponse : -1);
+    // The show's corrections in the edit copy, before the lists show them.
     f.ToneLength = Narrow<std::uint8_t>(CorrectedToneLength(f.ToneLength));
-    Combo1[kToneLength]->SetListIndex(FiveToneListIndex(FiveToneList::ToneLength, f.ToneLength));
     f.Time60309 = Narrow<std::uint8_t>(CorrectedTime60309(f.Time60309));
-    const int values[kCombo1Count] = {0, 0, 0, 0, f.Time60081, f.Time60307, f.Time60308, f.Time60309,
-                                      f.FirstDigitDelay, f.PauseTime, f.PauseCode, Data().Radio.FiveToneDecodeTime,
-                                      f.FirstCodeDelay};
-    // A value these lists have no item for shows item 0, which OK stores.
-    for (const TimingList& t : kTimingLists)
-        Combo1[t.Index]->SetListIndex(FiveToneListShownIndex(t.List, values[t.Index]));
+    for (FiveToneEntry* e : {&f.PttIdBot, &f.PttIdEot}) {
+        if (e->Length > 40) e->Length = 0;
+        if (e->Standard > 15) e->Standard = 0;
+    }
+    // Every list in table order: a standard's default tone length is shown
+    // first, its stored one then wins; the description box ends with the
+    // PTT-ID end code's standard.
+    rows_.Load(f);
     Combo1[kPauseTime]->setEnabled(Combo1[kPauseCode]->ListIndex() != 0);
     sideToneLoaded_ = f.SideTone;
     sideToneClicked_ = false;
@@ -183,8 +127,8 @@ void Frm5Tone::Show5ToneData() {
     }
     Combo6->SetListIndex(0);
     ShowCodeList();
-    ShowPttIdEntry(0, f.PttIdBot);
-    ShowPttIdEntry(1, f.PttIdEot);
+    ShowPttIdCode(0, f.PttIdBot);
+    ShowPttIdCode(1, f.PttIdEot);
 }
 
 void Frm5Tone::ShowCodeList() {
@@ -194,13 +138,8 @@ void Frm5Tone::ShowCodeList() {
     for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) SetRowTexts(k, ShowFiveToneEntry(f.Entries[k], own, labels));
 }
 
-void Frm5Tone::ShowPttIdEntry(int i, FiveToneEntry& e) {
-    if (e.Length > 40) e.Length = 0;
-    if (e.Standard > 15) e.Standard = 0;
+void Frm5Tone::ShowPttIdCode(int i, const FiveToneEntry& e) {
     pttIdCode_[static_cast<std::size_t>(i)].Show(FiveToneCodeShown(e.Code, e.Length), e.Code.size());
-    Combo4[i]->SetListIndex(e.Standard < kFiveToneStandardCount ? e.Standard : -1);
-    const int tone = e.ToneLength >= 30 && e.ToneLength <= 100 ? e.ToneLength : 70;
-    Combo5[i]->SetListIndex(FiveToneListIndex(FiveToneList::ToneLength, tone));
 }
 
 void Frm5Tone::Save5ToneData() {
@@ -209,24 +148,11 @@ void Frm5Tone::Save5ToneData() {
     StoreFixedTextKeeping(f.SelfId, own);
     // Its number of characters, not of bytes.
     f.SelfIdLength = Narrow<std::uint8_t>(static_cast<int>(CodePageCharacters(own, UiCodePage()).size()));
-    f.Standard = Narrow<std::uint8_t>(IndexOr(Combo1[kStandard], f.Standard));
-    f.DecodeResponse = Narrow<std::uint8_t>(IndexOr(Combo1[kDecodeResponse], f.DecodeResponse));
-    f.ToneLength = Narrow<std::uint8_t>(ValueOr(Combo1[kToneLength], FiveToneList::ToneLength, f.ToneLength));
-    f.Time60081 = Narrow<std::uint8_t>(ValueOr(Combo1[kTime60081], FiveToneList::TenMsFromOne, f.Time60081));
-    f.Time60307 = Narrow<std::uint8_t>(ValueOr(Combo1[kTime60307], FiveToneList::TenthSeconds, f.Time60307));
-    f.Time60308 = Narrow<std::uint8_t>(ValueOr(Combo1[kTime60308], FiveToneList::TenMsFromOne, f.Time60308));
-    f.Time60309 = Narrow<std::uint8_t>(ValueOr(Combo1[kTime60309], FiveToneList::Time60309, f.Time60309));
-    f.FirstDigitDelay =
-        Narrow<std::int16_t>(ValueOr(Combo1[kFirstDigitDelay], FiveToneList::TenMsFromOne, f.FirstDigitDelay));
-    f.PauseCode = Narrow<std::int16_t>(ValueOr(Combo1[kPauseCode], FiveToneList::PauseCode, f.PauseCode));
-    f.PauseTime = Narrow<std::int16_t>(ValueOr(Combo1[kPauseTime], FiveToneList::PauseTime, f.PauseTime));
-    std::uint8_t& decodeTime = Data().Radio.FiveToneDecodeTime;
-    decodeTime = Narrow<std::uint8_t>(ValueOr(Combo1[kDecodeTime], FiveToneList::DecodeTime, decodeTime));
-    f.FirstCodeDelay =
-        Narrow<std::int16_t>(ValueOr(Combo1[kFirstCodeDelay], FiveToneList::FirstCodeDelay, f.FirstCodeDelay));
+    // Every list, the decode time into the working data.
+    rows_.Store(f);
     StoreSideTone();
-    StorePttIdEntry(0, f.PttIdBot);
-    StorePttIdEntry(1, f.PttIdEot);
+    StorePttIdCode(0, f.PttIdBot);
+    StorePttIdCode(1, f.PttIdEot);
     StoreCodeList();
 }
 
@@ -238,12 +164,10 @@ void Frm5Tone::StoreSideTone() {
     f.SideTone = Narrow<std::int16_t>(Check1->Value());
 }
 
-void Frm5Tone::StorePttIdEntry(int i, FiveToneEntry& e) {
+void Frm5Tone::StorePttIdCode(int i, FiveToneEntry& e) {
     const std::string code = StoredFiveToneCode(pttIdCode_[static_cast<std::size_t>(i)].Bytes(), SelfIdBytes());
     StoreFixedTextKeeping(e.Code, code);
     e.Length = Narrow<std::uint8_t>(static_cast<int>(code.size()));
-    e.Standard = Narrow<std::uint8_t>(IndexOr(Combo4[i], e.Standard));
-    e.ToneLength = Narrow<std::uint8_t>(ValueOr(Combo5[i], FiveToneList::ToneLength, e.ToneLength));
 }
 
 void Frm5Tone::StoreCodeList() {

@@ -11,7 +11,6 @@
 #include "platform/char_filter.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
-#include "platform/placement.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
@@ -23,24 +22,8 @@ namespace k26 {
 namespace {
 
 constexpr int kLabelGap = 100;
-constexpr int kListHeight = 330;
-constexpr TwipsPlace kFramePlace = {120, 1260, 5400, 1320};
 
 QString Opt(int id) { return Qs(GetOptionText(id)); }
-
-QLabel* NewLabel(QWidget* parent, const QString& name, int top) {
-    return NewControl<QLabel>(parent, name, {120, top + 30, 1200, kListHeight - 60});
-}
-
-TextBox* NewBox(QWidget* parent, const QString& name, const CharFilter& filter, int maxLength,
-                const TwipsPlace& place) {
-    auto* t = NewControl<TextBox>(parent, name);
-    t->SetFilter(filter);
-    t->SetMaxLength(maxLength);
-    t->SetSelectAllOnFocus(true);
-    PlaceTwips(t, place);
-    return t;
-}
 
 }  // namespace
 
@@ -51,37 +34,23 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner, int target, QWidget* parent)
 }
 
 void FrmSpecial::BuildControls() {
-    setObjectName(QStringLiteral("FrmSpecial"));
-    SetClientSizeTwips(5640, 3300);
-    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 60, 5400, 1140});
-    for (int i = 0; i < 2; ++i) {
-        const int top = 240 + 420 * i;
-        Label1[i] = NewLabel(Frame1, QStringLiteral("Label1_%1").arg(i), top);
-        Combo1[i] = NewControl<ListBox>(Frame1, QStringLiteral("Combo1_%1").arg(i), {2400, top, 2040, kListHeight});
-        Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
-    }
-    const CharFilter idChars = (CharFilter::Digits() | CharFilter::Chars("A")).UpperCase();
-    Frame2 = NewControl<QGroupBox>(this, QStringLiteral("Frame2"), kFramePlace);
-    Label2[0] = NewLabel(Frame2, QStringLiteral("Label2_0"), 300);
-    Text1[0] = NewBox(Frame2, QStringLiteral("Text1_0"), idChars, 5, {2400, 300, 1200, kListHeight});
-    Label3 = NewLabel(Frame2, QStringLiteral("Label3"), 780);
-    Text2 = NewBox(Frame2, QStringLiteral("Text2"), (CharFilter::Digits() | CharFilter::Letters()).UpperCase(),
-                   static_cast<int>(kSpecialMessageMax), {2400, 780, 2760, kListHeight});
-    Frame3 = NewControl<QGroupBox>(this, QStringLiteral("Frame3"), kFramePlace);
-    Label4 = NewLabel(Frame3, QStringLiteral("Label4"), 300);
-    Combo2 = NewControl<ListBox>(Frame3, QStringLiteral("Combo2"), {2400, 300, 1200, kListHeight});
-    Frame4 = NewControl<QGroupBox>(this, QStringLiteral("Frame4"), kFramePlace);
-    Label2[1] = NewLabel(Frame4, QStringLiteral("Label2_1"), 300);
-    Text1[1] = NewBox(Frame4, QStringLiteral("Text1_1"), idChars, 5, {2400, 300, 1200, kListHeight});
-    Label5 = NewLabel(Frame4, QStringLiteral("Label5"), 780);
-    Combo3 = NewControl<ListBox>(Frame4, QStringLiteral("Combo3"), {2400, 780, 1200, kListHeight});
-    for (int i = 0; i < 2; ++i) {
-        Text1[i]->SetText(QStringLiteral("12345"));
-        Text1[i]->SetOnLostFocus([this, i] {
-            // Leaving for Cancel is no reason to complain about the ID.
-            if (QApplication::focusWidget() != CommandCancel) Text1_LostFocus(i);
-        });
-    }
+    rows_.Build(this);
+    rows_.Bind("Combo1", Combo1);
+    rows_.Bind("Label1", Label1);
+    Frame1 = rows_.Get<QGroupBox>("Frame1");
+    Frame2 = rows_.Get<QGroupBox>("Frame2");
+    Frame3 = rows_.Get<QGroupBox>("Frame3");
+    Frame4 = rows_.Get<QGroupBox>("Frame4");
+    rows_.Bind("Text1", Text1);
+    rows_.Bind("Label2", Label2);
+    Text2 = rows_.Get<TextBox>("Text2");
+    Label3 = rows_.Get<QLabel>("Label3");
+    Combo2 = rows_.Get<ListBox>("Combo2");
+    Label4 = rows_.Get<QLabel>("Label4");
+    Combo3 = rows_.Get<ListBox>("Combo3");
+    Label5 = rows_.Get<QLabel>("Label5");
+    rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
+    SetUpTextBoxes();
     const OkCancelButtons buttons = AddOkCancel(this, {1200, 2760, 1320, 420}, {3120, 2760, 1320, 420},
                                                 [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
     CommandOK = buttons.OK;
@@ -89,47 +58,44 @@ void FrmSpecial::BuildControls() {
     DisableAutoDefault(this);
 }
 
+void FrmSpecial::SetUpTextBoxes() {
+    const CharFilter idChars = (CharFilter::Digits() | CharFilter::Chars("A")).UpperCase();
+    for (int i = 0; i < 2; ++i) {
+        Text1[i]->SetFilter(idChars);
+        Text1[i]->SetMaxLength(static_cast<int>(kSpecialIdLength));
+        Text1[i]->SetSelectAllOnFocus(true);
+        Text1[i]->SetText(QStringLiteral("12345"));
+        Text1[i]->SetOnLostFocus([this, i] {
+            // Leaving for Cancel is no reason to complain about the ID.
+            if (QApplication::focusWidget() != CommandCancel) Text1_LostFocus(i);
+        });
+    }
+    Text2->SetFilter((CharFilter::Digits() | CharFilter::Letters()).UpperCase());
+    Text2->SetMaxLength(static_cast<int>(kSpecialMessageMax));
+    Text2->SetSelectAllOnFocus(true);
+}
+
 void FrmSpecial::Form_Load() {
-    setWindowTitle(Opt(60062));
-    Label1[0]->setText(Opt(60063));
-    Label1[1]->setText(Opt(60064));
-    Combo1[1]->SetItems(QStringList{Opt(60073), QStringLiteral("ANI"), QStringLiteral("PTTID")});
-    Frame2->setTitle(Opt(60073));
+    rows_.Caption();
+    rows_.Fill();
     CommandOK->setText(Opt(60024));
     CommandCancel->setText(Opt(60025));
-    Label2[0]->setText(Opt(60076));
-    Label2[1]->setText(Opt(60076));
-    Label5->setText(Opt(60313));
-    Label3->setText(Opt(60077));
-    Label4->setText(Opt(60078));
-    for (int i = 0; i < 2; ++i) {
-        PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
-        PlaceLabelLeftOf(Label2[i], Text1[i], kLabelGap);
-    }
-    PlaceLabelLeftOf(Label5, Combo3, kLabelGap);
-    PlaceLabelLeftOf(Label3, Text2, kLabelGap);
-    PlaceLabelLeftOf(Label4, Combo2, kLabelGap);
     if (target_ == kSpecialTargetPttBegin || target_ == kSpecialTargetPttEnd) {
         Label1[0]->setText(Opt(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
         // Sized again to the longer caption, so that it is not cut.
         PlaceLabelLeftOf(Label1[0], Combo1[0], kLabelGap);
         Combo1[0]->hide();
     }
-    QStringList separators{Opt(60318)};
-    for (const char* s : {"A", "B", "C", "D", "E", "F"}) separators << QString::fromLatin1(s);
-    Combo3->SetItems(separators);
     FillSpecialLists();
     HideSpecialFrames();
     Combo1[1]->SetListIndex(0);
 }
 
+// The code numbers select the grid's current row and the emergency call's
+// list its first number.
 void FrmSpecial::FillSpecialLists() {
-    QStringList numbers;
-    for (int i = 0; i < 100; ++i) numbers << QString::number(i);
-    Combo1[0]->SetItems(numbers);
     const int row = owner_.MSHFlexGrid1->Row();
     Combo1[0]->SetListIndex(row >= 1 ? row - 1 : 0);
-    Combo2->SetItems(numbers);
     Combo2->SetListIndex(0);
 }
 

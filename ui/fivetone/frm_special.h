@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,9 @@ public:
     FrmSpecial(Frm5Tone& owner, int target, QWidget* parent = nullptr);
 
     int Target() const { return target_; }
+
+    // Every control but OK and Cancel, one row each (frm_special_rows.cpp).
+    static const ControlTable& Table();
 
     void Combo1_Click(int index);
     void Text1_LostFocus(int index);
@@ -49,10 +53,13 @@ public:
 
 private:
     void BuildControls();
+    // The ID boxes' and the message box's typing rules.
+    void SetUpTextBoxes();
     void Form_Load();
     void HideSpecialFrames();
     void FillSpecialLists();
 
+    ControlRows rows_{Table()};
     Frm5Tone& owner_;
     int target_ = 0;
 };
