@@ -162,7 +162,8 @@ void ControlRows::Caption() const {
     // Label rows beside a control of their own choosing.
     for (const BuiltControl& b : built_)
         if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside && CaptionOf(*b.Row))
-            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), f.Labels.Gap);
+            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index),
+                             b.Row->Labels.value_or(f.Labels).Gap);
     SetOkCancelCaptions(form_);
 }
 
