@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "platform/dialog.h"
+#include "platform/services.h"
 #include "ui/common/dialog_openers.h"
 #include "ui/common/form_language.h"
 #include "ui/main/frm_about.h"
