@@ -14,9 +14,7 @@
 // constructor or SetUp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
+#include "support/core_test_fixture.h"
 #include "support/qt/scripted_services.h"
 
 namespace k26::test {
@@ -25,21 +23,16 @@ namespace k26::test {
 // platform services back to the real ones.
 void ResetProcessState();
 
-class UiTest : public ::testing::Test {
-    // Built before everything else of the fixture and gone after it.
+// The window-less code's fresh state, language and config folder are
+// CoreTest's; UiTest adds the windows' state around them.
+class UiTest : public CoreTest {
+    // Built after CoreTest's state, gone before it.
     struct Reset {
         Reset();
         ~Reset();
     } reset_;
 
 protected:
-    UiTest();
-    ~UiTest() override;
-
-    // English (1) or Chinese (2), with its language file.
-    static void UseLanguage(int language);
-
-    std::filesystem::path configDir_;
     ScriptedServices services_;
 };
 
