@@ -6,9 +6,9 @@
 // its controls and destroy it. "Is this control shown" is `!isHidden()`:
 // isVisible() is false for every control of a dialog not shown yet.
 // The opener owns the dialog: it builds it, shows it with ShowModal() and
-// destroys it when that returns (OpenModal does all three). Unload() ends
-// the modal show; WA_DeleteOnClose is never used, so a closed dialog stays
-// readable until its owner lets it go.
+// destroys it when that returns (OpenModal in services.h does all three).
+// Unload() ends the modal show; WA_DeleteOnClose is never used, so a closed
+// dialog stays readable until its owner lets it go.
 //
 // Keys: Enter on any control that does not take it itself (lists, check
 // boxes, buttons) moves the focus to the next control; no button is ever a
@@ -73,20 +73,9 @@ void DisableAutoDefault(QWidget* root);
 // Shows `dialog` modally and returns when it has been closed (hidden), with
 // its result. Unlike QDialog::exec() it does not wait for ever when the
 // dialog was closed before or while it was being shown. This is what the
-// real modal-show service runs; code calls ShowModal() (services.h).
+// real modal-show service runs; code calls ShowModal() or OpenModal()
+// (services.h).
 int RunModal(QDialog& dialog);
-
-// Shows `dialog` modally through the installed modal-show service (the real
-// one runs RunModal, tests script it); returns the dialog's result.
-int ShowModal(QDialog& dialog);
-
-// Builds a dialog of type D with `args`, shows it through ShowModal() and
-// destroys it; returns the dialog's result.
-template <class D, class... Args>
-int OpenModal(Args&&... args) {
-    D dialog(std::forward<Args>(args)...);
-    return ShowModal(dialog);
-}
 
 // Builds a dialog of type D with `args` for printing: its whole load runs
 // inside a hidden load (fills every control, asks nothing, shows nothing).

@@ -1,8 +1,10 @@
-// The real open and save dialogs over QFileDialog.
+#include "platform/file_dialogs.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QStringList>
 
-#include "platform/services.h"
+#include "platform/modal_parent.h"
 
 namespace k26 {
 
@@ -32,6 +34,24 @@ std::optional<QString> QtFileDialogs::OpenFile(const FileDialogRequest& request)
 
 std::optional<QString> QtFileDialogs::SaveFile(const FileDialogRequest& request) {
     return RunFileDialog(request, true);
+}
+
+QString FileFilterFromPipes(const QString& pipes) {
+    const QStringList parts = pipes.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = p.trimmed();
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // Qt reads the patterns from the last parentheses of the entry.
+        if (description.endsWith(QLatin1Char(')')) &&
+            description.contains(QLatin1Char('(') + joined + QLatin1Char(')')))
+            filters.append(description);
+        else
+            filters.append(description + QStringLiteral(" (") + joined + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
 }
 
 }  // namespace k26

@@ -1,9 +1,10 @@
-// The real message box over QMessageBox.
+#include "platform/message_box.h"
+
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/services.h"
+#include "platform/modal_parent.h"
 
 namespace k26 {
 

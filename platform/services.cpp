@@ -1,11 +1,7 @@
 #include "platform/services.h"
 
-#include <QApplication>
-#include <QRegularExpression>
-#include <QStringList>
-#include <QWidget>
+#include <QDialog>
 
-#include "platform/dialog.h"
 #include "platform/hidden_load.h"
 
 namespace k26 {
@@ -86,30 +82,5 @@ MsgResult MsgBoxUtf8(std::string_view text, MsgButtons buttons, MsgIcon icon) {
 }
 
 int ShowModal(QDialog& dialog) { return ModalDialogs().ShowModal(dialog); }
-
-int QtModalDialogs::ShowModal(QDialog& dialog) { return RunModal(dialog); }
-
-QWidget* ModalParent() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
-}
-
-QString FileFilterFromPipes(const QString& pipes) {
-    const QStringList parts = pipes.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& p : patterns) p = p.trimmed();
-        const QString joined = patterns.join(QLatin1Char(' '));
-        // Qt reads the patterns from the last parentheses of the entry.
-        if (description.endsWith(QLatin1Char(')')) &&
-            description.contains(QLatin1Char('(') + joined + QLatin1Char(')')))
-            filters.append(description);
-        else
-            filters.append(description + QStringLiteral(" (") + joined + QLatin1Char(')'));
-    }
-    return filters.join(QStringLiteral(";;"));
-}
 
 }  // namespace k26

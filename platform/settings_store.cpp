@@ -1,7 +1,6 @@
-// The real per-user settings store over QSettings.
-#include <QSettings>
+#include "platform/settings_store.h"
 
-#include "platform/services.h"
+#include <QSettings>
 
 namespace k26 {
 

@@ -3,7 +3,7 @@
 
 #include "core/program_state.h"
 #include "print/five_tone_section_rules.h"
-#include "support/qt/ui_test_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26::test {
 namespace {
@@ -74,7 +74,7 @@ TEST(FiveToneSectionRules, EntryCodesKeepTheirStoredFormWithoutBlanks) {
     }
 }
 
-class FiveToneTextsTest : public UiTest {};
+class FiveToneTextsTest : public CoreTest {};
 
 TEST_F(FiveToneTextsTest, DecodeTextsAreTheFixedTextsInTheLanguage) {
     const char* functions[] = {"Individual Call", "Group Call",    "All Call", "Remote Kill",

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "channel_test_env.h"
+#include "support/channel_test_state.h"
 #include "core/lang_text.h"
 
 namespace k26::test {
 namespace {
 
-using EditLists = ChannelEditorTest;
+using EditLists = ChannelRulesTest;
 
 TEST_F(EditLists, ItemsStandForTheirStoredValues) {
     EXPECT_EQ(StepListItems().size(), 10u);

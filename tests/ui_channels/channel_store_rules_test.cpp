@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "channel_test_env.h"
+#include "support/channel_test_state.h"
 #include "core/lang_text.h"
 
 namespace k26::test {
 namespace {
 
-using StoreRules = ChannelEditorTest;
+using StoreRules = ChannelRulesTest;
 
 // (band, Rx box, Tx box) to the stored Rx, direction, offset and the number
 // of band warnings (text 2001) the user sees.

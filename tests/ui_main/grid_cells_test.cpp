@@ -2,8 +2,9 @@
 
 #include <functional>
 
+#include "core/band_text.h"
 #include "core/channel_table.h"
-#include "ui_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
@@ -24,8 +25,10 @@ ChannelRecord Channel145() {
     return ch;
 }
 
-class GridCells : public test::UiFixture {
+class GridCells : public test::CoreTest {
 protected:
+    void SetUp() override { SetDefaultBand(); }
+
     GridLookups lists_{CtcssListTexts(), DcsListTexts(), StepListTexts()};
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/fixed_text_fill.h"
 #include "core/program_state.h"
-#include "support/qt/ui_test_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
@@ -100,7 +100,7 @@ TEST(FrmEmgTexts, EveryBoxButTheVersionShowsItsFieldUpToTheNul) {
     EXPECT_EQ(EmgBoxText(info, kEmgBoxCount), "");
 }
 
-class FrmEmgTextsLanguage : public test::UiTest {};
+class FrmEmgTextsLanguage : public test::CoreTest {};
 
 TEST_F(FrmEmgTextsLanguage, FieldBytesAreShownInTheCodePageOfTheLanguage) {
     EmbeddedInfo info{};

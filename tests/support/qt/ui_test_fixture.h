@@ -14,13 +14,12 @@
 // constructor or SetUp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "core/channel_record.h"
+#include "support/core_test_fixture.h"
 #include "support/qt/scripted_services.h"
 
 namespace k26::test {
@@ -33,23 +32,19 @@ void ResetProcessState();
 // `open` (a test that sees what the main window opens).
 void ReplaceOpener(std::string_view editor, std::function<void()> open);
 
-class UiTest : public ::testing::Test {
-    // Built before everything else of the fixture and gone after it.
+// The window-less code's fresh state, language and config folder are
+// CoreTest's; UiTest adds the windows' state around them.
+class UiTest : public CoreTest {
+    // Built after CoreTest's state, gone before it.
     struct Reset {
         Reset();
         ~Reset();
     } reset_;
 
 protected:
-    UiTest();
-    ~UiTest() override;
-
-    // English (1) or Chinese (2), with its language file.
-    static void UseLanguage(int language);
     // Puts channels into the working table, in this order, and counts them.
     static void SetChannels(std::initializer_list<ChannelRecord> channels);
 
-    std::filesystem::path configDir_;
     ScriptedServices services_;
 };
 

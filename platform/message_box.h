@@ -1,0 +1,24 @@
+#pragma once
+// The message-box service and its real implementation over QMessageBox.
+#include <QString>
+
+#include "core/ui_services.h"
+
+namespace k26 {
+
+// Message boxes: title "K_26", plain text, buttons and icon as given; the
+// first button is the default. Esc answers Cancel where there is a Cancel
+// button and Ok in an Ok-only box; a Yes/No box cannot be escaped.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgResult Show(const QString& text, MsgButtons buttons, MsgIcon icon) = 0;
+};
+
+// The real one, for the program and for tests of the services.
+class QtMessageBoxes : public MessageBoxService {
+public:
+    MsgResult Show(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+};
+
+}  // namespace k26
