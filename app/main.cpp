@@ -13,11 +13,11 @@
 #include <string>
 #include <system_error>
 
-#include "core/data_file.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
-#include "core/program_state.h"
-#include "core/startup.h"
+#include "core/data/data_file.h"
+#include "core/print/print_texts.h"
+#include "core/startup/startup.h"
+#include "core/state/program_state.h"
+#include "core/texts/message_tables.h"
 #include "platform/qt_translations.h"
 #include "platform/serial_port_list.h"
 #include "platform/services.h"

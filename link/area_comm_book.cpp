@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
-#include "core/strict_number.h"
+#include "core/helpers/strict_number.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/area_text.h"
 #include "link/memory_map.h"
 

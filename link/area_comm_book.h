@@ -1,7 +1,7 @@
 #pragma once
 // The communication book in the radio image: 128 call IDs of 5 bytes at
 // 0x1980 and 128 names of 8 bytes at 0x1C00 (7 written, 8 read).
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

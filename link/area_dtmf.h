@@ -3,7 +3,7 @@
 // stun codes at 0x02E0, the PTT-ID codes at 0x0340 and the 16 code memories
 // at 0x0400. ANI on and the digit time travel in the option area; the
 // PTT-ID mode is not sent.
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

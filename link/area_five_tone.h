@@ -10,8 +10,8 @@
 // image content.
 #include <cstdint>
 
-#include "core/data_state.h"
-#include "core/five_tone_settings.h"
+#include "core/records/five_tone_settings.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

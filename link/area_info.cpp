@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/image_codec.h"
 #include "link/memory_map.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The radio's dealer and service information (0x0017 to 0x00FF of the
 // image). Read only: no converter writes it and a write does not send it.
-#include "core/data_state.h"
-#include "core/embedded_info.h"
+#include "core/records/embedded_info.h"
+#include "core/state/data_state.h"
 #include "link/radio_image.h"
 
 namespace k26 {

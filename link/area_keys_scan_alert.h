@@ -2,7 +2,7 @@
 // The programmable keys, the scan settings and the emergency alarm settings
 // in the radio image. These areas only copy bytes and shift channel
 // references; with byte fields in the records their writers cannot fail.
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

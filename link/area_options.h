@@ -3,7 +3,7 @@
 // power-on message (0x03E0) in the radio image. Two DTMF fields, ANI on and
 // the digit time, travel here too. The power-on password is a secret:
 // nothing here logs it or puts it into a message.
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/record_types.h"
+#include "core/records/record_types.h"
 
 namespace k26 {
 

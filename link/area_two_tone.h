@@ -2,7 +2,7 @@
 // The 2-tone settings in the radio image: the settings at 0x0300, the entry
 // bitmap at 0x0380 and the 32 entries at 0x0B00. Every two-byte value
 // travels with its bytes swapped against the record.
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

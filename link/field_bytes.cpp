@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/number_helpers.h"
+#include "core/helpers/number_helpers.h"
 
 namespace k26 {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/default_band_limit.h"
-#include "core/strict_number.h"
+#include "core/frequency/default_band_limit.h"
+#include "core/helpers/strict_number.h"
 #include "link/memory_map.h"
 
 namespace k26 {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/area_text.h"
 #include "link/field_table.h"
 

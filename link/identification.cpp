@@ -1,6 +1,6 @@
 #include "link/identification.h"
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 
 namespace k26 {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/number_helpers.h"
-#include "core/program_state.h"
-#include "core/rounding.h"
+#include "core/helpers/number_helpers.h"
+#include "core/helpers/rounding.h"
+#include "core/state/program_state.h"
 
 namespace k26 {
 

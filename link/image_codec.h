@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/record_types.h"
+#include "core/records/record_types.h"
 #include "link/memory_map.h"
 #include "link/radio_image.h"
 

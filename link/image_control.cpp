@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 #include "link/link_state.h"
 #include "link/memory_map.h"
 

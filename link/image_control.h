@@ -5,7 +5,7 @@
 // a fresh data set, made the working data only once all have finished).
 #include <span>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_converters.h"
 #include "link/radio_image.h"
 

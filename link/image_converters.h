@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

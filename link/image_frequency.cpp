@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/fixed_text_fill.h"
-#include "core/new_data.h"
-#include "core/strict_number.h"
+#include "core/data/new_data.h"
+#include "core/helpers/strict_number.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/field_bytes.h"
 #include "link/field_texts.h"
 

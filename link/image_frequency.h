@@ -4,8 +4,8 @@
 // 5-digit PTT-ID code per memory channel.
 #include <cstdint>
 
-#include "core/channel_record.h"
-#include "core/data_state.h"
+#include "core/records/channel_record.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 

@@ -17,8 +17,8 @@
 // the exact echo of the frame that asked for it.
 #include "link/link_engine.h"
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "link/identification.h"
 #include "link/password_step.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/config_files.h"
-#include "core/private_profile.h"
-#include "core/program_state.h"
+#include "core/state/config_files.h"
+#include "core/state/program_state.h"
+#include "core/texts/private_profile.h"
 
 namespace k26 {
 

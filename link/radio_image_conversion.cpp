@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/band_text.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/working_band.h"
+#include "core/data/new_data.h"
+#include "core/frequency/band_text.h"
+#include "core/frequency/working_band.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "link/image_control.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"

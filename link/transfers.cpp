@@ -9,8 +9,8 @@
 // 0x0000..0x00FF.
 #include <string>
 
-#include "core/program_state.h"
-#include "core/ui_services.h"
+#include "core/state/program_state.h"
+#include "core/state/ui_services.h"
 #include "link/link_engine.h"
 #include "link/program_ack.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 
 namespace k26 {
 namespace {

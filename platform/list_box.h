@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/list_helpers.h"
+#include "core/helpers/list_helpers.h"
 
 namespace k26 {
 

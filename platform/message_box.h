@@ -2,7 +2,7 @@
 // The message-box service and its real implementation over QMessageBox.
 #include <QString>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 
 namespace k26 {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <string>
 
-#include "core/list_helpers.h"
+#include "core/helpers/list_helpers.h"
 
 namespace k26 {
 

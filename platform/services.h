@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/modal_parent.h"

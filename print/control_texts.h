@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "platform/check_box.h"
 #include "platform/placement.h"
 #include "platform/qt_text.h"

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <exception>
 
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/texts/message_tables.h"
 #include "platform/services.h"
 #include "print/printer_dialogs.h"
 #include "print/qt_printer.h"

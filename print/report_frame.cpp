@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/message_tables.h"
-#include "core/print_texts.h"
-#include "core/program_state.h"
-#include "print/report_layout.h"
+#include "core/print/print_texts.h"
+#include "core/print/report_layout.h"
+#include "core/state/program_state.h"
+#include "core/texts/message_tables.h"
 
 namespace k26 {
 

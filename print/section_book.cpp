@@ -1,9 +1,9 @@
 // The communication-book section: all 128 entries from the working data.
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
-#include "print/book_section_rules.h"
+#include "core/print/book_section_rules.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "print/report_frame.h"
 #include "print/report_sections.h"
 

@@ -1,7 +1,7 @@
 // The embedded-information section: what the embedded-information dialog
 // shows, loaded hidden.
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/texts/message_tables.h"
 #include "platform/dialog.h"
 #include "print/control_texts.h"
 #include "print/report_frame.h"

@@ -1,19 +1,19 @@
 // The 5-tone section: the settings as the 5-tone dialog shows them (loaded
 // hidden), the information codes, the PTT-ID codes and every used entry of
 // the code list from the stored settings, continued on further pages.
-#include "core/data_state.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/channel_section_rules.h"
+#include "core/print/five_tone_section_rules.h"
+#include "core/print/print_texts.h"
+#include "core/print/report_layout.h"
+#include "core/state/data_state.h"
+#include "core/texts/message_tables.h"
 #include "platform/dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
-#include "print/channel_section_rules.h"
 #include "print/control_texts.h"
-#include "print/five_tone_section_rules.h"
 #include "print/printed_rows.h"
 #include "print/report_frame.h"
-#include "print/report_layout.h"
 #include "print/report_sections.h"
 #include "ui/fivetone/frm_5tone.h"
 

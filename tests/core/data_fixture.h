@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/channel_record.h"
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
-#include "core/working_band.h"
+#include "core/frequency/working_band.h"
+#include "core/records/channel_record.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text_fill.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/test_temp_dir.h"
 

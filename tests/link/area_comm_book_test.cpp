@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
-#include "core/program_state.h"
-#include "core/record_defaults.h"
+#include "core/data/record_defaults.h"
+#include "core/state/program_state.h"
 
 namespace k26 {
 namespace {

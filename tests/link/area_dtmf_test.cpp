@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
-#include "core/record_defaults.h"
+#include "core/data/record_defaults.h"
 
 namespace k26 {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
-#include "core/program_state.h"
-#include "core/record_defaults.h"
+#include "core/data/record_defaults.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/image_control.h"
 #include "link/link_state.h"
 #include "link/memory_map.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data_state.h"
-#include "core/record_types.h"
+#include "core/records/record_types.h"
+#include "core/state/data_state.h"
 #include "link/image_codec.h"
 #include "link/image_converters.h"
 #include "link/radio_image.h"

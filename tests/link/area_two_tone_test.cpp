@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 
 namespace k26 {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "area_test_support.h"
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "tests/support/fake_ui.h"
 #include "link/image_control.h"
 #include "link/link_state.h"

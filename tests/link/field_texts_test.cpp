@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "area_test_support.h"
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "field_test_rig.h"
 #include "link/field_bytes.h"
 

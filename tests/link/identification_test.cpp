@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/identification.h"
 #include "link/link_state.h"
 #include "support/link_rig.h"

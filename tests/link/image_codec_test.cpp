@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 
 namespace k26 {
 namespace {

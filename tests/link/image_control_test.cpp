@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/band_text.h"
-#include "core/new_data.h"
+#include "core/data/new_data.h"
+#include "core/frequency/band_text.h"
 #include "image_test_fixture.h"
 #include "link/image_frequency.h"
 #include "link/radio_image_conversion.h"

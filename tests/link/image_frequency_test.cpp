@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "core/working_band.h"
+#include "core/state/program_state.h"
+#include "core/frequency/working_band.h"
 #include "support/image_data_sets.h"
 #include "link/image_control.h"
 

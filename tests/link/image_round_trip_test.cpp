@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fixed_text.h"
+#include "core/texts/fixed_text.h"
 #include "image_test_fixture.h"
 #include "link/image_control.h"
 #include "link/image_converters.h"

@@ -3,9 +3,9 @@
 // the scripted screen installed.
 #include <gtest/gtest.h>
 
-#include "core/data_state.h"
-#include "core/program_state.h"
-#include "core/working_band.h"
+#include "core/frequency/working_band.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "support/fake_ui.h"

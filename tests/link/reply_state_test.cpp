@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "support/link_rig.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data_state.h"
-#include "core/new_data.h"
+#include "core/data/new_data.h"
+#include "core/state/data_state.h"
 #include "image_test_fixture.h"
 #include "link/image_control.h"
 #include "link/memory_map.h"

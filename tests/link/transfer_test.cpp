@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/lang_text.h"
-#include "core/program_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "support/link_rig.h"

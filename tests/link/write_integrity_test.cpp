@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/frames.h"
 #include "link/program_ack.h"
 #include "link/link_state.h"

@@ -1,6 +1,6 @@
 // The communication-book section, and sections following one another.
-#include "core/data_state.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
 #include "print/print_report.h"
 #include "print_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/print_texts.h"
-#include "core/program_state.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 #include "print_fixture.h"

@@ -2,8 +2,8 @@
 // gone, and the next opening shows the current data.
 #include <QApplication>
 
-#include "core/data_state.h"
-#include "core/program_state.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "failing_printer.h"
 #include "print/print_report.h"
 #include "print/report_frame.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
 #include "platform/check_box.h"
 #include "print/frm_print_list.h"
 #include "print/print_report.h"

@@ -5,9 +5,9 @@
 #include <QPrinter>
 #include <filesystem>
 
-#include "core/data_state.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/texts/message_tables.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 #include "print_fixture.h"

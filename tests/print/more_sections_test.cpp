@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/print_texts.h"
-#include "core/program_state.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
 #include "failing_printer.h"
 #include "print/print_report.h"
 #include "print/report_frame.h"

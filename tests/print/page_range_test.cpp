@@ -3,9 +3,9 @@
 // report.
 #include <QFile>
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "print/print_report.h"
 #include "print_fixture.h"
 

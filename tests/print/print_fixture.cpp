@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/band_text.h"
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/print_texts.h"
-#include "core/program_state.h"
+#include "core/channels/channel_table.h"
+#include "core/data/new_data.h"
+#include "core/frequency/band_text.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
 #include "failing_printer.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"

@@ -4,9 +4,9 @@
 // byte at 10 points, page 11000 twips wide).
 #include <gtest/gtest.h>
 
+#include "core/print/report_layout.h"
 #include "failing_printer.h"
 #include "print/report_frame.h"
-#include "print/report_layout.h"
 
 namespace k26::test {
 namespace {

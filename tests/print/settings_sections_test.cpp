@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "failing_printer.h"
 #include "print/print_report.h"
 #include "print/report_frame.h"

@@ -2,10 +2,10 @@
 // pages numbered through, nothing below the footer, on A4 and Letter.
 #include <algorithm>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/print_texts.h"
+#include "core/print/print_texts.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "print/print_report.h"
 #include "print_fixture.h"
 #include "ui/common/editor_registry.h"

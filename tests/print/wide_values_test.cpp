@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "link/image_control.h"
 #include "link/radio_image.h"
 #include "link/radio_image_conversion.h"

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "core/program_state.h"
-#include "core/record_types.h"
-#include "core/working_band.h"
+#include "core/frequency/working_band.h"
+#include "core/records/record_types.h"
+#include "core/state/program_state.h"
 #include "support/core_test_fixture.h"
 #include "support/fake_ui.h"
 

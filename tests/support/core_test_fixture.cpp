@@ -3,13 +3,13 @@
 #include <string>
 #include <system_error>
 
-#include "core/common_captions.h"
-#include "core/data_state.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
-#include "core/ui_language.h"
-#include "core/ui_services.h"
-#include "core/working_band.h"
+#include "core/frequency/working_band.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/state/ui_language.h"
+#include "core/state/ui_services.h"
+#include "core/texts/common_captions.h"
+#include "core/texts/message_tables.h"
 #include "tests/support/test_temp_dir.h"
 
 namespace k26::test {

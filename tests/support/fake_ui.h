@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 
 namespace k26::test {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/fixed_text_fill.h"
-#include "core/five_tone_settings.h"
+#include "core/texts/fixed_text_fill.h"
+#include "core/records/five_tone_settings.h"
 
 namespace k26::test {
 

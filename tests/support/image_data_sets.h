@@ -3,7 +3,7 @@
 // back (texts as TrimAtNull + one NUL + blanks, codes at their lengths).
 #include <string_view>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 
 namespace k26::test {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 

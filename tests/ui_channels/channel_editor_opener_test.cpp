@@ -3,9 +3,9 @@
 #include <random>
 
 #include "chedit_fixture.h"
-#include "core/band_text.h"
-#include "core/common_captions.h"
-#include "core/message_tables.h"
+#include "core/frequency/band_text.h"
+#include "core/texts/common_captions.h"
+#include "core/texts/message_tables.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/qt/scripted_services.h"

@@ -3,7 +3,7 @@
 // support/channel_test_state.h over the UI tests' fixture.
 #include <gtest/gtest.h>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "support/channel_test_state.h"
 #include "support/qt/ui_test_fixture.h"
 

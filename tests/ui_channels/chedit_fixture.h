@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "channel_test_env.h"
-#include "core/channel_table.h"
-#include "core/fixed_text_fill.h"
-#include "core/lang_text.h"
+#include "core/channels/channel_table.h"
+#include "core/texts/fixed_text_fill.h"
+#include "core/texts/lang_text.h"
 #include "ui/channels/frm_ch_edit.h"
 
 // Readable QString output in failure messages.

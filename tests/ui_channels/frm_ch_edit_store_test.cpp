@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "chedit_fixture.h"
-#include "core/channel_table.h"
-#include "core/fixed_text.h"
+#include "core/channels/channel_table.h"
+#include "core/texts/fixed_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"

@@ -8,15 +8,15 @@
 #include <random>
 #include <string>
 
-#include "core/band_text.h"
-#include "core/channel_table.h"
-#include "core/common_captions.h"
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
-#include "core/ui_language.h"
-#include "core/working_band.h"
+#include "core/channels/channel_table.h"
+#include "core/frequency/band_text.h"
+#include "core/frequency/working_band.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/state/ui_language.h"
+#include "core/texts/common_captions.h"
+#include "core/texts/fixed_text_fill.h"
+#include "core/texts/message_tables.h"
 #include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {

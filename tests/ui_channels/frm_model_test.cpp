@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/fixed_text.h"
-#include "core/frequency.h"
+#include "core/frequency/frequency.h"
+#include "core/texts/fixed_text.h"
 #include "frm_model_scan_fixture.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/scan_lists.h"
+#include "core/channels/scan_lists.h"
 #include "frm_model_scan_fixture.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
 #include "support/qt/ui_test_fixture.h"

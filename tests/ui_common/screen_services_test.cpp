@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
 #include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {

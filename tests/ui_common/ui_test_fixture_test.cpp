@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "core/data_state.h"
-#include "core/program_state.h"
-#include "core/ui_services.h"
-#include "core/working_band.h"
+#include "core/frequency/working_band.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/state/ui_services.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/services.h"

@@ -8,12 +8,12 @@
 #include <iterator>
 #include <string>
 
-#include "core/byte_codec.h"
-#include "core/fixed_text.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
-#include "core/two_tone_tones.h"
+#include "core/data/new_data.h"
+#include "core/dtmf_twotone/two_tone_tones.h"
+#include "core/records/byte_codec.h"
+#include "core/records/record_codec.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text.h"
 #include "link/radio_image.h"
 #include "link/radio_image_conversion.h"
 #include "support/image_data_sets.h"

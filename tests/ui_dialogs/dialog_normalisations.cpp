@@ -6,16 +6,16 @@
 #include <optional>
 #include <sstream>
 
-#include "core/channel_table.h"
-#include "core/code_page.h"
-#include "core/code_text.h"
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
-#include "core/five_tone_code_list.h"
-#include "core/five_tone_lists.h"
-#include "core/five_tone_standards.h"
-#include "core/record_codec.h"
-#include "core/two_tone_settings.h"
+#include "core/channels/channel_table.h"
+#include "core/texts/code_page.h"
+#include "core/texts/code_text.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
+#include "core/fivetone/five_tone_code_list.h"
+#include "core/fivetone/five_tone_lists.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/records/record_codec.h"
+#include "core/records/two_tone_settings.h"
 
 namespace k26::test {
 

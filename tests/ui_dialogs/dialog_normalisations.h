@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 
 namespace k26::test {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/fixed_text.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/channels/channel_table.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text.h"
 #include "dialog_data_sets.h"
 #include "dialog_normalisations.h"
 #include "dialog_text_fields.h"

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
-#include "core/two_tone_tones.h"
+#include "core/dtmf_twotone/two_tone_tones.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "two_tone_fixture.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/lang_text.h"
-#include "core/two_tone_lists.h"
-#include "core/two_tone_store.h"
+#include "core/dtmf_twotone/two_tone_lists.h"
+#include "core/dtmf_twotone/two_tone_store.h"
+#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <functional>
 
-#include "core/channel_table.h"
-#include "core/two_tone_tones.h"
+#include "core/channels/channel_table.h"
+#include "core/dtmf_twotone/two_tone_tones.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/fixed_text_fill.h"
+#include "core/texts/fixed_text_fill.h"
 #include "frm_dtmf_fixture.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/byte_codec.h"
-#include "core/data_state.h"
-#include "core/record_codec.h"
-#include "core/record_defaults.h"
-#include "core/ui_language.h"
+#include "core/data/record_defaults.h"
+#include "core/records/byte_codec.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/state/ui_language.h"
 #include "support/qt/ui_test_fixture.h"
 
 namespace k26::test {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/fixed_text_fill.h"
+#include "core/texts/fixed_text_fill.h"
 #include "frm_dtmf_fixture.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/byte_codec.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/data/new_data.h"
+#include "core/records/byte_codec.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/five_tone_standards.h"
-#include "core/lang_text.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/texts/lang_text.h"
 #include "frm_5tone_fixture.h"
 #include "support/fake_ui.h"
 #include "ui/common/form_language.h"

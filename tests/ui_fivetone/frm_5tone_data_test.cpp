@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QGroupBox>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "frm_5tone_fixture.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/byte_codec.h"
-#include "core/data_state.h"
-#include "core/fixed_text.h"
-#include "core/fixed_text_fill.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/data/new_data.h"
+#include "core/records/byte_codec.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"

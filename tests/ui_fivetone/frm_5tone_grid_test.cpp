@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "frm_5tone_fixture.h"
 #include "support/fake_ui.h"
 #include "ui/common/form_language.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "frm_5tone_fixture.h"
 #include "platform/check_box.h"
 #include "support/fake_ui.h"

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
+#include "core/state/data_state.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/flex_grid.h"
 #include "ui/fivetone/frm_5tone.h"
 #include "ui/main/frm_com_set.h"

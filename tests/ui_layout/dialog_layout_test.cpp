@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "dialog_catalogue.h"
 #include "layout_check.h"
 #include "platform/twips.h"

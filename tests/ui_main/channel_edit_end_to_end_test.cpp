@@ -7,13 +7,13 @@
 #include <QTest>
 #include <memory>
 
-#include "core/band_text.h"
-#include "core/channel_table.h"
-#include "core/data_modified.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/value_tables.h"
+#include "core/frequency/band_text.h"
+#include "core/channels/channel_table.h"
+#include "core/data/data_modified.h"
+#include "core/state/data_state.h"
+#include "core/data/new_data.h"
+#include "core/state/program_state.h"
+#include "core/channels/value_tables.h"
 #include "frm_dialog_fixture.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"

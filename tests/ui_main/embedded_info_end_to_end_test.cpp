@@ -7,11 +7,11 @@
 #include <cstring>
 #include <memory>
 
-#include "core/band_text.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/frequency/band_text.h"
+#include "core/state/data_state.h"
+#include "core/data/new_data.h"
+#include "core/state/program_state.h"
+#include "core/records/record_codec.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/list_box.h"

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file.h"
-#include "core/data_modified.h"
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
+#include "core/data/data_file.h"
+#include "core/data/data_modified.h"
+#include "core/channels/channel_table.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
+#include "core/data/new_data.h"
+#include "core/state/program_state.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/grid_cells.h"
+#include "core/main/grid_cells.h"
 #include "ui_fixture.h"
 
 namespace k26 {

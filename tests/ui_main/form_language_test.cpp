@@ -13,8 +13,8 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "core/lang_text.h"
-#include "core/program_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
 #include "ui_fixture.h"
 
 namespace k26 {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "frm_dialog_fixture.h"
 
 namespace k26::test {

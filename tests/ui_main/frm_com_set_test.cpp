@@ -12,12 +12,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/config_files.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/private_profile.h"
-#include "core/program_state.h"
-#include "core/startup.h"
+#include "core/startup/startup.h"
+#include "core/state/config_files.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
+#include "core/texts/private_profile.h"
 #include "frm_dialog_fixture.h"
 #include "platform/list_box.h"
 #include "platform/serial_port_list.h"

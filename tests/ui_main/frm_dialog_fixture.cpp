@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "core/config_files.h"
+#include "core/state/config_files.h"
 #include "platform/dialog.h"
 
 namespace k26::test {

@@ -19,14 +19,14 @@
 #include <memory>
 #include <set>
 
-#include "core/channel_table.h"
-#include "core/config_files.h"
-#include "core/data_file.h"
-#include "core/data_state.h"
-#include "core/feature_switches.h"
-#include "core/lang_text.h"
-#include "core/program_state.h"
-#include "core/text_ids.h"
+#include "core/channels/channel_table.h"
+#include "core/data/data_file.h"
+#include "core/state/config_files.h"
+#include "core/state/data_state.h"
+#include "core/state/feature_switches.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/text_ids.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/qt_translations.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "frm_dialog_fixture.h"
 #include "frm_progress_harness.h"
 #include "link/link_state.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/services.h"

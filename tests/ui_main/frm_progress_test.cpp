@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "frm_dialog_fixture.h"
 #include "frm_progress_harness.h"
 #include "link/link_state.h"

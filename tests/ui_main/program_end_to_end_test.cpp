@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/band_text.h"
-#include "core/data_file.h"
-#include "core/data_modified.h"
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
+#include "core/frequency/band_text.h"
+#include "core/data/data_file.h"
+#include "core/data/data_modified.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
+#include "core/data/new_data.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "link/radio_image_conversion.h"

@@ -5,10 +5,10 @@
 // program.
 #include <memory>
 
-#include "core/band_text.h"
-#include "core/data_state.h"
-#include "core/new_data.h"
-#include "core/program_state.h"
+#include "core/data/new_data.h"
+#include "core/frequency/band_text.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "sim/pty_pair.h"

@@ -1,7 +1,7 @@
 #include "ui_fixture.h"
 
-#include "core/band_text.h"
-#include "core/program_state.h"
+#include "core/frequency/band_text.h"
+#include "core/state/program_state.h"
 #include "ui/main/file_commands.h"
 
 namespace k26::test {

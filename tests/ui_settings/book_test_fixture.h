@@ -5,10 +5,10 @@
 #include <QTest>
 #include <memory>
 
-#include "core/book_cells.h"
-#include "core/data_state.h"
-#include "core/record_codec.h"
-#include "core/record_defaults.h"
+#include "core/settings/book_cells.h"
+#include "core/state/data_state.h"
+#include "core/records/record_codec.h"
+#include "core/data/record_defaults.h"
 #include "core/data_fixture.h"
 #include "platform/flex_grid.h"
 #include "platform/services.h"

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "book_test_fixture.h"
-#include "core/book_file.h"
-#include "core/program_state.h"
+#include "core/data/book_file.h"
+#include "core/state/program_state.h"
 #include "platform/dialog.h"
 #include "ui/common/editor_registry.h"
 #include "ui/common/form_language.h"

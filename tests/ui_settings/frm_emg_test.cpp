@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/data_state.h"
-#include "core/embedded_defaults.h"
-#include "core/fixed_text_fill.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/records/record_codec.h"
+#include "core/startup/embedded_defaults.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/list_box.h"
 #include "platform/twips.h"
 #include "support/qt/ui_test_fixture.h"

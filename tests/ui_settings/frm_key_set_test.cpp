@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/key_functions.h"
+#include "core/settings/key_functions.h"
 #include "platform/twips.h"
 #include "settings_fixture.h"
 

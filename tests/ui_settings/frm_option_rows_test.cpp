@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/lang_text.h"
-#include "core/program_state.h"
-#include "core/record_codec.h"
+#include "core/records/record_codec.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
 #include "settings_fixture.h"
 #include "ui/settings/frm_option.h"
 

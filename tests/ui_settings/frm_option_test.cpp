@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/key_functions.h"
-#include "core/program_state.h"
+#include "core/settings/key_functions.h"
+#include "core/state/program_state.h"
 #include "platform/check_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
-#include "core/new_data.h"
-#include "core/record_codec.h"
+#include "core/channels/channel_table.h"
+#include "core/data/new_data.h"
+#include "core/records/record_codec.h"
+#include "core/state/data_state.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/list_box.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"

@@ -6,12 +6,12 @@
 #include <span>
 #include <string>
 
-#include "core/band_text.h"
-#include "core/data_file.h"
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
-#include "core/new_data.h"
-#include "core/record_defaults.h"
+#include "core/data/data_file.h"
+#include "core/data/new_data.h"
+#include "core/data/record_defaults.h"
+#include "core/frequency/band_text.h"
+#include "core/state/data_state.h"
+#include "core/texts/fixed_text_fill.h"
 
 namespace {
 

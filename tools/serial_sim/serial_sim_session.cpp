@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "link/link_state.h"
 
 namespace k26::sim {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "core/channel_record.h"
+#include "core/channels/channel_store_rules.h"
+#include "core/records/channel_record.h"
 #include "platform/dialog.h"
-#include "ui/channels/channel_store_rules.h"
 #include "ui/common/field_text_box.h"
 
 class QGroupBox;

@@ -4,14 +4,14 @@
 // frequency is present.
 #include <QPushButton>
 
-#include "core/channel_record.h"
-#include "core/value_tables.h"
+#include "core/channels/channel_edit_lists.h"
+#include "core/channels/squelch_rules.h"
+#include "core/channels/value_tables.h"
+#include "core/records/channel_record.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
-#include "ui/channels/channel_edit_lists.h"
 #include "ui/channels/frm_ch_edit.h"
-#include "ui/channels/squelch_rules.h"
 
 namespace k26 {
 

@@ -1,11 +1,11 @@
 // The channel editor's store: OK and Cancel, and building the stored record
 // from the controls.
-#include "core/channel_table.h"
-#include "core/code_page.h"
-#include "core/data_file.h"
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/ui_services.h"
+#include "core/channels/channel_table.h"
+#include "core/data/data_file.h"
+#include "core/state/data_state.h"
+#include "core/state/ui_services.h"
+#include "core/texts/code_page.h"
+#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"

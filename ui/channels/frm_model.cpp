@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/band_choice.h"
-#include "core/channel_refit.h"
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/program_state.h"
+#include "core/channels/band_choice.h"
+#include "core/channels/channel_refit.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
+#include "core/state/program_state.h"
 #include "platform/list_box.h"
 #include "platform/services.h"
 #include "platform/text_box.h"

@@ -2,13 +2,13 @@
 // The band limits dialog: the receive and transmit limits of the radio.
 //
 // OK forces the four entries into the supported band they mostly belong to
-// (core/band_choice.h), puts reversed pairs in order, stores the limits and
+// (core/channels/band_choice.h), puts reversed pairs in order, stores the limits and
 // refits every channel into the new band, which redraws the main window's
 // caption and grid. Cancel (and Esc) change nothing. The dialog never shows
 // a message of its own.
 #include <array>
 
-#include "core/band_limits.h"
+#include "core/records/band_limits.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 

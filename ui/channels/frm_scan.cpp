@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "core/data_state.h"
-#include "core/scan_lists.h"
+#include "core/channels/scan_lists.h"
+#include "core/state/data_state.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"

@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "core/scan_settings.h"
+#include "core/records/scan_settings.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 

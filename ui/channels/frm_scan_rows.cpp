@@ -1,7 +1,7 @@
 // The scan settings dialog's controls, one row each.
-#include "core/data_state.h"
-#include "core/scan_lists.h"
-#include "core/scan_settings.h"
+#include "core/channels/scan_lists.h"
+#include "core/records/scan_settings.h"
+#include "core/state/data_state.h"
 #include "ui/channels/frm_scan.h"
 
 namespace k26 {

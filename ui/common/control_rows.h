@@ -75,9 +75,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/list_helpers.h"
-#include "core/list_value.h"
-#include "core/record_field.h"
+#include "core/helpers/list_helpers.h"
+#include "core/helpers/list_value.h"
+#include "core/helpers/record_field.h"
 #include "platform/placement.h"
 
 class QLabel;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/feature_switches.h"
+#include "core/state/feature_switches.h"
 
 class QWidget;
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/field_text.h"
+#include "core/texts/field_text.h"
 
 namespace k26 {
 

@@ -16,10 +16,10 @@
 #include <cmath>
 #include <optional>
 
-#include "core/common_captions.h"
-#include "core/lang_text.h"
-#include "core/number_helpers.h"
-#include "core/strict_number.h"
+#include "core/helpers/number_helpers.h"
+#include "core/helpers/strict_number.h"
+#include "core/texts/common_captions.h"
+#include "core/texts/lang_text.h"
 #include "platform/focus_rules.h"
 
 namespace k26 {

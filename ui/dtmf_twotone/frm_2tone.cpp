@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/data_state.h"
-#include "core/lang_text.h"
-#include "core/two_tone_lists.h"
-#include "core/two_tone_store.h"
-#include "core/two_tone_tones.h"
+#include "core/dtmf_twotone/two_tone_lists.h"
+#include "core/dtmf_twotone/two_tone_store.h"
+#include "core/dtmf_twotone/two_tone_tones.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "platform/char_filter.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"

@@ -18,11 +18,11 @@
 #include <QString>
 #include <array>
 
-#include "core/two_tone_settings.h"
+#include "core/dtmf_twotone/two_tone_grid_rules.h"
+#include "core/records/two_tone_settings.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
-#include "ui/dtmf_twotone/two_tone_grid_rules.h"
 
 class QLabel;
 class QPushButton;

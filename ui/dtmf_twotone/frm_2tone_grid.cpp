@@ -1,7 +1,7 @@
 // The 2-tone dialog: the code grid and its in-cell editors.
-#include "core/data_state.h"
-#include "core/strict_number.h"
-#include "core/two_tone_store.h"
+#include "core/dtmf_twotone/two_tone_store.h"
+#include "core/helpers/strict_number.h"
+#include "core/state/data_state.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_cell_editor.h"
 #include "platform/qt_text.h"

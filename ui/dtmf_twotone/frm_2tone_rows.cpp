@@ -4,9 +4,9 @@
 // the decode tab.
 #include <string>
 
-#include "core/lang_text.h"
-#include "core/two_tone_lists.h"
-#include "core/two_tone_settings.h"
+#include "core/dtmf_twotone/two_tone_lists.h"
+#include "core/records/two_tone_settings.h"
+#include "core/texts/lang_text.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {

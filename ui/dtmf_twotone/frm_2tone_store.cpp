@@ -1,7 +1,7 @@
 // The 2-tone dialog: OK, Cancel and the opener.
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/two_tone_store.h"
+#include "core/channels/channel_table.h"
+#include "core/dtmf_twotone/two_tone_store.h"
+#include "core/state/data_state.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/dtmf_twotone/frm_2tone.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/code_page.h"
-#include "core/data_state.h"
-#include "core/lang_text.h"
+#include "core/texts/code_page.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/char_filter.h"
 #include "platform/list_box.h"

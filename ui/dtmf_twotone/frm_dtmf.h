@@ -7,7 +7,7 @@
 // refuses a kill code equal to the stun code (text 3001); otherwise it stores
 // the controls at once and closes: the option lists and the side tone by the
 // rows of the dialog's table, the own ID and the codes by the window-less
-// rules of core/dtmf_controls.h. Only OK puts values right that lie outside
+// rules of core/dtmf_twotone/dtmf_controls.h. Only OK puts values right that lie outside
 // their field's range.
 //
 // Codes of the ANI shape (party code, separator, own ID) and the PTT-ID
@@ -17,8 +17,8 @@
 #include <QString>
 #include <array>
 
-#include "core/dtmf_codes.h"
-#include "core/dtmf_controls.h"
+#include "core/dtmf_twotone/dtmf_codes.h"
+#include "core/dtmf_twotone/dtmf_controls.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"

@@ -2,10 +2,10 @@
 // built.
 #include <string>
 
-#include "core/dtmf_codes.h"
-#include "core/dtmf_lists.h"
-#include "core/dtmf_settings.h"
-#include "core/lang_text.h"
+#include "core/dtmf_twotone/dtmf_codes.h"
+#include "core/dtmf_twotone/dtmf_lists.h"
+#include "core/records/dtmf_settings.h"
+#include "core/texts/lang_text.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
 
 namespace k26 {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/dtmf_codes.h"
-#include "core/lang_text.h"
+#include "core/dtmf_twotone/dtmf_codes.h"
+#include "core/texts/lang_text.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
 #include "platform/text_box.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/data_state.h"
-#include "core/fixed_text_fill.h"
-#include "core/program_state.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/fixed_text_fill.h"
 #include "platform/list_box.h"
 #include "print/frm_print_list.h"
 #include "print/report_sections.h"

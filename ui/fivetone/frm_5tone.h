@@ -23,8 +23,8 @@
 #include <memory>
 #include <string>
 
-#include "core/five_tone_code_list.h"
-#include "core/five_tone_info_codes.h"
+#include "core/fivetone/five_tone_code_list.h"
+#include "core/fivetone/five_tone_info_codes.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"

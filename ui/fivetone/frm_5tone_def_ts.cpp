@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/data_state.h"
-#include "core/five_tone_standards.h"
-#include "core/five_tone_user_tones.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/fivetone/five_tone_user_tones.h"
+#include "core/state/data_state.h"
 #include "platform/char_filter.h"
 #include "platform/placement.h"
 #include "platform/qt_text.h"

@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/code_page.h"
-#include "core/data_state.h"
-#include "core/five_tone_lists.h"
-#include "core/five_tone_special.h"
-#include "core/five_tone_standards.h"
-#include "core/lang_text.h"
+#include "core/fivetone/five_tone_lists.h"
+#include "core/fivetone/five_tone_special.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/state/data_state.h"
+#include "core/texts/code_page.h"
+#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
 #include "platform/focus_rules.h"

@@ -5,14 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/channel_table.h"
-#include "core/code_page.h"
-#include "core/data_state.h"
-#include "core/fixed_text.h"
-#include "core/five_tone_lists.h"
-#include "core/five_tone_standards.h"
-#include "core/lang_text.h"
-#include "core/number_helpers.h"
+#include "core/channels/channel_table.h"
+#include "core/texts/code_page.h"
+#include "core/state/data_state.h"
+#include "core/texts/fixed_text.h"
+#include "core/fivetone/five_tone_lists.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/texts/lang_text.h"
+#include "core/helpers/number_helpers.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_cell_editor.h"

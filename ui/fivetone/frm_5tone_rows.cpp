@@ -2,10 +2,10 @@
 // columns.
 #include <QPlainTextEdit>
 
-#include "core/data_state.h"
-#include "core/five_tone_lists.h"
-#include "core/five_tone_standards.h"
-#include "core/lang_text.h"
+#include "core/fivetone/five_tone_lists.h"
+#include "core/fivetone/five_tone_standards.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "platform/flex_grid.h"
 #include "ui/fivetone/frm_5tone.h"
 
@@ -63,7 +63,7 @@ std::function<ListItems()> Items(FiveToneList list) {
 }
 ListItems Standards() { return FiveToneStandardNames(); }
 
-// How each list shows and stores its value (core/five_tone_lists.h). A
+// How each list shows and stores its value (core/fivetone/five_tone_lists.h). A
 // stored value without an item shows item 0 in the timing, pause-code and
 // decode-time lists, which OK then stores; in every other list it shows no
 // selection and is kept while the user leaves that list alone.

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/data_state.h"
-#include "core/five_tone_special.h"
-#include "core/lang_text.h"
+#include "core/fivetone/five_tone_special.h"
+#include "core/state/data_state.h"
+#include "core/texts/lang_text.h"
 #include "platform/char_filter.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"

@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "core/data_file.h"
-#include "core/data_modified.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/path_helpers.h"
-#include "core/program_state.h"
-#include "core/ui_services.h"
+#include "core/data/data_file.h"
+#include "core/data/data_modified.h"
+#include "core/helpers/path_helpers.h"
+#include "core/state/program_state.h"
+#include "core/state/ui_services.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "platform/services.h"
 #include "ui/main/frm_main.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"

@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "core/config_files.h"
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/private_profile.h"
-#include "core/program_state.h"
+#include "core/state/config_files.h"
+#include "core/state/program_state.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
+#include "core/texts/private_profile.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
 #include "platform/serial_port_list.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/program_state.h"
+#include "core/state/program_state.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
 #include "platform/qt_translations.h"

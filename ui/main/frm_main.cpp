@@ -16,9 +16,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "core/config_files.h"
-#include "core/data_state.h"
-#include "core/feature_switches.h"
+#include "core/state/config_files.h"
+#include "core/state/data_state.h"
+#include "core/state/feature_switches.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/reply_timer.h"

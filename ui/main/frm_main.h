@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/main/grid_cells.h"
+#include "core/main/pane_layout.h"
 #include "platform/services.h"
 #include "ui/common/editor_registry.h"
-#include "ui/main/grid_cells.h"
-#include "ui/main/pane_layout.h"
 
 class QAction;
 class QLabel;

@@ -2,9 +2,9 @@
 // refresh, opening a channel and the Ctrl keys of the channel clipboard.
 #include <QColor>
 
-#include "core/channel_table.h"
-#include "core/data_state.h"
-#include "core/program_state.h"
+#include "core/channels/channel_table.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "platform/qt_text.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"

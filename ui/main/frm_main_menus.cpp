@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
 #include "ui/common/editor_registry.h"

@@ -2,9 +2,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "core/data_state.h"
-#include "core/message_tables.h"
-#include "core/program_state.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/message_tables.h"
 #include "platform/vb_keys.h"
 #include "ui/common/form_language.h"
 #include "ui/main/frm_main.h"

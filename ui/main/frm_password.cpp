@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <string>
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "link/link_engine.h"
 #include "link/password_step.h"
 #include "platform/placement.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 

@@ -3,9 +3,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/data_file.h"
-#include "core/program_state.h"
-#include "core/data_state.h"
+#include "core/data/data_file.h"
+#include "core/state/program_state.h"
+#include "core/state/data_state.h"
 #include "link/link_state.h"
 #include "link/radio_image_conversion.h"
 #include "platform/services.h"

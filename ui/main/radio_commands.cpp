@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "core/lang_text.h"
-#include "core/message_tables.h"
-#include "core/ui_services.h"
+#include "core/state/ui_services.h"
+#include "core/texts/lang_text.h"
+#include "core/texts/message_tables.h"
 #include "link/link_state.h"
 #include "platform/services.h"
 #include "ui/main/file_commands.h"

@@ -1,6 +1,6 @@
 #include "ui/main/tree_nodes.h"
 
-#include "core/lang_text.h"
+#include "core/texts/lang_text.h"
 #include "ui/common/editor_registry.h"
 
 namespace k26 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/feature_switches.h"
+#include "core/state/feature_switches.h"
 
 namespace k26 {
 

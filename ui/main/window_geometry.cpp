@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/strict_number.h"
+#include "core/helpers/strict_number.h"
 #include "platform/services.h"
 
 namespace k26 {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/data_state.h"
+#include "core/state/data_state.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"

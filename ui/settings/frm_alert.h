@@ -10,7 +10,7 @@
 // code list.
 #include <array>
 
-#include "core/alert_lists.h"
+#include "core/settings/alert_lists.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 

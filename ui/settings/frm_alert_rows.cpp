@@ -2,8 +2,8 @@
 //
 // The values stay the dialog's own (ShowAlert and StoreAlert): the ID code
 // list hangs on the type shown, and OK rewrites every byte from the lists.
-#include "core/alert_lists.h"
-#include "core/data_state.h"
+#include "core/settings/alert_lists.h"
+#include "core/state/data_state.h"
 #include "ui/settings/frm_alert.h"
 
 namespace k26 {

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <string>
 
-#include "core/book_cells.h"
-#include "core/book_file.h"
-#include "core/code_page.h"
-#include "core/data_state.h"
-#include "core/program_state.h"
+#include "core/data/book_file.h"
+#include "core/settings/book_cells.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
+#include "core/texts/code_page.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_cell_editor.h"
 #include "platform/placement.h"

@@ -10,7 +10,7 @@
 // call ID; capitals, digits and the space for a name).
 #include <QString>
 
-#include "core/comm_book.h"
+#include "core/records/comm_book.h"
 #include "platform/char_filter.h"
 #include "platform/dialog.h"
 #include "ui/common/field_text_box.h"

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/data_state.h"
-#include "core/program_state.h"
+#include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
 #include "platform/services.h"

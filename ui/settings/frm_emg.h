@@ -9,8 +9,8 @@
 #include <QString>
 #include <array>
 
+#include "core/settings/frm_emg_texts.h"
 #include "platform/dialog.h"
-#include "ui/settings/frm_emg_texts.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/data_state.h"
-#include "core/key_functions.h"
+#include "core/settings/key_functions.h"
+#include "core/state/data_state.h"
 #include "platform/list_box.h"
 #include "platform/services.h"
 #include "ui/common/dialog_kit.h"

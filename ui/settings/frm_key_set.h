@@ -9,7 +9,7 @@
 // 20 shows function 0 as well; OK stores what the lists show.
 #include <array>
 
-#include "core/settings_records.h"
+#include "core/records/settings_records.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 

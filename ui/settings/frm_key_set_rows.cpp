@@ -3,7 +3,7 @@
 // radio.
 #include <algorithm>
 
-#include "core/key_functions.h"
+#include "core/settings/key_functions.h"
 #include "ui/settings/frm_key_set.h"
 
 namespace k26 {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/code_page.h"
-#include "core/data_state.h"
-#include "core/key_functions.h"
-#include "core/ui_services.h"
+#include "core/settings/key_functions.h"
+#include "core/state/data_state.h"
+#include "core/state/ui_services.h"
+#include "core/texts/code_page.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"

@@ -16,8 +16,8 @@
 #include <array>
 #include <string>
 
-#include "core/option_lists.h"
-#include "core/option_record.h"
+#include "core/records/option_record.h"
+#include "core/settings/option_lists.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"

@@ -1,7 +1,7 @@
 // The optional-functions dialog's controls, one row each.
-#include "core/lang_text.h"
-#include "core/option_lists.h"
-#include "core/option_record.h"
+#include "core/records/option_record.h"
+#include "core/settings/option_lists.h"
+#include "core/texts/lang_text.h"
 #include "ui/settings/frm_option.h"
 
 namespace k26 {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/data_state.h"
-#include "core/ui_language.h"
+#include "core/state/data_state.h"
+#include "core/state/ui_language.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/hidden_load.h"

@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/channel_record.h"
+#include "core/records/channel_record.h"
 #include "support/core_test_fixture.h"
 #include "support/qt/scripted_services.h"
 

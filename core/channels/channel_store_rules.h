@@ -1,0 +1,103 @@
+#pragma once
+// The window-less rules of showing and storing a channel in the channel
+// editor: the Tx box shown from Rx, offset and shift direction; the PTT-ID
+// padding; fitting the typed frequencies into the band and deriving the
+// shift direction and offset from them; and building the stored record from
+// what the controls hold. The name boxes are on the kit's text path
+// (core/field_text).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/records/channel_record.h"
+
+namespace k26 {
+
+// What the Rx box holds when OK is pressed.
+enum class RxEntry {
+    Empty,       // deletes the channel (refused for the VFO)
+    NotANumber,  // refused: the user is told and the dialog stays open
+    Number,      // stored
+};
+RxEntry ClassifyRxEntry(std::string_view rxBox);
+
+// The PTT-ID code with "0" appended until it has 5 characters ("" gives
+// "00000", "7" gives "70000"); a longer code stays as it is.
+std::string PadPttIdCode(std::string_view code);
+
+// The Tx box of a shown channel: "" when the Rx box is empty; Rx minus the
+// offset for shift index 1, Rx plus the offset for 2, else Rx itself;
+// written with five decimals and no leading zeros ("99.52500", ".50000").
+// Computed in whole 10 Hz units.
+std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int shiftIndex);
+
+// `text` left-aligned in an N-byte field, blank-padded, cut to N.
+template <std::size_t N>
+FixedText<N> ToFixedText(std::string_view text) {
+    FixedText<N> field;
+    field.fill(' ');
+    for (std::size_t i = 0; i < N && i < text.size(); ++i) field[i] = text[i];
+    return field;
+}
+
+// The frequencies of a channel being stored, from the Rx and Tx boxes. Rx
+// and Tx are each fitted into their band and onto the raster (warning text
+// 2001 for each one moved to an edge, Tx first being taken as the band's low
+// edge when it is not a number; an empty or blank Tx box is the fitted Rx, a
+// simplex channel); the fitted values, compared in 10 Hz units,
+// give the shift direction; the offset is the distance between them, fitted
+// once more against the Tx band from the fitted Rx.
+struct FrequencyStore {
+    std::string RxBoxText;      // the fitted Rx, "000.00000", shown in the Rx box
+    std::string OffsetBoxText;  // |Tx - Rx|, "0.00000", put in the offset box
+    std::int16_t ShiftDir = 0;  // 0 Tx = Rx, 1 Tx below Rx, 2 Tx above Rx
+    FixedText<9> RxFreq{};
+    FixedText<9> TxOffset{};
+};
+FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view txBox);
+
+// What the controls of the editor hold, as the store reads them. List
+// indexes are -1 when nothing is selected; ticks are 0 or 1.
+struct ChannelEditValues {
+    int Step = -1;
+    int Bandwidth = -1;
+    int TxPower = -1;
+    std::string SignalKindText;  // the selected item of the kind list
+    int KeptSignalKind = 0;      // a switched-off kind kept (KeptSignalKind)
+    int RxToneType = -1;
+    int TxToneType = -1;
+    int Scrambler = -1;
+    int DtmfPttIdMode = -1;
+    int FiveTonePttIdMode = -1;
+    int SquelchMode = -1;        // the mode (full-list index) chosen
+    int ExtraDisplayItem = -1;
+    int BusyLock = -1;
+    int RxCtcss = -1;
+    int TxCtcss = -1;
+    int RxDcs = -1;
+    int TxDcs = -1;
+    int DtmfCode = -1;
+    std::string TwoToneText;     // the selected item of the 2-tone list
+    std::string FiveToneText;    // the selected item of the 5-tone list
+    int TxInhibit = 0;
+    int RxDcsInvert = 0;
+    int TxDcsInvert = 0;
+    int Reverse = 0;
+    int Talkaround = 0;
+    int Compander = 0;
+    int ScanSkip = 0;
+    int PttIdDecode = 0;
+    int PttId = 0;
+    FixedText<7> Name{};
+    std::string PttIdCode;       // as the box holds it (padded by OK)
+};
+
+// Writes the controls' values and the fitted frequencies into `record`.
+// A new record (all else 0) takes the PTT ID flag from its box; a modified
+// record keeps it, and keeps every field without a control. `Used` becomes
+// 1. A list without a selection stores 0.
+void StoreEditValues(const ChannelEditValues& values, const FrequencyStore& frequencies,
+                     bool newRecord, ChannelRecord& record);
+
+}  // namespace k26

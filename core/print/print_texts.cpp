@@ -1,0 +1,66 @@
+#include "core/print/print_texts.h"
+
+#include <iterator>
+
+namespace k26 {
+namespace {
+
+BilingualText Both(const char* english, const char* chinese) { return {"", english, chinese}; }
+
+PrintTextTable BuildTexts() {
+    PrintTextTable t;
+    t.PrintTextFileName = Both("File Name", "文件名");
+    t.PrintTextSelectAll = Both("Select &All", "选择所有(&A)");
+    t.PrintTextClearAll = Both("&Clear All", "清除所有(&C)");
+    t.PrintTextSet = Both("&Set", "设置(&S)");
+    t.PrintTextChannel = Both("Channel Infomation", "信道信息");
+    t.PrintTextVhfChannel = Both("VHF Channel Infomation", "VHF信道信息");
+    t.PrintTextRadioChannel = Both("Radio Channel Infomation", "Radio信道信息");
+    t.PrintTextOption = Both("Option", "功能设定");
+    t.PrintTextDtmf = Both("DTMF", "DTMF");
+    t.PrintText2Tone = Both("2Tone", "2Tone");
+    t.PrintText5Tone = Both("5Tone", "5Tone");
+    t.PrintTextCommBook = Both("Communication Book", "通信簿");
+    t.PrintTextEmbedded = Both("Embedded Message", "嵌入信息");
+    t.PrintTextTitle = Both("K_26 Radio Programming Information", "K_26 对讲机编程信息");
+    t.PrintTextOk = Both("&OK", "确定(&O)");
+    t.PrintTextCancel = Both("&Cancel", "取消(&C)");
+    t.PrintTextModelType = Both("Model Type", "机型类型");
+    t.PrintTextFrequency = Both("Frequency", "频率");
+    t.OnOffText = {BilingualText{}, Both("OFF", "关"), Both("ON", "开")};
+    t.PrintTextSelectItems = Both("Please select printing items.", "请选择打印项目。");
+    t.PrintTextJobFailed = Both("The report could not be printed.", "报表未能打印。");
+    return t;
+}
+
+PrintTextTable& Table() {
+    static PrintTextTable table = BuildTexts();
+    return table;
+}
+
+}  // namespace
+
+void InitPrintTexts() { Table() = BuildTexts(); }
+
+const PrintTextTable& PrintTexts() { return Table(); }
+
+std::string PrintItemName(int item) {
+    const PrintTextTable& t = PrintTexts();
+    const BilingualText* items[] = {&t.PrintTextChannel,  &t.PrintTextVhfChannel, &t.PrintTextRadioChannel,
+                                    &t.PrintTextOption,   &t.PrintTextDtmf,       &t.PrintText2Tone,
+                                    &t.PrintText5Tone,    &t.PrintTextCommBook,   &t.PrintTextEmbedded};
+    if (item < 0 || item >= static_cast<int>(std::size(items))) return {};
+    return InUiLanguage(*items[item]);
+}
+
+std::optional<std::string> OnOffText(int value) {
+    if (value < -1 || value > 1) return std::nullopt;
+    return InUiLanguage(PrintTexts().OnOffText[static_cast<std::size_t>(value + 1)]);
+}
+
+std::string OnOffOrNumber(int value) {
+    if (auto text = OnOffText(value)) return *text;
+    return std::to_string(value);
+}
+
+}  // namespace k26
