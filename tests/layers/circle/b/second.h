@@ -1,0 +1,3 @@
+#pragma once
+// A sample for the layer check: the other half of the circle.
+#include "a/first.h"
