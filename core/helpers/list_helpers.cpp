@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/texts/lang_text.h"
-
 namespace k26 {
 namespace {
 
@@ -13,14 +11,6 @@ int FindItem(const ListItems& items, std::string_view text) {
 }
 
 }  // namespace
-
-ListItems TextItems(std::initializer_list<int> ids) { return TextItems(std::vector<int>(ids)); }
-
-ListItems TextItems(const std::vector<int>& ids) {
-    ListItems items;
-    for (int id : ids) items.push_back(GetLangText(id));
-    return items;
-}
 
 ListItems NumberTextItems(int first, int last) {
     ListItems items;

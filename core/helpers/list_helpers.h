@@ -2,7 +2,6 @@
 // Look-ups in drop-down lists. The window-less code sees a list as its item
 // texts, index 0 first; the widget layer passes its lists' texts in. Every
 // comparison of a text with an item is exact (byte by byte, case-sensitive).
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +18,6 @@ std::string ComboTextMatching(const ListItems& items, std::string_view text);
 // list.
 std::string ComboTextAt(const ListItems& items, int index);
 
-// The language texts of these ids, in this order (an empty text for an id
-// the language file lacks).
-ListItems TextItems(std::initializer_list<int> ids);
-ListItems TextItems(const std::vector<int>& ids);
 // "first", ..., "last" as decimal texts.
 ListItems NumberTextItems(int first, int last);
 

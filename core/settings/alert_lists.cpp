@@ -4,6 +4,7 @@
 #include "core/helpers/number_helpers.h"
 #include "core/settings/option_lists.h"
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 
 namespace k26 {
 namespace {

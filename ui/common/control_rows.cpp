@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/texts/text_items.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"

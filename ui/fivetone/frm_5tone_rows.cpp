@@ -6,6 +6,7 @@
 #include "core/fivetone/five_tone_standards.h"
 #include "core/state/data_state.h"
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 #include "platform/flex_grid.h"
 #include "ui/fivetone/frm_5tone.h"
 

@@ -1,6 +1,7 @@
 // The special-call builder's controls, one row each. The three type frames
 // share one place; at most one of them is shown.
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 #include "ui/fivetone/frm_special.h"
 
 namespace k26 {

@@ -2,6 +2,7 @@
 #include "core/records/option_record.h"
 #include "core/settings/option_lists.h"
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 #include "ui/settings/frm_option.h"
 
 namespace k26 {
