@@ -89,12 +89,11 @@ void Frm2Tone::BuildControls() {
 }
 
 void Frm2Tone::BuildGrid(QWidget* page) {
-    MSHFlexGrid1 = NewControl<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1 = NewControl<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"), kGrid);
     MSHFlexGrid1->SetRows(kTwoToneGridRows);
     MSHFlexGrid1->SetCols(kTwoToneGridCols);
     MSHFlexGrid1->SetFixedRows(1);
     MSHFlexGrid1->SetFixedCols(1);
-    PlaceTwips(MSHFlexGrid1, kGrid);
     MSHFlexGrid1->SetOnEnterCell([this] { MSHFlexGrid1_EnterCell(); });
     MSHFlexGrid1->SetOnClick([this] { MSHFlexGrid1_Click(); });
     MSHFlexGrid1->SetOnScroll([this] { MSHFlexGrid1_Scroll(); });

@@ -42,12 +42,12 @@ void Frm5ToneDefTS::BuildControls() {
         Label1[d] = NewControl<QLabel>(this, QStringLiteral("Label1_%1").arg(d),
                                        {kLabelLeft[column], RowTop(d % 8) + 30, 300, 270});
         Label1[d]->setText(QString(QLatin1Char(kNames[d])));
-        Text1[d] = NewControl<TextBox>(this, QStringLiteral("Text1_%1").arg(d));
+        Text1[d] = NewControl<TextBox>(this, QStringLiteral("Text1_%1").arg(d),
+                                       {kBoxLeft[column], RowTop(d % 8), kBoxWidth, 330});
         Text1[d]->SetFilter(CharFilter::Digits() | CharFilter::Chars("."));
         Text1[d]->SetMaxLength(6);
         Text1[d]->SetSelectAllOnFocus(true);
         Text1[d]->SetOnLostFocus([this, d] { Text1_LostFocus(d); });
-        PlaceTwips(Text1[d], {kBoxLeft[column], RowTop(d % 8), kBoxWidth, 330});
     }
     const OkCancelButtons buttons =
         AddOkCancel(this, {600, RowTop(8) + 120, 1320, 420}, {2880, RowTop(8) + 120, 1320, 420},
