@@ -47,7 +47,7 @@ QAction* AddItem(QMenu* menu, const QString& name, int id, std::function<void()>
     return action;
 }
 
-// An item of the main window run by its handler `handler`.
+// A menu item that runs the main window's `handler`.
 QAction* AddCommand(FrmMain* window, QMenu* menu, const char* name, int id, void (FrmMain::*handler)(),
                     const QKeySequence& shortcut = QKeySequence(), bool checkable = false) {
     return AddItem(menu, QString::fromLatin1(name), id, [window, handler] { (window->*handler)(); }, shortcut,
