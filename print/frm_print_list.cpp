@@ -22,7 +22,7 @@ constexpr TwipsPlace kItemPlaces[kPrintItemCount] = {
     {480, 1200, 3255, 225}, {480, 1560, 3255, 225}, {480, 1920, 3255, 225}, {480, 2280, 3255, 225},
     {480, 2640, 3255, 225}, {480, 3000, 3255, 225},
 };
-constexpr bool IsInvisibleItem(int i) { return i == 1 || i == 2; }
+constexpr bool IsInvisibleItem(int i) { return i == kPrintVhfChannels || i == kPrintRadioChannels; }
 
 QPushButton* AddButton(QWidget* form, const char* name, const TwipsPlace& place) {
     return NewControl<QPushButton>(form, QString::fromLatin1(name), place);
@@ -57,11 +57,13 @@ void FrmPrintList::BuildControls() {
 }
 
 void FrmPrintList::SetTabOrder() {
-    // Set, Cancel, OK, Clear All, Select All, then the items 4, 3, 2, 1, 0,
-    // 5 to 9.
-    QWidget* order[] = {CommandSet, Command2,  Command1,  CommandClrAll, CommandSelAll,
-                        Check1[4],  Check1[3], Check1[2], Check1[1],     Check1[0],
-                        Check1[5],  Check1[6], Check1[7], Check1[8],     Check1[9]};
+    // Set, Cancel, OK, Clear All, Select All, then the items from DTMF back
+    // to the channels, then from 2-tone on.
+    QWidget* order[] = {CommandSet, Command2, Command1, CommandClrAll, CommandSelAll,
+                        Check1[kPrintDtmf], Check1[kPrintOptions], Check1[kPrintRadioChannels],
+                        Check1[kPrintVhfChannels], Check1[kPrintChannels], Check1[kPrintTwoTone],
+                        Check1[kPrintFiveTone], Check1[kPrintCommBook], Check1[kPrintEmbedded],
+                        Check1[kPrintAlarm]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -74,8 +76,8 @@ void FrmPrintList::ShowPrintListTexts() {
     CommandSelAll->setText(Qs(InUiLanguage(t.PrintTextSelectAll)));
     CommandClrAll->setText(Qs(InUiLanguage(t.PrintTextClearAll)));
     CommandSet->setText(Qs(InUiLanguage(t.PrintTextSet)));
-    for (int i = 0; i <= 8; ++i) Check1[i]->setText(Qs(PrintItemName(i)));
-    Check1[9]->setText(LangText(2600));
+    for (int i = kPrintChannels; i <= kPrintEmbedded; ++i) Check1[i]->setText(Qs(PrintItemName(i)));
+    Check1[kPrintAlarm]->setText(LangText(2600));
     SetPrintOkCancel(this);
 }
 

@@ -6,7 +6,20 @@
 
 namespace k26 {
 
-// The report items of the selection dialog (0..9; 1 and 2 print nothing).
+// The report items of the selection dialog, in the order of its check
+// boxes and of the report; 1 and 2 print nothing.
+enum PrintItem : int {
+    kPrintChannels = 0,
+    kPrintVhfChannels = 1,
+    kPrintRadioChannels = 2,
+    kPrintOptions = 3,
+    kPrintDtmf = 4,
+    kPrintTwoTone = 5,
+    kPrintFiveTone = 6,
+    kPrintCommBook = 7,
+    kPrintEmbedded = 8,
+    kPrintAlarm = 9,
+};
 inline constexpr int kPrintItemCount = 10;
 
 struct PrintJobState {

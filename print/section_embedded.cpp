@@ -17,21 +17,22 @@ void Prt_EMG(ReportFrame& report) {
         report.PrintRow({{10, label}, {35, value}});
     };
     auto box = [&d](int i) { return d->Text1Text(i).toStdString(); };
-    row(TextOf(d->Label2), box(0));
-    row(TextOf(d->Label1[0]), box(6));
-    row(TextOf(d->Label1[9]), box(7));
-    row(TextOf(d->Label1[1]), TextOf(d->Combo1[FrmEMG::kRadioType]));
+    auto label = [&d](int n) { return TextOf(d->Label1[n]); };
+    row(TextOf(d->Label2), box(kEmgAreaCode));
+    row(label(FrmEMG::kManufactureCodeLabel), box(kEmgManufactureCode));
+    row(label(FrmEMG::kUserCodeLabel), box(kEmgUserCode));
+    row(label(FrmEMG::kRadioTypeLabel), TextOf(d->Combo1[FrmEMG::kRadioType]));
     // The band list selects nothing: the row prints its label only.
-    row(TextOf(d->Label1[2]), TextOf(d->Combo1[FrmEMG::kBand]));
-    row(TextOf(d->Label1[3]), box(1));
-    row(TextOf(d->Label1[4]), box(2));
-    row(TextOf(d->Label1[5]), box(3));
-    row(TextOf(d->Label1[8]), box(5));
-    row(TextOf(d->Label1[6]) + " " + TextOf(d->Label1[7]), box(4));
-    row(TextOf(d->Label1[10]), box(8));
-    row(TextOf(d->Label1[11]), box(9));
-    row(TextOf(d->Label1[12]), box(10));
-    row(TextOf(d->Label1[13]), box(11));
+    row(label(FrmEMG::kBandLabel), TextOf(d->Combo1[FrmEMG::kBand]));
+    row(label(FrmEMG::kSerialNumberLabel), box(kEmgSerialNumber));
+    row(label(FrmEMG::kProductionDateLabel), box(kEmgProductionDate));
+    row(label(FrmEMG::kMaintenanceDateLabel), box(kEmgMaintenanceDate));
+    row(label(FrmEMG::kVersionLabel), box(kEmgVersion));
+    row(label(FrmEMG::kMaintenanceReasonLabel) + " " + label(FrmEMG::kDescriptionLabel), box(kEmgMaintenanceReason));
+    row(label(FrmEMG::kDealerCodeLabel), box(kEmgDealerCode));
+    row(label(FrmEMG::kStockDateLabel), box(kEmgStockDate));
+    row(label(FrmEMG::kSellDateLabel), box(kEmgSellDate));
+    row(label(FrmEMG::kSellerLabel), box(kEmgSeller));
     report.EndSection();
 }
 

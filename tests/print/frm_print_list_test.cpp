@@ -10,6 +10,7 @@
 #include "print/frm_print_list.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
+#include "print/report_sections.h"
 #include "print_fixture.h"
 #include "ui/common/editor_registry.h"
 
@@ -53,6 +54,36 @@ TEST_F(FrmPrintListTest, CaptionsInBothLanguages) {
         EXPECT_EQ(d.Check1[0]->text(), QString::fromUtf8(c.item0));
         EXPECT_EQ(d.Check1[9]->text(), QString::fromUtf8(c.item9));
         for (int i = 0; i <= 8; ++i) EXPECT_EQ(d.Check1[i]->text().toStdString(), PrintItemName(i)) << i;
+    }
+}
+
+// Each named item is captioned with its report part, and the section of
+// that part is the one the editor registry prints for it.
+TEST_F(FrmPrintListTest, EachNamedItemCaptionsAndPrintsItsPart) {
+    UseLanguage(1);
+    FrmPrintList d;
+    struct Case {
+        int item;
+        std::string caption;
+        PrintSection section;
+    };
+    const Case cases[] = {
+        {kPrintChannels, "Channel Infomation", &Prt_UHFChannel},
+        {kPrintVhfChannels, InUiLanguage(PrintTexts().PrintTextVhfChannel), nullptr},
+        {kPrintRadioChannels, InUiLanguage(PrintTexts().PrintTextRadioChannel), nullptr},
+        {kPrintOptions, InUiLanguage(PrintTexts().PrintTextOption), &Prt_Option},
+        {kPrintDtmf, InUiLanguage(PrintTexts().PrintTextDtmf), &Prt_DTMF},
+        {kPrintTwoTone, InUiLanguage(PrintTexts().PrintText2Tone), &Prt_2Tone},
+        {kPrintFiveTone, InUiLanguage(PrintTexts().PrintText5Tone), &Prt_5Tone},
+        {kPrintCommBook, InUiLanguage(PrintTexts().PrintTextCommBook), &Prt_CommBook},
+        {kPrintEmbedded, InUiLanguage(PrintTexts().PrintTextEmbedded), &Prt_EMG},
+        {kPrintAlarm, "Emergency Alarm", &Prt_Alert},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kPrintItemCount));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(d.Check1[static_cast<std::size_t>(c.item)]->text().toStdString(), c.caption);
+        EXPECT_EQ(SectionOfItem(c.item), c.section);
     }
 }
 

@@ -149,6 +149,50 @@ TEST_F(FrmEmgTest, LabelsStandLeftOfTheirBoxesInsideTheWindow) {
     }
 }
 
+// Each named label captions the control it names and stands on its row,
+// left of it (the second line of the maintenance reason's below the first).
+TEST_F(FrmEmgTest, NamedLabelsStandBesideTheControlsTheyName) {
+    UseLanguage(1);
+    FrmEMG d;
+    struct Case {
+        int label;
+        QWidget* control;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {FrmEMG::kManufactureCodeLabel, d.Text1[kEmgManufactureCode], "Manufacture Code"},
+        {FrmEMG::kRadioTypeLabel, d.Combo1[FrmEMG::kRadioType], "Radio Type"},
+        {FrmEMG::kBandLabel, d.Combo1[FrmEMG::kBand], "Frequency"},
+        {FrmEMG::kSerialNumberLabel, d.Text1[kEmgSerialNumber], "Serial Number"},
+        {FrmEMG::kProductionDateLabel, d.Text1[kEmgProductionDate], "Producted Date"},
+        {FrmEMG::kMaintenanceDateLabel, d.Text1[kEmgMaintenanceDate], "Maintained Date"},
+        {FrmEMG::kMaintenanceReasonLabel, d.Text1[kEmgMaintenanceReason], "Maintained"},
+        {FrmEMG::kDescriptionLabel, d.Text1[kEmgMaintenanceReason], "Description"},
+        {FrmEMG::kVersionLabel, d.Text1[kEmgVersion], "Version"},
+        {FrmEMG::kUserCodeLabel, d.Text1[kEmgUserCode], "User Code"},
+        {FrmEMG::kDealerCodeLabel, d.Text1[kEmgDealerCode], "Dealer Code"},
+        {FrmEMG::kStockDateLabel, d.Text1[kEmgStockDate], "Stock Date"},
+        {FrmEMG::kSellDateLabel, d.Text1[kEmgSellDate], "Sell Date"},
+        {FrmEMG::kSellerLabel, d.Text1[kEmgSeller], "Seller"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QLabel* label = d.Label1[static_cast<std::size_t>(c.label)];
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        ASSERT_EQ(label->parentWidget(), c.control->parentWidget());
+        const QRect l = label->geometry();
+        const QRect box = c.control->geometry();
+        EXPECT_LT(l.right(), box.left());
+        EXPECT_GE(l.top(), box.top());
+        EXPECT_LE(l.bottom(), box.bottom());
+    }
+    EXPECT_LT(d.Label1[FrmEMG::kMaintenanceReasonLabel]->geometry().bottom(),
+              d.Label1[FrmEMG::kDescriptionLabel]->geometry().top());
+    // The band list's label is hidden with its list.
+    EXPECT_TRUE(d.Label1[FrmEMG::kBandLabel]->isHidden());
+    EXPECT_FALSE(d.Label1[FrmEMG::kRadioTypeLabel]->isHidden());
+}
+
 TEST_F(FrmEmgTest, LoadsHiddenWithTheDefaultsAfterAStart) {
     DefaultEmbeddedInfo();
     const EmbeddedInfo info = Data().Embedded;

@@ -138,8 +138,15 @@ public:
     QPushButton* CommandCancel = nullptr;
 
 private:
+    // The build, in its steps: the controls at their places, then their
+    // input rules, the hiding of those never shown, and the tab order.
     void BuildControls();
-    void PlaceControls();
+    void BuildLabels();
+    void BuildTextBoxes();
+    void BuildLists();
+    void BuildCheckBoxes();
+    void SetInputRules();
+    void HideNeverShownControls();
     void SetTabOrder();
     void ConnectHandlers();
 

@@ -1,15 +1,18 @@
-// The channel editor's controls: creation, input rules, positions in twips
-// and the tab order.
+// The channel editor's controls: creation at their places in twips, input
+// rules, the controls never shown, and the tab order.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "platform/char_filter.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/dialog_kit.h"
 
 namespace k26 {
@@ -19,6 +22,7 @@ constexpr int kClientWidth = 7695;
 constexpr int kClientHeight = 5490;
 constexpr int kLeftColumn = 2160;
 constexpr int kMiddleColumn = 3600;
+constexpr int kRightColumn = 5040;
 constexpr int kListHeight = 345;
 constexpr int kBoxHeight = 270;
 constexpr int kCheckHeight = 255;
@@ -29,37 +33,114 @@ constexpr int kHiddenTop = 6000;
 constexpr int kFrequencyLength = 9;
 constexpr int kPttIdCodeLength = 5;
 
+// Where the controls sit, by designer index.
+constexpr TwipsPlace NameBoxPlace(int k) { return {kLeftColumn + 240 * k, 1080, 255, kBoxHeight}; }
+constexpr std::array<TwipsPlace, 11> kText1Places = {{
+    {kLeftColumn, 240, 1455, kBoxHeight},         // Rx
+    {kLeftColumn, kHiddenTop, 1455, kBoxHeight},  // offset
+    NameBoxPlace(0), NameBoxPlace(1), NameBoxPlace(2), NameBoxPlace(3), NameBoxPlace(4), NameBoxPlace(5),
+    NameBoxPlace(6),
+    {kRightColumn, kHiddenTop, 255, kBoxHeight},  // unused
+    {kLeftColumn, 600, 1455, kBoxHeight},         // Tx
+}};
+constexpr TwipsPlace LeftList(int top, int width) { return {kLeftColumn, top, width, kListHeight}; }
+constexpr std::array<TwipsPlace, 15> kCombo1Places = {{
+    LeftList(1440, 1455),               // step
+    LeftList(1800, 1455),               // bandwidth
+    LeftList(2160, 1455),               // power
+    LeftList(kHiddenTop + 800, 1455),   // unused
+    LeftList(3240, 1455),               // signalling kind
+    LeftList(2520, 1455),               // Rx tone type
+    LeftList(4680, 1935),               // scrambler
+    LeftList(3960, 1935),               // DTMF PTT-ID
+    LeftList(4320, 1935),               // 5-tone PTT-ID
+    LeftList(3600, 2895),               // squelch modes offered
+    LeftList(2880, 1455),               // Tx tone type
+    LeftList(kHiddenTop + 1200, 2895),  // all squelch modes
+    LeftList(kHiddenTop + 1600, 1935),  // extra display
+    LeftList(5040, 1935),               // busy lock
+    LeftList(kHiddenTop + 2000, 1935),  // unused
+}};
+// The tone and code lists of the middle column. The alternates start below
+// the visible area; the load moves them onto the places of the first ones.
+constexpr TwipsPlace MiddleList(int top) { return {kMiddleColumn, top, 1095, kListHeight}; }
+constexpr std::array<TwipsPlace, 4> kCombo3Places = {
+    {MiddleList(2520), MiddleList(2880), MiddleList(kHiddenTop), MiddleList(kHiddenTop + 400)}};
+constexpr std::array<TwipsPlace, 3> kCombo4Places = {
+    {MiddleList(3240), MiddleList(kHiddenTop + 800), MiddleList(kHiddenTop + 1200)}};
+constexpr std::array<TwipsPlace, 2> kCheck2Places = {
+    {{4800, 2580, 2775, kCheckHeight}, {4800, 2940, 2775, kCheckHeight}}};
+// Inside the frame.
+constexpr std::array<TwipsPlace, 2> kCheck4Places = {
+    {{120, 240, 1935, kCheckHeight}, {120, 600, 1935, kCheckHeight}}};
+constexpr TwipsPlace RightCheck(int top, int width) { return {kRightColumn, top, width, kCheckHeight}; }
+
+// Control `array`(i) of type W for every element of `out`, on `parent`, at
+// its place when there are places (labels are placed by their captions).
+template <class W, std::size_t N>
+void NewControls(std::array<W*, N>& out, QWidget* parent, const char* array,
+                 const std::array<TwipsPlace, N>* places = nullptr) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const QString name = ControlName{array, static_cast<int>(i)}.ObjectName();
+        out[i] = places ? NewControl<W>(parent, name, (*places)[i]) : NewControl<W>(parent, name);
+    }
+}
+
 }  // namespace
 
 void FrmCHEdit::BuildControls() {
     setObjectName("FrmCHEdit");
     SetClientSizeTwips(kClientWidth, kClientHeight);
-
-    for (auto& label : Label1) label = new QLabel(this);
-    for (auto& label : Label2) label = new QLabel(this);
-    Label3 = new QLabel(this);
-    for (auto& box : Text1) box = new TextBox(this);
-    Text2 = new TextBox(this);
-    for (auto& list : Combo1) list = new ListBox(this);
-    Combo2 = new ListBox(this);
-    for (auto& list : Combo3) list = new ListBox(this);
-    for (auto& list : Combo4) list = new ListBox(this);
-    Check1 = new CheckBox(this);
-    for (auto& box : Check2) box = new CheckBox(this);
-    Check3 = new CheckBox(this);
-    Frame1 = new QGroupBox(this);
-    for (auto& box : Check4) box = new CheckBox(Frame1);
-    Check5 = new CheckBox(this);
-    Check6 = new CheckBox(this);
-    Check7 = new CheckBox(this);
+    // The controls in the designer's order.
+    BuildLabels();
+    BuildTextBoxes();
+    BuildLists();
+    BuildCheckBoxes();
     const OkCancelButtons buttons = AddOkCancel(this, {4560, 4680, 1095, 375}, {6000, 4680, 1095, 375},
                                                 [this] { CommandOK_Click(); }, [this] { CommandCancel_Click(); });
     CommandOK = buttons.OK;
     CommandCancel = buttons.Cancel;
 
-    // Input rules of the boxes. Every box refuses the clipboard keys and
-    // every character outside ASCII, sends Enter on as Tab and selects its
-    // whole text when it gets the focus.
+    SetInputRules();
+    HideNeverShownControls();
+    SetTabOrder();
+}
+
+void FrmCHEdit::BuildLabels() {
+    NewControls(Label1, this, "Label1");
+    NewControls(Label2, this, "Label2");
+    Label3 = NewControl<QLabel>(this, QStringLiteral("Label3"), {4000, kHiddenTop + 400, 900, kBoxHeight});
+}
+
+void FrmCHEdit::BuildTextBoxes() {
+    NewControls(Text1, this, "Text1", &kText1Places);
+    Text2 = NewControl<TextBox>(this, QStringLiteral("Text2"), {kRightColumn, kHiddenTop + 400, 1095, kBoxHeight});
+}
+
+void FrmCHEdit::BuildLists() {
+    NewControls(Combo1, this, "Combo1", &kCombo1Places);
+    Combo2 = NewControl<ListBox>(this, QStringLiteral("Combo2"), LeftList(kHiddenTop + 400, 1455));
+    // Combo3(0)/(1) hold the CTCSS tones from the start; every other list
+    // is filled by the load.
+    NewControls(Combo3, this, "Combo3", &kCombo3Places);
+    NewControls(Combo4, this, "Combo4", &kCombo4Places);
+}
+
+void FrmCHEdit::BuildCheckBoxes() {
+    Check1 = NewControl<CheckBox>(this, QStringLiteral("Check1"), RightCheck(600, 2535));
+    NewControls(Check2, this, "Check2", &kCheck2Places);
+    Check3 = NewControl<CheckBox>(this, QStringLiteral("Check3"), RightCheck(kHiddenTop + 800, 1935));
+    Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), {4920, 1560, 2175, 975});
+    NewControls(Check4, Frame1, "Check4", &kCheck4Places);
+    Check5 = NewControl<CheckBox>(this, QStringLiteral("Check5"), RightCheck(960, 2535));
+    Check6 = NewControl<CheckBox>(this, QStringLiteral("Check6"), RightCheck(1320, 2535));
+    Check7 = NewControl<CheckBox>(this, QStringLiteral("Check7"), RightCheck(kHiddenTop + 1200, 1935));
+}
+
+void FrmCHEdit::SetInputRules() {
+    // Every box refuses the clipboard keys and every character outside
+    // ASCII, sends Enter on as Tab and selects its whole text when it gets
+    // the focus.
     const CharFilter frequency = CharFilter::Digits() | CharFilter::Chars(".");
     for (int i : {kRxBox, kOffsetBox}) {
         Text1[i]->SetFilter(frequency);
@@ -82,62 +163,10 @@ void FrmCHEdit::BuildControls() {
     Text2->SetMaxLength(kPttIdCodeLength);
     for (TextBox* box : Text1) box->SetSelectAllOnFocus(true);
     Text2->SetSelectAllOnFocus(true);
-
-    // Combo3(0)/(1) hold the CTCSS tones from the start; every other list
-    // is filled by the load.
-    PlaceControls();
-    SetTabOrder();
 }
 
-void FrmCHEdit::PlaceControls() {
-    // Visible rows of the left column.
-    SetGeometryTwips(Text1[kRxBox], kLeftColumn, 240, 1455, kBoxHeight);
-    SetGeometryTwips(Text1[kTxBox], kLeftColumn, 600, 1455, kBoxHeight);
-    for (int k = 0; k < kNameBoxes; ++k) SetGeometryTwips(Text1[kNameBox + k], kLeftColumn + 240 * k, 1080, 255, kBoxHeight);
-    SetGeometryTwips(Combo1[kStepList], kLeftColumn, 1440, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kBandwidthList], kLeftColumn, 1800, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kPowerList], kLeftColumn, 2160, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kRxToneTypeList], kLeftColumn, 2520, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kTxToneTypeList], kLeftColumn, 2880, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kKindList], kLeftColumn, 3240, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kSquelchList], kLeftColumn, 3600, 2895, kListHeight);
-    SetGeometryTwips(Combo1[kDtmfPttIdList], kLeftColumn, 3960, 1935, kListHeight);
-    SetGeometryTwips(Combo1[kFiveTonePttIdList], kLeftColumn, 4320, 1935, kListHeight);
-    SetGeometryTwips(Combo1[kScramblerList], kLeftColumn, 4680, 1935, kListHeight);
-    SetGeometryTwips(Combo1[kBusyLockList], kLeftColumn, 5040, 1935, kListHeight);
-
-    // The middle column: the tone and code lists. Their alternates start
-    // below the visible area; the load moves them onto these places.
-    SetGeometryTwips(Combo3[kRxCtcssList], kMiddleColumn, 2520, 1095, kListHeight);
-    SetGeometryTwips(Combo3[kTxCtcssList], kMiddleColumn, 2880, 1095, kListHeight);
-    SetGeometryTwips(Combo4[kDtmfCodeList], kMiddleColumn, 3240, 1095, kListHeight);
-    SetGeometryTwips(Combo3[kRxDcsList], kMiddleColumn, kHiddenTop, 1095, kListHeight);
-    SetGeometryTwips(Combo3[kTxDcsList], kMiddleColumn, kHiddenTop + 400, 1095, kListHeight);
-    SetGeometryTwips(Combo4[kTwoToneCodeList], kMiddleColumn, kHiddenTop + 800, 1095, kListHeight);
-    SetGeometryTwips(Combo4[kFiveToneCodeList], kMiddleColumn, kHiddenTop + 1200, 1095, kListHeight);
-
-    // The right side.
-    SetGeometryTwips(Check1, 5040, 600, 2535, kCheckHeight);
-    SetGeometryTwips(Check5, 5040, 960, 2535, kCheckHeight);
-    SetGeometryTwips(Check6, 5040, 1320, 2535, kCheckHeight);
-    SetGeometryTwips(Frame1, 4920, 1560, 2175, 975);
-    SetGeometryTwips(Check4[kReverseBox], 120, 240, 1935, kCheckHeight);
-    SetGeometryTwips(Check4[kTalkaroundBox], 120, 600, 1935, kCheckHeight);
-    SetGeometryTwips(Check2[kRxSide], 4800, 2580, 2775, kCheckHeight);
-    SetGeometryTwips(Check2[kTxSide], 4800, 2940, 2775, kCheckHeight);
-
-    // Never shown: they carry values between showing and storing a channel.
-    SetGeometryTwips(Text1[kOffsetBox], kLeftColumn, kHiddenTop, 1455, kBoxHeight);
-    SetGeometryTwips(Combo2, kLeftColumn, kHiddenTop + 400, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kUnusedList3], kLeftColumn, kHiddenTop + 800, 1455, kListHeight);
-    SetGeometryTwips(Combo1[kSquelchFullList], kLeftColumn, kHiddenTop + 1200, 2895, kListHeight);
-    SetGeometryTwips(Combo1[kExtraDisplayList], kLeftColumn, kHiddenTop + 1600, 1935, kListHeight);
-    SetGeometryTwips(Combo1[kUnusedList14], kLeftColumn, kHiddenTop + 2000, 1935, kListHeight);
-    SetGeometryTwips(Text1[kUnusedBox], 5040, kHiddenTop, 255, kBoxHeight);
-    SetGeometryTwips(Text2, 5040, kHiddenTop + 400, 1095, kBoxHeight);
-    SetGeometryTwips(Label3, 4000, kHiddenTop + 400, 900, kBoxHeight);
-    SetGeometryTwips(Check3, 5040, kHiddenTop + 800, 1935, kCheckHeight);
-    SetGeometryTwips(Check7, 5040, kHiddenTop + 1200, 1935, kCheckHeight);
+void FrmCHEdit::HideNeverShownControls() {
+    // They carry values between showing and storing a channel.
     for (QWidget* w : std::initializer_list<QWidget*>{
              Text1[kOffsetBox], Text1[kUnusedBox], Text2, Label3, Combo2, Combo1[kUnusedList3], Label2[kUnusedList3], Combo1[kSquelchFullList], Label2[kSquelchFullList],
              Combo1[kExtraDisplayList], Label2[kExtraDisplayList], Combo1[kUnusedList14], Label2[kUnusedList14], Label1[kOffsetLabel], Check3, Check7}) {

@@ -7,6 +7,7 @@
 #include "core/texts/fixed_text_fill.h"
 #include "platform/list_box.h"
 #include "print/frm_print_list.h"
+#include "print/print_report.h"
 #include "print/report_sections.h"
 #include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_ch_edit.h"
@@ -125,7 +126,7 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmCHEdit", .Build = Plain<FrmCHEdit>, .Open = OverActiveWindow<&OpenChannelEditor>,
          .Menu = EditorMenu::Edit, .MenuAction = "mnuEditCH", .MenuTextId = 1011,
          .Start = EditorStart::CurrentChannel,
-         .PrintItem = 0, .Print = &Prt_UHFChannel,
+         .PrintItem = kPrintChannels, .Print = &Prt_UHFChannel,
          .States = {{"", ChannelEditor(0, 0, 0)},
                     {"dtmf", ChannelEditor(1, 1, 2)},
                     {"2tone", ChannelEditor(2, 2, 1)},
@@ -133,7 +134,7 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmOption", .Build = Plain<FrmOption>, .Open = OverActiveWindow<&OpenFrmOption>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewSetMode", .MenuTextId = 1021,
          .TreeKey = "N4", .TreeTextId = 5021,
-         .PrintItem = 3, .Print = &Prt_Option,
+         .PrintItem = kPrintOptions, .Print = &Prt_Option,
          .States = {// The display mode's sub list comes up with its item 1, as the user picks it.
                     {"sub", [](QWidget* parent) {
                          auto* d = new FrmOption(parent);
@@ -149,15 +150,15 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmDTMF", .Build = Plain<FrmDTMF>, .Open = OverActiveWindow<&OpenFrmDTMF>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewDTMF", .MenuTextId = 1023,
          .TreeKey = "N5", .TreeTextId = 5023, .Switch = &FeatureSwitches::DtmfOn,
-         .PrintItem = 4, .Print = &Prt_DTMF},
+         .PrintItem = kPrintDtmf, .Print = &Prt_DTMF},
         {.Name = "Frm2Tone", .Build = Plain<Frm2Tone>, .Open = OverActiveWindow<&OpenFrm2Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView2Tone", .MenuTextId = 1024,
          .TreeKey = "N6", .TreeTextId = 5024, .Switch = &FeatureSwitches::TwoToneOn,
-         .PrintItem = 5, .Print = &Prt_2Tone},
+         .PrintItem = kPrintTwoTone, .Print = &Prt_2Tone},
         {.Name = "Frm5Tone", .Build = Plain<Frm5Tone>, .Open = OverActiveWindow<&OpenFrm5Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView5Tone", .MenuTextId = 1025,
          .TreeKey = "N7", .TreeTextId = 5025, .Switch = &FeatureSwitches::FiveToneOn,
-         .PrintItem = 6, .Print = &Prt_5Tone,
+         .PrintItem = kPrintFiveTone, .Print = &Prt_5Tone,
          .States = {{"codes", FiveToneWithLongCodes}}},
         {.Name = "FrmScan", .Build = Plain<FrmScan>, .Open = OverActiveWindow<&OpenFrmScan>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewScan", .MenuTextId = 2401,
@@ -165,20 +166,20 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmAlert", .Build = Plain<FrmAlert>, .Open = OverActiveWindow<&OpenFrmAlert>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewAlert", .MenuTextId = 2601,
          .TreeKey = "N11", .TreeTextId = 2600,
-         .PrintItem = 9, .Print = &Prt_Alert},
+         .PrintItem = kPrintAlarm, .Print = &Prt_Alert},
         {.Name = "FrmKeySet", .Build = Plain<FrmKeySet>, .Open = OverActiveWindow<&OpenFrmKeySet>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewKey", .MenuTextId = 1029,
          .TreeKey = "N12", .TreeTextId = 5029},
         {.Name = "FrmCommuBook", .Build = Plain<FrmCommuBook>, .Open = OverActiveWindow<&OpenFrmCommuBook>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuCommBook", .MenuTextId = 1804,
          .TreeKey = "N8", .TreeTextId = 5804,
-         .PrintItem = 7, .Print = &Prt_CommBook},
+         .PrintItem = kPrintCommBook, .Print = &Prt_CommBook},
         // Opened at the end of an information read, which its item starts.
         {.Name = "FrmEMG", .Build = Plain<FrmEMG>, .Open = OverActiveWindow<&OpenFrmEMG>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuEMg", .MenuTextId = 1028,
          .Start = EditorStart::InformationRead,
          .TreeKey = "N9", .TreeTextId = 5028,
-         .PrintItem = 8, .Print = &Prt_EMG},
+         .PrintItem = kPrintEmbedded, .Print = &Prt_EMG},
         {.Name = "FrmComSet", .Kind = EditorKind::Program, .Build = [](QWidget* parent) { return Alone(new FrmComSet({}, parent)); },
          .Open = [](QWidget* parent) { ShowPortDialog(parent); },
          .Menu = EditorMenu::Set, .MenuAction = "MnuSetCom", .MenuTextId = 1031},

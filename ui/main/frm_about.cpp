@@ -21,13 +21,17 @@ std::string VersionText() {
 }
 
 FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
+    BuildControls();
+    Form_Load();
+}
+
+void FrmAbout::BuildControls() {
     setObjectName(QStringLiteral("frmAbout"));
     SetClientSizeTwips(5730, 3750);
 
-    auto* icon = NewControl<QLabel>(this, QStringLiteral("picIcon"));
+    auto* icon = NewControl<QLabel>(this, QStringLiteral("picIcon"), {240, 240, 540, 540});
     const int iconSize = TwipsToPixelsX(480);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
-    SetGeometryTwips(icon, 240, 240, 540, 540);
 
     lblTitle = NewControl<QLabel>(this, QStringLiteral("lblTitle"), {1050, 240, 4440, 480});
     QFont titleFont = lblTitle->font();
@@ -35,27 +39,26 @@ FrmAbout::FrmAbout(QWidget* parent) : Dialog(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     lblTitle->setFont(titleFont);
     lblVersion = NewControl<QLabel>(this, QStringLiteral("lblVersion"), {1050, 780, 4440, 225});
-    lblDescription = NewControl<QLabel>(this, QStringLiteral("lblDescription"));
+    lblDescription = NewControl<QLabel>(this, QStringLiteral("lblDescription"), {1050, 1125, 4440, 780});
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetGeometryTwips(lblDescription, 1050, 1125, 4440, 780);
 
-    auto* line = NewControl<QFrame>(this, QStringLiteral("Line1"));
+    auto* line = NewControl<QFrame>(this, QStringLiteral("Line1"), {225, 2010, 5280, 30});
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    SetGeometryTwips(line, 225, 2010, 5280, 30);
 
-    lblDisclaimer = NewControl<QLabel>(this, QStringLiteral("lblDisclaimer"));
+    lblDisclaimer = NewControl<QLabel>(this, QStringLiteral("lblDisclaimer"), {255, 2145, 3870, 1350});
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetGeometryTwips(lblDisclaimer, 255, 2145, 3870, 1350);
     cmdOK = NewControl<QPushButton>(this, QStringLiteral("cmdOK"), {4185, 2145, 1320, 345});
     cmdSysInfo = NewControl<QPushButton>(this, QStringLiteral("cmdSysInfo"), {4185, 2595, 1320, 345});
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
     DisableAutoDefault(this);
+}
 
-    // The load: the texts of the current language, every time the box opens.
+// The texts of the current language, every time the box opens.
+void FrmAbout::Form_Load() {
     setWindowTitle(LangText(5052));
     cmdOK->setText(LangText(101));
     cmdSysInfo->setText(LangText(1036));

@@ -49,6 +49,10 @@ public:
 protected:
     // Enter presses the focused button, else OK.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void Form_Load();
 };
 
 // The Help menu's About command: the box, owned by `owner`, shown modally.

@@ -21,6 +21,7 @@
 #include "core/state/feature_switches.h"
 #include "platform/flex_grid.h"
 #include "platform/list_box.h"
+#include "platform/placement.h"
 #include "platform/reply_timer.h"
 #include "platform/serial_comm.h"
 #include "platform/services.h"
@@ -76,49 +77,57 @@ FrmMain::~FrmMain() {
 }
 
 void FrmMain::BuildControls() {
-    setWindowIcon(MainWindowIcon());
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-    client->installEventFilter(this);
-    // The smallest window either way; the layout rules assume it.
-    client->setMinimumSize(TwipsToPixelsX(static_cast<int>(kMinWindowSize)),
-                           TwipsToPixelsY(static_cast<int>(kMinWindowSize)));
-
+    BuildClientArea();
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
     BuildGrid();
     BuildTree();
+    BuildSplitter();
+    BuildLinkControls();
+    BuildLookupLists();
+}
 
-    imgSplitter = new SplitterHandle(client);
-    imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
+void FrmMain::BuildClientArea() {
+    setWindowIcon(MainWindowIcon());
+    client = NewControl<QWidget>(this, QStringLiteral("client"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    // The smallest window either way; the layout rules assume it.
+    client->setMinimumSize(TwipsToPixelsX(static_cast<int>(kMinWindowSize)),
+                           TwipsToPixelsY(static_cast<int>(kMinWindowSize)));
+}
+
+// The handle between tree and grid, and the bar that shows where a drag of
+// it would leave it.
+void FrmMain::BuildSplitter() {
+    imgSplitter = NewControl<SplitterHandle>(client, QStringLiteral("imgSplitter"));
     imgSplitter->OnMouseDown = [this] { imgSplitter_MouseDown(); };
     imgSplitter->OnMouseMove = [this](double x) { imgSplitter_MouseMove(x); };
     imgSplitter->OnMouseUp = [this] { imgSplitter_MouseUp(); };
 
-    picSplitter = new QWidget(client);
-    picSplitter->setObjectName(QStringLiteral("picSplitter"));
+    picSplitter = NewControl<QWidget>(client, QStringLiteral("picSplitter"));
     picSplitter->setAutoFillBackground(true);
     QPalette pal = picSplitter->palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     picSplitter->setPalette(pal);
     picSplitter->hide();
+}
 
-    // The link's serial control and reply time-out; the link handles their
-    // events.
+// The link's serial control and reply time-out; the link handles their
+// events.
+void FrmMain::BuildLinkControls() {
     MSComm1 = new SerialComm(this);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
     WaitTimer = new ReplyTimer(300, this);
     WaitTimer->setObjectName(QStringLiteral("WaitTimer"));
+}
 
-    // Lookup lists: never shown, read by index.
-    ComboCTCSS = new ListBox(client);
-    ComboCTCSS->setObjectName(QStringLiteral("ComboCTCSS"));
-    ComboDCS = new ListBox(client);
-    ComboDCS->setObjectName(QStringLiteral("ComboDCS"));
-    Combo1 = new ListBox(client);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+// Lookup lists: never shown, read by index.
+void FrmMain::BuildLookupLists() {
+    ComboCTCSS = NewControl<ListBox>(client, QStringLiteral("ComboCTCSS"));
+    ComboDCS = NewControl<ListBox>(client, QStringLiteral("ComboDCS"));
+    Combo1 = NewControl<ListBox>(client, QStringLiteral("Combo1"));
     Combo1->hide();
 }
 

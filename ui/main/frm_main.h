@@ -25,6 +25,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -174,7 +175,12 @@ protected:
 private:
     // The steps of the load, in their order.
     void BuildControls();
+    void BuildClientArea();
     void BuildMenus();
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildEditorMenus(QMenuBar* bar);
+    void BuildViewMenu(QMenuBar* bar);
+    void BuildHelpMenu(QMenuBar* bar);
     // The items of the editors that the registry places in `menu`.
     void AddEditorItems(QMenu* menu, EditorMenu place);
     // Shows the editor items the switches offer, hides the others.
@@ -183,6 +189,9 @@ private:
     void BuildStatusBar();
     void BuildGrid();
     void BuildTree();
+    void BuildSplitter();
+    void BuildLinkControls();
+    void BuildLookupLists();
     void ApplyFeatureSwitchesAtLoad();
     void RestoreGeometry();
     void FillLookupLists();

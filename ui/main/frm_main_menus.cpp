@@ -47,26 +47,40 @@ QAction* AddItem(QMenu* menu, const QString& name, int id, std::function<void()>
     return action;
 }
 
+// A menu item that runs the main window's `handler`.
+QAction* AddCommand(FrmMain* window, QMenu* menu, const char* name, int id, void (FrmMain::*handler)(),
+                    const QKeySequence& shortcut = QKeySequence(), bool checkable = false) {
+    return AddItem(menu, QString::fromLatin1(name), id, [window, handler] { (window->*handler)(); }, shortcut,
+                   checkable);
+}
+
 }  // namespace
 
 void FrmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* menu, const char* name, int id, void (FrmMain::*handler)(),
-                       const QKeySequence& shortcut = QKeySequence(), bool checkable = false) {
-        return AddItem(menu, QString::fromLatin1(name), id, [this, handler] { (this->*handler)(); }, shortcut,
-                       checkable);
-    };
+    BuildFileMenu(bar);
+    BuildEditorMenus(bar);
+    BuildViewMenu(bar);
+    BuildHelpMenu(bar);
+}
 
+void FrmMain::BuildFileMenu(QMenuBar* bar) {
     mnuFile = AddMenu(bar, "mnuFile", 1000);
-    mnuFileNew = item(mnuFile, "mnuFileNew", 1001, &FrmMain::mnuFileNew_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = item(mnuFile, "mnuFileOpen", 1002, &FrmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave = item(mnuFile, "mnuFileSave", 1003, &FrmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", 1004, &FrmMain::mnuFileSaveAs_Click);
+    mnuFileNew = AddCommand(this, mnuFile, "mnuFileNew", 1001, &FrmMain::mnuFileNew_Click,
+                            QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = AddCommand(this, mnuFile, "mnuFileOpen", 1002, &FrmMain::mnuFileOpen_Click,
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = AddCommand(this, mnuFile, "mnuFileSave", 1003, &FrmMain::mnuFileSave_Click,
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = AddCommand(this, mnuFile, "mnuFileSaveAs", 1004, &FrmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     AddEditorItems(mnuFile, EditorMenu::File);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
-    mnuFileExit = item(mnuFile, "mnuFileExit", 1006, &FrmMain::mnuFileExit_Click);
+    mnuFileExit = AddCommand(this, mnuFile, "mnuFileExit", 1006, &FrmMain::mnuFileExit_Click);
+}
 
+// The model, edit, settings and program menus: mostly the editors' items.
+void FrmMain::BuildEditorMenus(QMenuBar* bar) {
     MnuModel = AddMenu(bar, "MnuModel", 1060);
     AddEditorItems(MnuModel, EditorMenu::Model);
 
@@ -75,22 +89,27 @@ void FrmMain::BuildMenus() {
 
     MnuSet = AddMenu(bar, "MnuSet", 1030);
     AddEditorItems(MnuSet, EditorMenu::Set);
-    MnuSetInit = item(MnuSet, "MnuSetInit", 1033, &FrmMain::MnuSetInit_Click);
+    MnuSetInit = AddCommand(this, MnuSet, "MnuSetInit", 1033, &FrmMain::MnuSetInit_Click);
 
     mnuPro = AddMenu(bar, "mnuPro", 1040);
-    mnuProRead = item(mnuPro, "mnuProRead", 1041, &FrmMain::mnuProRead_Click);
-    MnuProWrite = item(mnuPro, "MnuProWrite", 1042, &FrmMain::MnuProWrite_Click);
+    mnuProRead = AddCommand(this, mnuPro, "mnuProRead", 1041, &FrmMain::mnuProRead_Click);
+    MnuProWrite = AddCommand(this, mnuPro, "MnuProWrite", 1042, &FrmMain::MnuProWrite_Click);
     AddEditorItems(mnuPro, EditorMenu::Program);
+}
 
+void FrmMain::BuildViewMenu(QMenuBar* bar) {
     MnuView = AddMenu(bar, "MnuView", 1020);
-    MnuViewToolBar = item(MnuView, "MnuViewToolBar", 1026, &FrmMain::MnuViewToolBar_Click, QKeySequence(), true);
-    MnuViewStatusBar =
-        item(MnuView, "MnuViewStatusBar", 1027, &FrmMain::MnuViewStatusBar_Click, QKeySequence(), true);
+    MnuViewToolBar = AddCommand(this, MnuView, "MnuViewToolBar", 1026, &FrmMain::MnuViewToolBar_Click,
+                                QKeySequence(), true);
+    MnuViewStatusBar = AddCommand(this, MnuView, "MnuViewStatusBar", 1027, &FrmMain::MnuViewStatusBar_Click,
+                                  QKeySequence(), true);
+}
 
+void FrmMain::BuildHelpMenu(QMenuBar* bar) {
     MnuHelp = AddMenu(bar, "MnuHelp", 1050);
-    MnuHelpDTMF = item(MnuHelp, "MnuHelpDTMF", 1053, &FrmMain::MnuHelpDTMF_Click, QKeySequence(), true);
-    MnuHelp2Tone = item(MnuHelp, "MnuHelp2Tone", 1054, &FrmMain::MnuHelp2Tone_Click, QKeySequence(), true);
-    MnuHelp5Tone = item(MnuHelp, "MnuHelp5Tone", 1055, &FrmMain::MnuHelp5Tone_Click, QKeySequence(), true);
+    MnuHelpDTMF = AddCommand(this, MnuHelp, "MnuHelpDTMF", 1053, &FrmMain::MnuHelpDTMF_Click, QKeySequence(), true);
+    MnuHelp2Tone = AddCommand(this, MnuHelp, "MnuHelp2Tone", 1054, &FrmMain::MnuHelp2Tone_Click, QKeySequence(), true);
+    MnuHelp5Tone = AddCommand(this, MnuHelp, "MnuHelp5Tone", 1055, &FrmMain::MnuHelp5Tone_Click, QKeySequence(), true);
     // Designed ticked; the switches decide at load.
     for (QAction* a : {MnuHelpDTMF, MnuHelp2Tone, MnuHelp5Tone}) a->setChecked(true);
     AddEditorItems(MnuHelp, EditorMenu::Help);

@@ -42,7 +42,6 @@ constexpr TwipsRect kHelpPlace{3540, 6720, 1200, 400};
 constexpr int kFormWidth = 5400;
 constexpr int kFormHeight = 7320;
 constexpr int kLabelGap = 50;  // between a label's right edge and its box
-constexpr int kFirstDealerLabel = 10;
 
 bool IsDealerBox(int box) { return box >= kEmgDealerCode; }
 
@@ -56,9 +55,15 @@ FrmEMG::FrmEMG(QWidget* parent) : Dialog(parent) {
 void FrmEMG::BuildControls() {
     setObjectName(QStringLiteral("FrmEMG"));
     SetClientSizeTwips(kFormWidth, kFormHeight);
+    BuildBoxes();
+    BuildLists();
+    BuildLabels();
+    BuildButtons();
+}
 
+// The dealer frame and the read-only boxes, the dealer's in the frame.
+void FrmEMG::BuildBoxes() {
     Frame1 = NewControl<QGroupBox>(this, QStringLiteral("Frame1"), kFramePlace);
-
     for (int i = 0; i < kEmgBoxCount; ++i) {
         QWidget* parent = IsDealerBox(i) ? static_cast<QWidget*>(Frame1) : this;
         const QString name = QStringLiteral("Text1_%1").arg(i);
@@ -75,19 +80,29 @@ void FrmEMG::BuildControls() {
         box->setEnabled(false);
         Text1[i] = box;
     }
+}
+
+// The radio type list, and the band list on its place, hidden.
+void FrmEMG::BuildLists() {
     for (int i = 0; i < kComboCount; ++i) {
         Combo1[i] = NewControl<ListBox>(this, QStringLiteral("Combo1_%1").arg(i), kRadioTypePlace);
         Combo1[i]->setEnabled(false);
     }
     Combo1[kBand]->hide();
+}
 
+// The labels, placed by their captions; the dealer's in the frame.
+void FrmEMG::BuildLabels() {
     Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"));
     for (int n = 0; n < kEmgLabel1Count; ++n) {
-        QWidget* parent = n >= kFirstDealerLabel ? static_cast<QWidget*>(Frame1) : this;
+        QWidget* parent = n >= kDealerCodeLabel ? static_cast<QWidget*>(Frame1) : this;
         Label1[n] = NewControl<QLabel>(parent, QStringLiteral("Label1_%1").arg(n));
     }
-    Label1[2]->hide();  // the band list's
+    Label1[kBandLabel]->hide();
+}
 
+// Close, and a Help button that is never shown.
+void FrmEMG::BuildButtons() {
     CommandClose = NewControl<QPushButton>(this, QStringLiteral("CommandClose"), kClosePlace);
     CommandHelp = NewControl<QPushButton>(this, QStringLiteral("CommandHelp"), kHelpPlace);
     CommandHelp->hide();
@@ -128,9 +143,9 @@ void FrmEMG::SetEmgCaptions() {
         QLabel* label = n < 0 ? Label2 : Label1[n];
         placeLabel(label, Text1[box], kBoxPlaces[box].Top + 45);
     }
-    placeLabel(Label1[1], Combo1[kRadioType], kRadioTypePlace.Top + 45);
-    placeLabel(Label1[2], Combo1[kBand], kRadioTypePlace.Top + 45);
-    placeLabel(Label1[7], Text1[kEmgMaintenanceReason], kBoxPlaces[kEmgMaintenanceReason].Top + 285);
+    placeLabel(Label1[kRadioTypeLabel], Combo1[kRadioType], kRadioTypePlace.Top + 45);
+    placeLabel(Label1[kBandLabel], Combo1[kBand], kRadioTypePlace.Top + 45);
+    placeLabel(Label1[kDescriptionLabel], Text1[kEmgMaintenanceReason], kBoxPlaces[kEmgMaintenanceReason].Top + 285);
     SetCloseHelpCaptions(this);
 }
 

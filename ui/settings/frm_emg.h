@@ -29,6 +29,24 @@ public:
         kBand = 1,       // Combo1(1): the band texts, hidden
         kComboCount = 2,
     };
+    // Label1, by its designer index: the label of each box and list but the
+    // area code's (Label2).
+    enum : int {
+        kManufactureCodeLabel = 0,
+        kRadioTypeLabel = 1,
+        kBandLabel = 2,  // the band list's, hidden
+        kSerialNumberLabel = 3,
+        kProductionDateLabel = 4,
+        kMaintenanceDateLabel = 5,
+        kMaintenanceReasonLabel = 6,
+        kDescriptionLabel = 7,  // the maintenance reason's second line
+        kVersionLabel = 8,
+        kUserCodeLabel = 9,
+        kDealerCodeLabel = 10,  // the first in the dealer frame
+        kStockDateLabel = 11,
+        kSellDateLabel = 12,
+        kSellerLabel = 13,
+    };
 
     explicit FrmEMG(QWidget* parent = nullptr);
 
@@ -49,7 +67,12 @@ public:
     QPushButton* CommandHelp = nullptr;  // never shown
 
 private:
+    // The build, in its steps.
     void BuildControls();
+    void BuildBoxes();
+    void BuildLists();
+    void BuildLabels();
+    void BuildButtons();
     void Form_Load();
     void SetEmgCaptions();
 };
