@@ -86,7 +86,10 @@ struct LinkGlobals {
     // The block that holds the programming password was asked for and no
     // reply of another block has been taken since: until then whatever
     // arrives may be (part of) that block's reply, wherever it lands, and
-    // the trace shows none of it but the echo.
+    // the trace shows none of it but the echo. In a write that lasts until
+    // the first read-back reply (write acknowledgements carry no address).
+    // A new transfer keeps the flag: a late tail can still reach its first
+    // replies.
     bool PasswordBlockAsked = false;
     // PROGRAM was acknowledged and no END since: Retry then begins with END.
     bool SessionOpen = false;
