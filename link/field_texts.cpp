@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/frequency/default_band_limit.h"
 #include "core/helpers/strict_number.h"
@@ -25,20 +26,16 @@ std::size_t CountWithin(long long count, long long most) {
     return (count < 0 || count > most) ? 0 : static_cast<std::size_t>(count);
 }
 
-}  // namespace
-
-std::string ImageBytesAsText(const RadioImage& image, std::uint32_t address, std::size_t width) {
-    std::string s;
-    for (std::size_t i = 0; i < width; ++i) s += static_cast<char>(image.Bytes[(address + i) % kImageSize]);
-    return s;
-}
-
+// The stored code padded with `pad` to `count` characters and cut to them,
+// so the radio gets exactly as many digits as it counts.
 std::string DigitsToSend(std::string_view stored, std::size_t count, char pad) {
     std::string s(stored);
     if (s.size() < count) s.append(count - s.size(), pad);
     s.resize(count);
     return s;
 }
+
+}  // namespace
 
 void PutHexPairs(AreaWriter& out, std::uint32_t address, std::string digits, long long count, long long most,
                  char pad, bool cutToCount) {
@@ -100,18 +97,17 @@ std::string ReadPaddedNumber(const RadioImage& image, std::uint32_t address, std
 std::string FrequencyToSend(std::string trimmed) { return trimmed.empty() ? "FFFFFFFF" : trimmed; }
 
 void PutFrequency(AreaWriter& out, std::uint32_t address, std::string digits) {
-    if (digits.size() < 8) digits.append(8 - digits.size(), '0');
-    for (std::uint32_t j = 0; j < 4; ++j) out.Put(address + j, HexPairByte(digits[2 * j], digits[2 * j + 1]));
+    PutHexPairs(out, address, std::move(digits), 8, 8, '0', false);
 }
 
 std::string ReadFrequency(const RadioImage& image, std::uint32_t address) {
-    std::string s = HexTextOf(image, static_cast<std::uint16_t>(address), 4);
+    std::string s = ReadHexPairs(image, address, 8, 8);
     if (!IsNumeric(s)) s = "00000000";
     return s + NinthDigitAfter(s.back());
 }
 
 double ReadBandLimit(const RadioImage& image, std::uint32_t address, int index) {
-    const std::string s = HexTextOf(image, static_cast<std::uint16_t>(address), 4);
+    const std::string s = ReadHexPairs(image, address, 8, 8);
     const std::optional<double> mhz = IsNumeric(s) ? ParseNumber(s.substr(0, 4) + "." + s.substr(4)) : std::nullopt;
     return mhz ? *mhz : DefaultBandLimit(index);
 }

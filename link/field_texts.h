@@ -22,9 +22,6 @@ enum class TextEnd {
     Trimmed,       // all its bytes, trimmed (TrimAtNull), then a NUL and blanks when shorter
 };
 
-// All `width` bytes from `address` as characters.
-std::string ImageBytesAsText(const RadioImage& image, std::uint32_t address, std::size_t width);
-
 // A text of at most Width one-byte characters: its bytes, then Pad up to the
 // width; an empty text gives Width zero bytes. A longer text or a character
 // of two bytes fails.
@@ -44,7 +41,7 @@ struct TextRow {
         auto& field = Reach(r, Field);
         if (Ends == TextEnd::StopsAtEmpty)
             AssignFixedText(field, ImageTextStoppingAtEmpty(image, static_cast<std::uint16_t>(a), Width));
-        else SetFixedText(field, TrimAtNull(ImageBytesAsText(image, a, Width)));
+        else SetFixedText(field, TrimAtNull(ImageBytesAsText(image, static_cast<std::uint16_t>(a), Width)));
     }
 };
 template <typename Member>
@@ -62,10 +59,6 @@ long long DigitCount(const Record& r, const CountOf& count) {
     if constexpr (std::is_integral_v<CountOf>) return count;
     else return Reach(r, count);
 }
-
-// The stored code padded with `pad` to `count` characters and cut to them,
-// so the radio gets exactly as many digits as it counts.
-std::string DigitsToSend(std::string_view stored, std::size_t count, char pad);
 
 // Two hexadecimal digits a byte, the first in the high nibble. A count above
 // `most` counts as 0.

@@ -132,6 +132,10 @@ std::string ImageTextStoppingAtFF(const RadioImage& image, std::uint16_t address
     return ImageTextUntil(image, address, count, [](std::uint8_t b) { return b == 0xFF; });
 }
 
+std::string ImageBytesAsText(const RadioImage& image, std::uint16_t address, std::size_t count) {
+    return ImageTextUntil(image, address, count, [](std::uint8_t) { return false; });
+}
+
 bool BitmapBitSet(const RadioImage& image, std::uint16_t start, int entry) {
     return (image.Bytes[BitmapByte(start, entry) % kImageSize] & BitmapMask(entry)) != 0;
 }

@@ -81,6 +81,8 @@ bool IsDoubleByteCharAt(std::string_view text, std::size_t i);
 std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count);
 // The same up to the first 0xFF only; 0x00 bytes are kept as characters.
 std::string ImageTextStoppingAtFF(const RadioImage& image, std::uint16_t address, std::size_t count);
+// All `count` bytes as characters, none ending the text.
+std::string ImageBytesAsText(const RadioImage& image, std::uint16_t address, std::size_t count);
 
 // ---- bitmaps ----------------------------------------------------------------
 

@@ -93,6 +93,9 @@ private:
 
     // senders (link_senders.cpp)
     bool SendFrame(Frame frame, int threshold);
+    // A block write frame, with the threshold for its echo and the radio's
+    // one-byte answer.
+    bool SendWriteFrame(Frame frame);
     // The next block's frame: the one built in advance when it is the frame
     // of `address`, else built now.
     Frame NextBlockFrame(int address);

@@ -24,16 +24,19 @@ bool LinkEngine::SendFrame(Frame frame, int threshold) {
     return true;
 }
 
+bool LinkEngine::SendWriteFrame(Frame frame) {
+    // The radio answers a write frame with one byte behind its echo.
+    const int threshold = static_cast<int>(frame.size()) + 1;
+    return SendFrame(std::move(frame), threshold);
+}
+
 Frame LinkEngine::NextBlockFrame(int address) {
     LinkGlobals& link = Link();
     Frame frame;
     frame.swap(link.NextFrame);
-    const bool write = link.LinkMode == kLinkWrite;
-    const bool ready = frame.size() >= 4 && frame[0] == (write ? kBlockLead : kReadRequestLead) &&
-                       frame[1] * 256 + frame[2] == address;
-    if (ready) return frame;
-    return write ? WriteBlockFrame(WorkingImage(), address, link.WriteBlockLen)
-                 : ReadRequestFrame(address, link.ReadBlockLen);
+    if (!frame.empty() && link.NextFrameAddress == address) return frame;
+    return link.LinkMode == kLinkWrite ? WriteBlockFrame(WorkingImage(), address, link.WriteBlockLen)
+                                       : ReadRequestFrame(address, link.ReadBlockLen);
 }
 
 void LinkEngine::PrepareNextBlockFrame() {
@@ -47,6 +50,7 @@ void LinkEngine::PrepareNextBlockFrame() {
     // The image does not change while a transfer runs.
     link.NextFrame = write ? WriteBlockFrame(WorkingImage(), next, link.WriteBlockLen)
                            : ReadRequestFrame(next, link.ReadBlockLen);
+    link.NextFrameAddress = next;
 }
 
 void LinkEngine::PortFailed() {
@@ -114,9 +118,7 @@ void LinkEngine::SendNextWriteBlock() {
         EndOfWriteBlocks();
         return;
     }
-    Frame frame = NextBlockFrame(link.CurAddress);
-    const int threshold = static_cast<int>(frame.size()) + 1;
-    if (SendFrame(std::move(frame), threshold)) PrepareNextBlockFrame();
+    if (SendWriteFrame(NextBlockFrame(link.CurAddress))) PrepareNextBlockFrame();
 }
 
 void LinkEngine::ResendWriteBlock() {
@@ -125,9 +127,7 @@ void LinkEngine::ResendWriteBlock() {
         FinishLink();
         return;
     }
-    Frame frame = WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen);
-    const int threshold = static_cast<int>(frame.size()) + 1;
-    SendFrame(std::move(frame), threshold);
+    SendWriteFrame(WriteBlockFrame(WorkingImage(), link.CurAddress, link.WriteBlockLen));
 }
 
 void LinkEngine::SendEndCommand() { SendFrame(EndFrame(), static_cast<int>(kEndCommand.size()) + 1); }

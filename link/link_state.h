@@ -81,12 +81,16 @@ struct LinkGlobals {
     std::vector<std::uint8_t> SentFrame;
     // The frame of the block after the current one, built while the current
     // reply is awaited, so that an accepted reply is answered at once;
-    // empty when none is built.
+    // empty when none is built. NextFrameAddress is the block it is for.
     std::vector<std::uint8_t> NextFrame;
+    std::int32_t NextFrameAddress = -1;
     // The block that holds the programming password was asked for and no
     // reply of another block has been taken since: until then whatever
     // arrives may be (part of) that block's reply, wherever it lands, and
-    // the trace shows none of it but the echo.
+    // the trace shows none of it but the echo. In a write that lasts until
+    // the first read-back reply (write acknowledgements carry no address).
+    // A new transfer keeps the flag: a late tail can still reach its first
+    // replies.
     bool PasswordBlockAsked = false;
     // PROGRAM was acknowledged and no END since: Retry then begins with END.
     bool SessionOpen = false;

@@ -14,10 +14,13 @@ namespace {
 std::vector<bool> PasswordMask(ByteView b, ByteView sent, bool passwordBlockAsked) {
     std::vector<bool> mask(b.size(), false);
     if (passwordBlockAsked) {
-        // Only what equals the frame just sent, from the first byte on, is
-        // the cable's echo: the program's own bytes, shown in the TX line.
-        const auto echoEnd = std::mismatch(b.begin(), b.end(), sent.begin(), sent.end()).first;
-        std::fill(mask.begin() + (echoEnd - b.begin()), mask.end(), true);
+        // Only the frame just sent, from the first byte on, is the cable's
+        // echo: the program's own bytes, shown in the TX line. A prefix that
+        // breaks off part-way is no echo (a late reply byte can equal the
+        // frame's lead byte), unless the delivery ends there.
+        const auto match = std::mismatch(b.begin(), b.end(), sent.begin(), sent.end());
+        const bool echo = match.second == sent.end() || match.first == b.end();
+        std::fill(mask.begin() + (echo ? match.first - b.begin() : 0), mask.end(), true);
     }
     for (std::size_t i = 0; i + 3 < b.size(); ++i) {
         if (b[i] != kBlockLead || b[i + 1] != 0x00 || b[i + 2] != kPasswordBlockAddress) continue;

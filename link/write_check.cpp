@@ -99,9 +99,7 @@ void LinkEngine::ResendCheckFrame() {
         SendFrame(ReadRequestFrame(link.CheckBlocks[link.CheckPos], link.ReadBlockLen), link.ReadBlockLen + 6 + 4);
         return;
     }
-    Frame frame = WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen);
-    const int threshold = static_cast<int>(frame.size()) + 1;
-    SendFrame(std::move(frame), threshold);
+    SendWriteFrame(WriteBlockFrame(WorkingImage(), link.RewriteBlocks[link.CheckPos], link.WriteBlockLen));
 }
 
 void LinkEngine::HandleCheckReply(ByteView received) {

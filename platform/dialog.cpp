@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/twips.h"
+#include "platform/vb_keys.h"
 
 namespace k26 {
 
@@ -76,8 +77,7 @@ void Dialog::setVisible(bool visible) {
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (IsPlainEnter(*event)) {
         // Reached here from a control that does not use Enter itself.
         focusNextPrevChild(true);
         event->accept();

@@ -8,14 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/vb_keys.h"
+
 namespace k26 {
 
 namespace {
-
-bool IsPlainEnter(const QKeyEvent* e) {
-    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 
 // One per hooked widget, a child of it, found again by its object name.
 class ControlHooks : public QObject {
@@ -58,7 +55,7 @@ protected:
                 return false;
             }
             case QEvent::KeyPress:
-                if (enter && IsPlainEnter(static_cast<QKeyEvent*>(event))) {
+                if (enter && IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
                     enter();
                     return true;
                 }

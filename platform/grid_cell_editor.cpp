@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/flex_grid.h"
+#include "platform/vb_keys.h"
 
 namespace k26 {
 
@@ -22,38 +23,28 @@ bool HasFocusIn(const QWidget* widget) {
 }
 
 // A key press that types a character of its own (not Enter, Tab, Backspace
-// or a Ctrl or Alt combination).
+// or a Ctrl, Alt or Meta combination).
 bool TypesCharacter(const QKeyEvent* event) {
-    if (event->modifiers() & kCommandModifiers) return false;
-    const QString text = event->text();
-    if (text.isEmpty()) return false;
-    const char16_t c = text.at(0).unicode();
-    return c >= 32 && c != 127;
+    return !(event->modifiers() & Qt::MetaModifier) && VbKeyAscii(*event) >= 32;
 }
 
 // The keys of one grid while none of its cell editors is open.
 class GridOpenKeys : public QObject {
 public:
-    static constexpr const char* kName = "k26_grid_open_keys";
-
-    explicit GridOpenKeys(FlexGrid* grid) : QObject(grid), grid_(grid) {
-        setObjectName(QString::fromLatin1(kName));
+    GridOpenKeys(FlexGrid* grid, std::function<void()> open) : QObject(grid), open_(std::move(open)), grid_(grid) {
         grid->Table()->installEventFilter(this);
     }
 
-    std::function<void()> open;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != grid_->Table() || event->type() != QEvent::KeyPress || !open) return false;
+        if (watched != grid_->Table() || event->type() != QEvent::KeyPress || !open_) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                           !(key->modifiers() & kCommandModifiers);
+        const bool enter = IsPlainEnter(*key);
         const bool f2 = key->key() == Qt::Key_F2 && !(key->modifiers() & kCommandModifiers);
         const bool typed = TypesCharacter(key);
         if (!(enter || f2 || typed) || OpenEditor()) return false;
         QPointer<FlexGrid> guard(grid_);
-        open();
+        open_();
         if (!guard) return true;
         if (typed) {
             if (GridCellEditor* editor = OpenEditor(); editor && editor->Editor()) {
@@ -75,6 +66,7 @@ private:
         return nullptr;
     }
 
+    std::function<void()> open_;
     FlexGrid* grid_;
 };
 
@@ -152,10 +144,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenCellEditorsByKeys(FlexGrid* grid, std::function<void()> open) {
-    if (!grid) return;
-    QObject* found = grid->findChild<QObject*>(QString::fromLatin1(GridOpenKeys::kName), Qt::FindDirectChildrenOnly);
-    auto* keys = found ? static_cast<GridOpenKeys*>(found) : new GridOpenKeys(grid);
-    keys->open = std::move(open);
+    if (grid) new GridOpenKeys(grid, std::move(open));
 }
 
 }  // namespace k26

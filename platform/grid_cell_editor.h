@@ -82,7 +82,7 @@ private:
 // the current cell's editor by the dialog's own rules for entering a cell
 // (a dialog passes its click handling). A typed character then goes into the
 // editor that opened, in place of its text; when none opened, the key does
-// nothing. A second call replaces `open`.
+// nothing. Called once a grid, as the dialog builds it.
 void OpenCellEditorsByKeys(FlexGrid* grid, std::function<void()> open);
 
 }  // namespace k26

@@ -198,11 +198,6 @@ QByteArray SerialComm::Input() {
     return taken;
 }
 
-std::vector<std::uint8_t> SerialComm::InputBytes() {
-    const QByteArray taken = Input();
-    return std::vector<std::uint8_t>(taken.begin(), taken.end());
-}
-
 void SerialComm::OnReadyRead() {
     PullFromPort();
     if (!newInput_) return;

@@ -104,7 +104,6 @@ public:
 
     // Takes and removes buffered input (all of it, or InputLen() bytes).
     QByteArray Input();
-    std::vector<std::uint8_t> InputBytes();
 
     // The reason of the last error reported, empty when none yet.
     QString LastError() const { return lastError_; }

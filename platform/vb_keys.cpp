@@ -61,4 +61,9 @@ int VbKeyAscii(const QKeyEvent& event) {
     return (code >= 32 && code != 127) ? code : 0;
 }
 
+bool IsPlainEnter(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 }  // namespace k26

@@ -21,5 +21,8 @@ int VbShiftState(Qt::KeyboardModifiers modifiers, int qtKey);
 // The character code the key press types (13 for Enter, 8 for Backspace, 27
 // for Esc, 1..26 for Ctrl+A..Ctrl+Z); 0 when it types none.
 int VbKeyAscii(const QKeyEvent& event);
+// Enter (either key) without Ctrl, Alt or Meta: the key that moves on or
+// opens, never a command.
+bool IsPlainEnter(const QKeyEvent& event);
 
 }  // namespace k26

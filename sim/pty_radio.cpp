@@ -72,7 +72,6 @@ bool PtyRadio::ReadFromProgram() {
                 const std::int64_t turn =
                     std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - burstEnd_).count();
                 ++counts_.turns;
-                counts_.turnNs += turn;
                 newTurns_.push_back(turn);
             }
             waiting_ = false;

@@ -35,15 +35,14 @@ inline std::chrono::nanoseconds LineTime(std::uint64_t bytes) {
 struct LineCounts {
     std::uint64_t fromProgram = 0;  // bytes the program sent
     std::uint64_t toProgram = 0;    // bytes the program got: echo and replies
-    // Where the time beyond the line went (paced only), in nanoseconds:
-    // how late the last byte of each burst left against its time on the
-    // line (the simulator's own wake-up), and the program's turns, from the
-    // last byte of a burst to the program's next bytes (the program's work
-    // and both wake-ups).
+    // Where the time beyond the line went (paced only): how late, in
+    // nanoseconds, the last byte of each burst left against its time on the
+    // line (the simulator's own wake-up); and how many turns the program
+    // took, from the last byte of a burst to the program's next bytes (the
+    // program's work and both wake-ups; their times come from TakeTurns).
     std::uint64_t bursts = 0;
     std::int64_t lastByteLateNs = 0;
     std::uint64_t turns = 0;
-    std::int64_t turnNs = 0;
 };
 
 class PtyRadio {

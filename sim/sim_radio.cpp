@@ -90,6 +90,14 @@ void SimRadio::Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes) {
 
 void SimRadio::FromProgram(std::span<const std::uint8_t> bytes) {
     const std::int64_t now = clock_.NowMs();
+    for (auto it = heldTails_.begin(); it != heldTails_.end();) {
+        if (it->dueMs > now) {
+            ++it;
+            continue;
+        }
+        Queue(now, std::move(it->bytes));
+        it = heldTails_.erase(it);
+    }
     Queue(now, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));  // the cable's echo
     if (!rx_.empty() && now - lastByteMs_ > kFrameGapMs) {
         garbageBytes_ += rx_.size();
@@ -192,10 +200,16 @@ void SimRadio::Handle(ReceivedFrame frame) {
                                            [](const Output& o, std::int64_t t) { return o.dueMs < t; });
                 out_.insert(at, Output{frame.atMs, {kAck}});
             }
-            if (has(Fault::LateTail) && reply.size() > 1) {
+            const bool tailAhead = has(Fault::TailBeforeEcho);
+            if ((has(Fault::LateTail) || tailAhead) && reply.size() > 1) {
                 const std::size_t tail = std::min(lateTailBytes_, reply.size() - 1);
                 const auto cut = reply.end() - static_cast<std::ptrdiff_t>(tail);
-                Queue(due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end()));
+                Output late{due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end())};
+                if (tailAhead) {
+                    heldTails_.push_back(std::move(late));
+                } else {
+                    Queue(late.dueMs, std::move(late.bytes));
+                }
                 reply.erase(cut, reply.end());
             }
             Queue(due, std::move(reply));

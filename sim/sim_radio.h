@@ -53,6 +53,10 @@ enum class Fault {
     StrayBeforeEcho,  // the right reply, with a stray 0x06 in front of the frame's echo
     LateTail,       // the right reply in two: its last LateTailBytes bytes come
                     // LateDelayMs after the rest
+    TailBeforeEcho,  // as LateTail, but the held-back bytes come in front of the
+                     // echo of the first frame the radio gets once LateDelayMs
+                     // have passed (they reached the program just after it had
+                     // emptied its buffers for that frame)
 };
 
 struct ReceivedFrame {
@@ -167,6 +171,8 @@ private:
     std::vector<std::uint8_t> rx_;
     std::int64_t lastByteMs_ = 0;
     std::vector<Output> out_;
+    // TailBeforeEcho tails waiting for the next frame after their due time.
+    std::vector<Output> heldTails_;
     std::vector<ReceivedFrame> log_;
     std::size_t garbageBytes_ = 0;
 };

@@ -15,6 +15,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using test::FieldRig;
 using test::kRigAt;
+using test::kRigBytes;
 
 struct Entry {
     std::int16_t Empty{1};
@@ -76,10 +77,11 @@ TEST(FieldTable, ARowOutsideTheWritersAreasFailsAndTheRowsBeforeItStay) {
     };
     FieldRig rig;
     Two t{5, 6};
-    // +31 is the unused last byte of the slot: no converter's.
-    EXPECT_FALSE(rig.Write(t, Fields(Byte(0, &Two::A), Byte(31, &Two::B), Byte(1, &Two::B))));
+    // +31, past the owned bytes, is the unused last byte of the slot: no
+    // converter's.
+    EXPECT_FALSE(rig.Write(t, Fields(Byte(0, &Two::A), Byte(kRigBytes, &Two::B), Byte(1, &Two::B))));
     EXPECT_EQ(rig.At(0, 2), (Bytes{5, 0}));
-    EXPECT_EQ(rig.image.Bytes[kRigAt + 31], 0);
+    EXPECT_EQ(rig.image.Bytes[kRigAt + kRigBytes], 0);
 }
 
 TEST(FieldTable, TheWholeRecordIsItsOwnMember) {

@@ -28,8 +28,8 @@ constexpr const char* kSecretHex = "37 4B 32 71";
 
 // The password's run occurs nowhere but at 0x004C in the radio and in what a
 // write sends, so finding it in a trace means that the password leaked.
-void ExpectSecretOnlyInThePasswordField(const LinkRig& rig) {
-    const std::array<std::uint8_t, 4> run{'7', 'K', '2', 'q'};
+void ExpectSecretOnlyInThePasswordField(const LinkRig& rig, std::string_view secret = kSecret) {
+    const std::vector<std::uint8_t> run(secret.begin(), secret.end());
     const auto& m = rig.radio.Memory();
     ASSERT_EQ(std::search(m.begin(), m.end(), run.begin(), run.end()) - m.begin(), 0x4C);
     ASSERT_EQ(std::search(m.begin() + 0x4D, m.end(), run.begin(), run.end()), m.end());
@@ -76,6 +76,8 @@ struct StrayReplyCase {
     // dropped; out of its session the radio answers no END again, and the
     // link-failure box is answered with Cancel.
     LinkMessage done;
+    // The radio's password.
+    const char* password = kSecret;
 };
 
 void PrintTo(const StrayReplyCase& c, std::ostream* os) { *os << c.what; }
@@ -84,9 +86,9 @@ class StrayPasswordReply : public ::testing::TestWithParam<StrayReplyCase> {
 protected:
     // Sets up a rig for the case; `lateMs` is the delay of the faulty part.
     static void Prepare(LinkRig& rig, const StrayReplyCase& c, int lateMs) {
-        rig.radio.SetPassword(kSecret);
+        rig.radio.SetPassword(c.password);
         Link().EnteredPassword = c.entered;
-        rig.ui.passwordAnswers = {std::string(kSecret)};
+        rig.ui.passwordAnswers = {std::string(c.password)};
         rig.radio.SetLateDelayMs(lateMs);
         rig.radio.AddFaults(FrameKind::Read, c.faults, 1, 0x0040);
     }
@@ -100,7 +102,8 @@ TEST_P(StrayPasswordReply, IsMaskedWhereverItLands) {
     // A first run with the faulty part held back for ever tells when the
     // first request went out and when the frame it is to land behind did;
     // the second run brings it 1 ms after that frame, between its echo and
-    // the radio's answer (2 ms).
+    // the radio's answer (2 ms), or, held for the next frame, in front of
+    // that frame's echo.
     std::int64_t requestAt = 0;
     std::int64_t landAt = 0;
     {
@@ -118,7 +121,7 @@ TEST_P(StrayPasswordReply, IsMaskedWhereverItLands) {
                 requestSeen = true;
             }
             if (names[i] == c.behind && seen++ == c.occurrence) {
-                landAt = times[i] + 1;
+                landAt = times[i] + (c.echo.empty() ? 0 : 1);
                 break;
             }
         }
@@ -128,14 +131,17 @@ TEST_P(StrayPasswordReply, IsMaskedWhereverItLands) {
 
     LinkRig rig;
     Prepare(rig, c, static_cast<int>(landAt - requestAt - 2));
-    ExpectSecretOnlyInThePasswordField(rig);
+    ExpectSecretOnlyInThePasswordField(rig, c.password);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Start(rig, c));
     ASSERT_TRUE(rig.Run(600'000));
     EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{c.done});
     ASSERT_FALSE(rig.trace.lines.empty());
-    for (const std::string& line : rig.trace.lines) EXPECT_EQ(line.find(kSecretHex), std::string::npos) << line;
-    // The stray bytes came behind that echo and show as masked.
+    const std::string secretHex = HexOf(std::vector<std::uint8_t>(c.password, c.password + 4)).substr(1);
+    for (const std::string& line : rig.trace.lines) EXPECT_EQ(line.find(secretHex), std::string::npos) << line;
+    // The stray bytes came behind that echo (or in front of the frame's, with
+    // none given) and show as masked: all of them, even where they begin as
+    // the frame just sent does.
     const std::string expected = "RX" + HexOf(c.echo) + Masked(c.bytesBehindEcho);
     EXPECT_NE(std::find(rig.trace.lines.begin(), rig.trace.lines.end(), expected), rig.trace.lines.end())
         << "no line " << expected;
@@ -170,7 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole reply, late and with its first byte changed on the line,
         // behind the END that restarts after the dialog.
         StrayReplyCase{"DamagedLateReplyBehindTheEndOfARestart", kLinkRead, "", {Fault::Late, Fault::FirstByte}, "END",
-                       0, kEndEcho, 22, LinkMessage::ReadFailed}),
+                       0, kEndEcho, 22, LinkMessage::ReadFailed},
+        // The tail (the password, checksum, 0x06) comes in front of the echo
+        // of the next frame, and the password begins with that frame's lead
+        // byte: the lead is not part of the echo.
+        StrayReplyCase{"TailInFrontOfTheResentRequest", kLinkRead, "RK2q", {Fault::TailBeforeEcho}, "R 0040", 1,
+                       {}, 6 + 4 + 22, LinkMessage::ReadDone, "RK2q"},
+        StrayReplyCase{"TailInFrontOfTheEndOfARestart", kLinkRead, "", {Fault::TailBeforeEcho}, "END", 0, {}, 6 + 3,
+                       LinkMessage::ReadFailed, "EK2q"},
+        StrayReplyCase{"TailInFrontOfTheProgramOfARestart", kLinkRead, "", {Fault::TailBeforeEcho}, "PROGRAM", 1,
+                       {}, 6 + 7, LinkMessage::ReadDone, "PK2q"},
+        StrayReplyCase{"TailInFrontOfAWriteBlock", kLinkWrite, "WK2q", {Fault::TailBeforeEcho}, "W 0110", 0, {},
+                       6 + 22, LinkMessage::WriteDone, "WK2q"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // ---- the password step itself -----------------------------------------------
