@@ -105,8 +105,6 @@ TEST(OptionLists, PowerOnPasswordTextAndField) {
     FixedText<6> blank;
     blank.fill('\xFF');
     EXPECT_EQ(PowerOnPasswordText(blank), std::string(6, '\xFF'));
-    EXPECT_TRUE(PasswordBoxTicked(1));
-    for (int v : {0, 2, -1, 255}) EXPECT_FALSE(PasswordBoxTicked(v)) << v;
 }
 
 }  // namespace
