@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 enum class Outcome { Printed, Failed, Either };
 
-const std::vector<int> kAllItems = {0, 3, 4, 5, 6, 7, 8, 9};
-
 class FullDiskPrintTest : public PrintTest {
 protected:
     // The user's set-up: a paper, orientation and margins of their own.
