@@ -38,11 +38,6 @@ protected:
         services_.messages.asked.clear();
         PrintReport();
     }
-    static std::vector<std::string> FilesIn(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-        return names;
-    }
     // The job came out as a whole PDF, or failed with one message and no
     // file; which it was.
     bool ExpectPrintedOrReported(const fs::path& file) {
@@ -99,7 +94,7 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
             EXPECT_EQ(printed, job.expected == Outcome::Printed);
         }
         if (!printed) {
-            EXPECT_TRUE(FilesIn(small.Folder()).empty());
+            EXPECT_TRUE(small.Files().empty());
             // A fresh printer with the user's set-up.
             EXPECT_TRUE(ProgramPrinter().pageLayout().isEquivalentTo(layout));
             EXPECT_EQ(ProgramPrinter().pageLayout().orientation(), QPageLayout::Landscape);
