@@ -121,7 +121,15 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
 // fresh printer behind that keeps the set-up, and the next job prints.
 TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     SetUpPrinter();
-    ProgramPrinter().setCopyCount(2);
+    // Each of these differs from a new printer's own (a PDF printer keeps
+    // no duplex setting, so that one cannot show here).
+    QPrinter& user = ProgramPrinter();
+    user.setCopyCount(2);
+    user.setFullPage(true);
+    user.setCollateCopies(!user.collateCopies());
+    user.setColorMode(QPrinter::GrayScale);
+    user.setPageOrder(QPrinter::LastPageFirst);
+    const bool collate = user.collateCopies();
     const QPrinter* before = &ProgramPrinter();
     const QPageLayout layout = ProgramPrinter().pageLayout();
     const fs::path missing = configDir_ / "no such folder" / "report.pdf";
@@ -132,6 +140,10 @@ TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     EXPECT_EQ(ProgramPrinter().outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), missing.string());
     EXPECT_EQ(ProgramPrinter().copyCount(), 2);
+    EXPECT_TRUE(ProgramPrinter().fullPage());
+    EXPECT_EQ(ProgramPrinter().collateCopies(), collate);
+    EXPECT_EQ(ProgramPrinter().colorMode(), QPrinter::GrayScale);
+    EXPECT_EQ(ProgramPrinter().pageOrder(), QPrinter::LastPageFirst);
     // A completed job keeps its printer.
     PrintTo(pdf_, {4});
     ASSERT_EQ(PrintState().PrintOk, -1);
