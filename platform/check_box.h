@@ -18,8 +18,11 @@ public:
     void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
     void RunClick();
 
-    // 1 ticked, 0 not.
-    int Value() const { return isChecked() ? 1 : 0; }
+    // 1 ticked, 0 not, 2 greyed.
+    int Value() const {
+        if (checkState() == Qt::PartiallyChecked) return 2;
+        return isChecked() ? 1 : 0;
+    }
     // 1 ticks the box, every other value unticks it; the handler runs in
     // either case, also when the tick does not change.
     void SetValue(int value);

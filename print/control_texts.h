@@ -21,12 +21,8 @@ inline std::string TextOf(const QGroupBox* frame) { return frame ? frame->title(
 inline std::string TextOf(const ListBox* list) { return list ? list->Text().toStdString() : std::string(); }
 inline std::string TextOf(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
 inline std::string FormCaption(const QWidget* form) { return form->windowTitle().toStdString(); }
-// The on/off text of a check box's state. A greyed box stands for a stored
-// 2, which has no on/off text and prints as its number.
-inline int PrintedState(const CheckBox* box) {
-    if (!box) return 0;
-    return box->checkState() == Qt::PartiallyChecked ? 2 : box->Value();
-}
-inline std::string OnOffOf(const CheckBox* box) { return OnOffOrNumber(PrintedState(box)); }
+// The on/off text of a check box's state. A greyed box (2) has no on/off
+// text and prints as its number.
+inline std::string OnOffOf(const CheckBox* box) { return OnOffOrNumber(box ? box->Value() : 0); }
 
 }  // namespace k26

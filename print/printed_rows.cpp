@@ -27,10 +27,6 @@ std::string ValueOf(const QWidget* w) {
 
 void PrintControlRows(ReportFrame& report, const ControlRows& rows, int first, int last) {
     for (const PrintedLine& line : rows.PrintedLines(first, last)) {
-        if (line.Items.size() == 1 && line.Items.front().Caption) {
-            report.PrintLine(line.Items.front().At, CaptionOf(line.Items.front().Control));
-            continue;
-        }
         std::vector<RowItem> items;
         for (const PrintedItem& item : line.Items)
             items.push_back({item.At, item.Caption ? CaptionOf(item.Control) : ValueOf(item.Control)});

@@ -7,8 +7,7 @@ class ControlRows;
 class ReportFrame;
 
 // Prints the table's lines first..last in their order: each line a row of
-// its items, a line that holds one caption alone (a frame's, say) as a line
-// of its own.
+// its items (a caption alone, a frame's say, is a row of one).
 void PrintControlRows(ReportFrame& report, const ControlRows& rows, int first = 1, int last = 1 << 30);
 
 }  // namespace k26

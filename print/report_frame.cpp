@@ -5,6 +5,7 @@
 #include "core/print/print_texts.h"
 #include "core/print/report_layout.h"
 #include "core/state/program_state.h"
+#include "core/texts/field_text.h"
 #include "core/texts/message_tables.h"
 
 namespace k26 {
@@ -113,7 +114,10 @@ std::string ReportFrame::ShrinkToFit(std::string_view line, double room) {
     }
     // At the smallest size: the longest start that fits with the mark.
     p.SetFontSize(kSmallestFontPoints);
-    const std::vector<std::size_t> cuts = Utf8CutPoints(line);
+    // The lengths (in bytes) at which it can be cut: after each whole character.
+    std::vector<std::size_t> cuts;
+    std::size_t length = 0;
+    for (std::string_view character : Utf8Characters(line)) cuts.push_back(length += character.size());
     if (cuts.empty()) return {};
     auto start = [&line](std::size_t length) {
         std::string_view head = line.substr(0, length);

@@ -1,5 +1,6 @@
 // The optional-functions section: what the option dialog shows, loaded
 // hidden.
+#include "core/settings/option_lists.h"
 #include "platform/dialog.h"
 #include "platform/text_box.h"
 #include "print/control_texts.h"
@@ -23,7 +24,7 @@ void Prt_Option(ReportFrame& report) {
     // The display mode, with the sub list's text after it on item 1.
     const ListBox* mode = d->Combo1[FrmOption::kDisplayMode];
     std::string display = TextOf(mode);
-    if (mode->ListIndex() == 1) display += TextOf(d->Combo1[FrmOption::kDisplaySub]);
+    if (SubListShown(mode->ListIndex())) display += TextOf(d->Combo1[FrmOption::kDisplaySub]);
     report.PrintRow({{10, TextOf(d->Label1[FrmOption::kDisplayMode])}, {50, display}});
     // The other lists and ticks the dialog's rows print.
     PrintControlRows(report, d->Rows());

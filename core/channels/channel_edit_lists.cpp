@@ -2,6 +2,7 @@
 
 #include "core/channels/value_tables.h"
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 
 namespace k26 {
 namespace {
@@ -20,12 +21,6 @@ ListItems FromValueTexts(const Texts& texts) {
     return items;
 }
 
-ListItems FromTextIds(std::initializer_list<int> ids) {
-    ListItems items;
-    for (int id : ids) items.push_back(GetLangText(id));
-    return items;
-}
-
 constexpr int kTextOff = 1755;
 
 }  // namespace
@@ -34,12 +29,12 @@ ListItems StepListItems() { return FromLiterals(kStepTexts); }
 ListItems BandwidthListItems() { return FromLiterals(kBandwidthTexts); }
 ListItems PowerListItems() { return FromValueTexts(kPowerLevelTexts); }
 ListItems ToneTypeListItems() { return FromValueTexts(kToneTypeTexts); }
-ListItems ScramblerListItems() { return FromTextIds({kTextOff, 1756}); }
-ListItems PttIdModeListItems() { return FromTextIds({kTextOff, 1765, 1766, 1767}); }
-ListItems SquelchModeListItems() { return FromTextIds({1784, 1785, 1786, 1787, 1788}); }
+ListItems ScramblerListItems() { return TextItems({kTextOff, 1756}); }
+ListItems PttIdModeListItems() { return TextItems({kTextOff, 1765, 1766, 1767}); }
+ListItems SquelchModeListItems() { return TextItems({1784, 1785, 1786, 1787, 1788}); }
 
 ListItems ExtraDisplayListItems() {
-    return FromTextIds({1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220});
+    return TextItems({1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220});
 }
 
 ListItems BusyLockListItems() { return {GetLangText(kTextOff), "Repeater", "Busy"}; }

@@ -4,7 +4,7 @@
 // padding; fitting the typed frequencies into the band and deriving the
 // shift direction and offset from them; and building the stored record from
 // what the controls hold. The name boxes are on the kit's text path
-// (core/field_text).
+// (core/texts/field_text.h).
 #include <array>
 #include <cstdint>
 #include <string>

@@ -5,10 +5,9 @@
 #include <fstream>
 #include <vector>
 
+#include "core/data/data_file_error.h"
 #include "core/data/data_file_replace.h"
 #include "core/records/record_codec.h"
-#include "core/state/ui_services.h"
-#include "core/texts/message_tables.h"
 
 namespace k26 {
 namespace {
@@ -18,10 +17,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 bool AnyoneMayWrite(fs::perms p) {
     return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) != fs::perms::none;
-}
-
-void ShowFileError() {
-    Ui().ShowMessage(InUiLanguage(MessageTable().MsgFileError), MsgButtons::Ok, MsgIcon::None);
 }
 
 }  // namespace

@@ -65,10 +65,6 @@ std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::string& path, std
     return bytes;
 }
 
-void ShowFileError(const DataFileError& why = {}) {
-    Ui().ShowMessage(DataFileErrorMessage(why), MsgButtons::Ok, MsgIcon::None);
-}
-
 }  // namespace
 
 std::optional<std::string> ChannelFileName(const std::string& dataFilePath) {

@@ -1,5 +1,6 @@
 #include "core/data/data_file_error.h"
 
+#include "core/state/ui_services.h"
 #include "core/texts/message_tables.h"
 
 namespace k26 {
@@ -42,6 +43,10 @@ std::string DataFileErrorMessage(const DataFileError& error) {
                Fill(InUiLanguage(*what), error.Path,
                     count ? std::to_string(error.ChannelCount) : std::to_string(error.Size), std::to_string(error.Needed));
     return message;
+}
+
+void ShowFileError(const DataFileError& error) {
+    Ui().ShowMessage(DataFileErrorMessage(error), MsgButtons::Ok, MsgIcon::None);
 }
 
 }  // namespace k26

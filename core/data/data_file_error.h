@@ -29,5 +29,7 @@ struct DataFileError {
 // "file error." and, on the next line, the file and its problem, in the UI
 // language; "file error." alone when no problem is known.
 std::string DataFileErrorMessage(const DataFileError& error);
+// That message in a box with OK and no icon, as every file command shows it.
+void ShowFileError(const DataFileError& error = {});
 
 }  // namespace k26

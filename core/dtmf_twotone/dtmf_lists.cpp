@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/texts/lang_text.h"
+#include "core/texts/text_items.h"
 
 namespace k26 {
 namespace {
@@ -50,12 +51,6 @@ ListItems Numbers(int first, int last, int step, const std::string& unit = {}) {
     return items;
 }
 
-ListItems Texts(std::initializer_list<int> ids) {
-    ListItems items;
-    for (int id : ids) items.push_back(GetLangText(id));
-    return items;
-}
-
 const ListItems& KeyCharacters() {
     static const ListItems chars{"A", "B", "C", "D", "*", "#"};
     return chars;
@@ -65,21 +60,21 @@ const ListItems& KeyCharacters() {
 
 ListItems DtmfOptionItems(DtmfOption option) {
     switch (option) {
-        case DtmfOption::AniOn: return Texts({1755, 1756});
+        case DtmfOption::AniOn: return TextItems({1755, 1756});
         case DtmfOption::SendTime: {
             const std::string ms = GetLangText(1780);
             ListItems items;
             for (const char* t : {"30", "50", "100", "200", "300", "500"}) items.push_back(t + ms);
             return items;
         }
-        case DtmfOption::PttIdMode: return Texts({1755, 1765, 1766, 1767});
+        case DtmfOption::PttIdMode: return TextItems({1755, 1765, 1766, 1767});
         case DtmfOption::Separator: return KeyCharacters();
         case DtmfOption::Group: {
             ListItems items{GetLangText(1755)};
             items.insert(items.end(), KeyCharacters().begin(), KeyCharacters().end());
             return items;
         }
-        case DtmfOption::DecodeResponse: return Texts({1650, 1651, 1653});
+        case DtmfOption::DecodeResponse: return TextItems({1650, 1651, 1653});
         case DtmfOption::FirstDigitDelay: return Numbers(0, 250, 10);
         case DtmfOption::PreSendDelay:
         case DtmfOption::PostSendDelay: return Numbers(1, 250, 10);

@@ -59,8 +59,4 @@ ListItems TwoToneResponseItems() {
     return {GetOptionText(60057), GetOptionText(60058), GetOptionText(60059)};
 }
 
-int IndexOrFallback(int index, int count, int fallback) {
-    return index >= 0 && index < count ? index : fallback;
-}
-
 }  // namespace k26

@@ -39,7 +39,4 @@ ListItems TwoToneResponseItems();
 inline constexpr int kTime2FallbackIndex = 5;   // "1.0"
 inline constexpr int kTime3FallbackIndex = 10;  // "1000"
 
-// `index` when a list of `count` items has it, else `fallback`.
-int IndexOrFallback(int index, int count, int fallback);
-
 }  // namespace k26

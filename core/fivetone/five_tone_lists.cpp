@@ -73,11 +73,6 @@ int FiveToneListIndex(FiveToneList list, int value) {
     }
 }
 
-int FiveToneListShownIndex(FiveToneList list, int value) {
-    const int index = FiveToneListIndex(list, value);
-    return index < 0 ? 0 : index;
-}
-
 int FiveToneListValue(FiveToneList list, int index) {
     Linear l{};
     if (LinearOf(list, l)) return index + l.Offset;

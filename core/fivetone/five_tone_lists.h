@@ -26,10 +26,6 @@ ListItems FiveToneListItems(FiveToneList list, std::string_view offText = {});
 // The item of a stored value, -1 when the list has none.
 int FiveToneListIndex(FiveToneList list, int value);
 
-// The item the timing, pause-code and decode-time lists show for a stored
-// value: its item, else item 0 (whose value OK then stores).
-int FiveToneListShownIndex(FiveToneList list, int value);
-
 // The stored value of item `index` (0 .. count - 1).
 int FiveToneListValue(FiveToneList list, int index);
 

@@ -39,15 +39,6 @@ double ShrunkFontSize(double points, double width, double room) {
     return std::max(std::min(stepped, points - kFontStepPoints), kSmallestFontPoints);
 }
 
-std::vector<std::size_t> Utf8CutPoints(std::string_view utf8) {
-    std::vector<std::size_t> cuts;
-    for (std::size_t i = 1; i <= utf8.size(); ++i) {
-        // A continuation byte (10xxxxxx) never starts a character.
-        if (i == utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) cuts.push_back(i);
-    }
-    return cuts;
-}
-
 bool FiveTonePageFull(double y, double height) {
     const float h = static_cast<float>(height);
     const float limit = h - h * 5.0f / 100.0f;

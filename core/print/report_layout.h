@@ -43,10 +43,6 @@ inline constexpr const char* kCutMark = "\u2026";
 // half a point below `points` and not below 6.
 double ShrunkFontSize(double points, double width, double room);
 
-// The lengths (in bytes) at which a UTF-8 text can be cut: after each whole
-// character, ascending, the whole length last.
-std::vector<std::size_t> Utf8CutPoints(std::string_view utf8);
-
 // The 5-tone code list's page test: the page is full once the position lies
 // at 95 % of H or lower down (the limit in single precision).
 bool FiveTonePageFull(double y, double height);

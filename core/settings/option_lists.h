@@ -43,7 +43,4 @@ std::string PowerOnPasswordText(const FixedText<6>& password);
 // by a NUL and blanks (an empty box stores a NUL and five blanks).
 FixedText<6> PowerOnPasswordField(std::string_view text);
 
-// The power-on password check box: 1 ticks it, everything else does not.
-inline bool PasswordBoxTicked(int stored) { return stored == 1; }
-
 }  // namespace k26

@@ -41,7 +41,6 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     const std::string& Shown() const { return shown_; }  // UTF-8
-    std::size_t Width() const { return width_; }
     CodePage Page() const { return page_; }
 
     // The bytes the edited text `text` (UTF-8) stores.

@@ -141,5 +141,19 @@ TEST(CheckBox, UsersClickRunsTheHandlerOnce) {
     EXPECT_EQ(valueSeen, 0);
 }
 
+// A greyed box reads 2, also when the user's clicks bring it back to grey
+// (greyed, ticked, unticked, greyed).
+TEST(CheckBox, AGreyedBoxReadsTwo) {
+    CheckBox box(QStringLiteral("Side tone"));
+    box.resize(120, 24);
+    box.setTristate(true);
+    box.setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(box.Value(), 2);
+    std::vector<int> seen;
+    box.SetOnClick([&] { seen.push_back(box.Value()); });
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 2}));
+}
+
 }  // namespace
 }  // namespace k26

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 enum class Outcome { Printed, Failed, Either };
 
-const std::vector<int> kAllItems = {0, 3, 4, 5, 6, 7, 8, 9};
-
 class FullDiskPrintTest : public PrintTest {
 protected:
     // The user's set-up: a paper, orientation and margins of their own.
@@ -39,11 +37,6 @@ protected:
         for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
         services_.messages.asked.clear();
         PrintReport();
-    }
-    static std::vector<std::string> FilesIn(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-        return names;
     }
     // The job came out as a whole PDF, or failed with one message and no
     // file; which it was.
@@ -101,7 +94,7 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
             EXPECT_EQ(printed, job.expected == Outcome::Printed);
         }
         if (!printed) {
-            EXPECT_TRUE(FilesIn(small.Folder()).empty());
+            EXPECT_TRUE(small.Files().empty());
             // A fresh printer with the user's set-up.
             EXPECT_TRUE(ProgramPrinter().pageLayout().isEquivalentTo(layout));
             EXPECT_EQ(ProgramPrinter().pageLayout().orientation(), QPageLayout::Landscape);
@@ -128,7 +121,15 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
 // fresh printer behind that keeps the set-up, and the next job prints.
 TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     SetUpPrinter();
-    ProgramPrinter().setCopyCount(2);
+    // Each of these differs from a new printer's own (a PDF printer keeps
+    // no duplex setting, so that one cannot show here).
+    QPrinter& user = ProgramPrinter();
+    user.setCopyCount(2);
+    user.setFullPage(true);
+    user.setCollateCopies(!user.collateCopies());
+    user.setColorMode(QPrinter::GrayScale);
+    user.setPageOrder(QPrinter::LastPageFirst);
+    const bool collate = user.collateCopies();
     const QPrinter* before = &ProgramPrinter();
     const QPageLayout layout = ProgramPrinter().pageLayout();
     const fs::path missing = configDir_ / "no such folder" / "report.pdf";
@@ -139,6 +140,10 @@ TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     EXPECT_EQ(ProgramPrinter().outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), missing.string());
     EXPECT_EQ(ProgramPrinter().copyCount(), 2);
+    EXPECT_TRUE(ProgramPrinter().fullPage());
+    EXPECT_EQ(ProgramPrinter().collateCopies(), collate);
+    EXPECT_EQ(ProgramPrinter().colorMode(), QPrinter::GrayScale);
+    EXPECT_EQ(ProgramPrinter().pageOrder(), QPrinter::LastPageFirst);
     // A completed job keeps its printer.
     PrintTo(pdf_, {4});
     ASSERT_EQ(PrintState().PrintOk, -1);

@@ -12,8 +12,6 @@
 namespace k26::test {
 namespace {
 
-constexpr std::initializer_list<int> kAllItems = {0, 3, 4, 5, 6, 7, 8, 9};
-
 class PageRangeTest : public PrintTest {
 protected:
     // A page's lines without the header's date line, which tells the time.

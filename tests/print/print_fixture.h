@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "print/print_report.h"
 #include "print/printer_dialogs.h"
 #include "support/qt/ui_test_fixture.h"
 
@@ -58,6 +59,10 @@ struct PdfInfo {
     int Pages = 0;
 };
 PdfInfo ReadPdfInfo(const std::filesystem::path& file);
+
+// The items of a whole report: every section, the channel list once.
+inline const std::vector<int> kAllItems = {kPrintChannels, kPrintOptions,   kPrintDtmf,     kPrintTwoTone,
+                                           kPrintFiveTone, kPrintCommBook, kPrintEmbedded, kPrintAlarm};
 
 class ScriptedPrinterDialogs : public PrinterDialogService {
 public:

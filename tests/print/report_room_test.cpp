@@ -32,13 +32,6 @@ TEST(ReportRoom, ShrunkSizesStepByHalfPointsDownToSix) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ShrunkFontSize(c.points, c.width, c.room), c.first) << c.width;
 }
 
-TEST(ReportRoom, TextsAreCutBetweenWholeCharacters) {
-    EXPECT_EQ(Utf8CutPoints("abc"), (std::vector<std::size_t>{1, 2, 3}));
-    EXPECT_EQ(Utf8CutPoints("a\xc3\xbf" "b"), (std::vector<std::size_t>{1, 3, 4}));   // a ÿ b
-    EXPECT_EQ(Utf8CutPoints("\xe4\xbf\xa1\xe9\x81\x93"), (std::vector<std::size_t>{3, 6}));  // 信道
-    EXPECT_TRUE(Utf8CutPoints("").empty());
-}
-
 TEST(ReportRoom, ValueWiderThanItsRoomShrinksOnItsLineAndTheRowKeepsItsHeight) {
     struct Case {
         std::size_t bytes;  // of the value at 35 %: its room is 7150 twips

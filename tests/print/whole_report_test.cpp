@@ -48,7 +48,6 @@ TEST_F(WholeReportTest, TheRegistryPrintsTheSectionsOfTheHeadingsInTheirOrder) {
     for (int item = 0; item < kPrintItemCount; ++item) {
         const auto row = std::find_if(Editors().begin(), Editors().end(),
                                       [item](const EditorRow& r) { return r.PrintItem == item && r.Print; });
-        EXPECT_EQ(SectionBuilt(item), row != Editors().end()) << item;
         if (row != Editors().end()) printing.push_back(row->Name);
     }
     std::vector<std::string> headed;

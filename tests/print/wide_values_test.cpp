@@ -125,11 +125,11 @@ TEST_F(WideValuesTest, BlankRadioEmbeddedInformationStaysOnThePaper) {
 
 TEST_F(WideValuesTest, WholeReportsOfABlankRadioAndOfTheWidestLegalData) {
     ReadBlankRadio();
-    PrintEverywhere({0, 3, 4, 5, 6, 7, 8, 9}, [](const PdfDocument&) {});
+    PrintEverywhere(kAllItems, [](const PdfDocument&) {});
     Data() = MaxLegalDataSet();
     UseWideFiveToneCodes();
     for (CommBookEntry& e : Data().Radio.CommBook) std::memcpy(e.Name.data(), "WWWWWWW", 7);
-    PrintEverywhere({0, 3, 4, 5, 6, 7, 8, 9}, [](const PdfDocument&) {});
+    PrintEverywhere(kAllItems, [](const PdfDocument&) {});
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <sys/mount.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "test_temp_dir.h"
 
 namespace k26::test {
@@ -16,6 +19,15 @@ SmallFileSystem::~SmallFileSystem() {
     if (mounted_) ::umount(mount_.c_str());
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+}
+
+std::map<std::string, std::vector<std::uint8_t>> SmallFileSystem::Files() const {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : std::filesystem::directory_iterator(mount_)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 }  // namespace k26::test

@@ -2,8 +2,11 @@
 // A real, small tmpfs mounted on a fresh folder for the life of the object,
 // for tests of what happens when a disk fills. Mounting needs root; a test
 // skips when Mounted() is false.
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace k26::test {
 
@@ -19,6 +22,9 @@ public:
     // A file in the mounted folder.
     std::string Path(const std::string& name) const { return (mount_ / name).string(); }
     const std::filesystem::path& Folder() const { return mount_; }
+    // Every file in the mounted folder by name, with its bytes (hidden ones
+    // included).
+    std::map<std::string, std::vector<std::uint8_t>> Files() const;
 
 private:
     std::filesystem::path root_;

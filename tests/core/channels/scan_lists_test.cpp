@@ -6,7 +6,7 @@
 
 #include "core/channels/channel_table.h"
 #include "core/state/program_state.h"
-#include "tests/core/english_texts_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
@@ -54,7 +54,7 @@ TEST(ScanLists, RevertChoicesOfEachPriorityMode) {
     EXPECT_EQ(RevertItemsOffered(master, 2), (ListItems{"m0", "m1", "m3", "m4", "m5", "m7"}));
 }
 
-using ScanListTexts = test::EnglishTextsTest;
+using ScanListTexts = test::CoreTest;
 
 TEST_F(ScanListTexts, ItemsAreBuiltFromTheLanguageTexts) {
     EXPECT_EQ(ScanModeItems(), (ListItems{"Off", "On"}));

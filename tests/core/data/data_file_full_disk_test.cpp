@@ -3,8 +3,6 @@
 // nothing. The file systems are real, small tmpfs mounts.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/data/data_file.h"
 #include "core/data/data_modified.h"
 #include "core/data/record_defaults.h"
@@ -13,15 +11,6 @@
 
 namespace k26::test {
 namespace {
-
-// Every file in the small file system with its bytes, hidden ones included.
-std::map<std::string, Bytes> FilesIn(const SmallFileSystem& small) {
-    std::map<std::string, Bytes> files;
-    for (const auto& e : fs::directory_iterator(small.Folder())) {
-        files[e.path().filename().string()] = ReadBytes(e.path().string());
-    }
-    return files;
-}
 
 void MakeChannels(int count) {
     SetAllDefaults(Data().Radio);
@@ -62,7 +51,7 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
         ResetAllState();
         ui.messages.clear();
         ASSERT_TRUE(SaveChannelsAs(6, small.Path("old.dat")));
-        const auto before = FilesIn(small);
+        const auto before = small.Files();
         ASSERT_EQ(before.size(), 2u);
 
         // The user works on a data set of 100 channels and saves it.
@@ -75,12 +64,12 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
             std::string channelFile = small.Path(c.target);
             channelFile.replace(channelFile.size() - 3, 3, "fre");
             EXPECT_EQ(ReadBytes(channelFile).size(), 100u * 108u);
-            EXPECT_EQ(FilesIn(small).size(), std::string(c.target) == "old.dat" ? 2u : 4u);
+            EXPECT_EQ(small.Files().size(), std::string(c.target) == "old.dat" ? 2u : 4u);
             continue;
         }
         EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
         EXPECT_TRUE(IsDataModified());
-        EXPECT_TRUE(FilesIn(small) == before) << "the old pair changed";
+        EXPECT_TRUE(small.Files() == before) << "the old pair changed";
         // The old pair still opens with its own 6 channels.
         ASSERT_TRUE(OpenDataFile(small.Path("old.dat")));
         EXPECT_EQ(Data().Radio.ChannelCount, 6);

@@ -203,6 +203,12 @@ TEST_F(DataFileTest, AFileThatCannotBeOpenedChangesNothing) {
         {"a data file named like a channel file", "x.fre",
          [](const TempFolder& t) { WriteBytes(t.Path("x.fre"), DataFileBytes(0)); }, "x.fre",
          "The data file has a name that gives no channel file beside it: %1", "数据文件的文件名无法对应旁边的信道文件：%1"},
+        // A link to itself: its status cannot be read (too many levels of links).
+        {"a data file that links to itself", "loop.dat",
+         [](const TempFolder& t) {
+             if (!fs::is_symlink(t.Path("loop.dat"))) fs::create_symlink("loop.dat", t.Path("loop.dat"));
+         },
+         "loop.dat", "The data file cannot be read: %1", "数据文件无法读取：%1"},
         {"a %2 in the name stays", "a%2b.dat", [](const TempFolder&) {}, "a%2b.dat",
          "The data file is missing: %1", "数据文件不存在：%1"},
     };

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/state/program_state.h"
-#include "tests/core/english_texts_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
 
-using DtmfListTexts = test::EnglishTextsTest;
+using DtmfListTexts = test::CoreTest;
 
 TEST_F(DtmfListTexts, ItemsOfEveryList) {
     using D = DtmfOption;

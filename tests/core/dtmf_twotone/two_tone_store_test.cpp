@@ -7,6 +7,7 @@
 
 #include "core/dtmf_twotone/two_tone_lists.h"
 #include "core/dtmf_twotone/two_tone_tones.h"
+#include "core/helpers/list_value.h"
 #include "core/state/program_state.h"
 #include "core/texts/fixed_text.h"
 #include "core/texts/fixed_text_fill.h"
@@ -133,27 +134,31 @@ TEST(TwoToneStore, LoadRepairsTonesAndSideTone) {
 }
 
 TEST(TwoToneStore, StoredListValuesAndTheirFallbacks) {
+    // The lists' values as the 2-tone dialog's rows give them.
+    const ListValue time{.Offset = kTwoToneTimeOffset};
+    const ListValue time2{.Offset = kTwoToneTimeOffset, .Fallback = kTime2FallbackIndex};
+    const ListValue gap{.Fallback = kTime3FallbackIndex};
+    const ListValue byIndex{};
     struct Case {
         const char* what;
         int stored;
-        int offset;
-        int count;
-        int fallback;
+        const ListValue& rule;
+        ListItems items;
         int index;
     } cases[] = {
-        {"Time2 0", 0, kTwoToneTimeOffset, 96, kTime2FallbackIndex, 5},
-        {"Time2 10", 10, kTwoToneTimeOffset, 96, kTime2FallbackIndex, 5},
-        {"Time2 100", 100, kTwoToneTimeOffset, 96, kTime2FallbackIndex, 95},
-        {"Time2 101", 101, kTwoToneTimeOffset, 96, kTime2FallbackIndex, 5},
-        {"Time0 4", 4, kTwoToneTimeOffset, 96, 0, 0},
-        {"Time3 30", 30, 0, 21, kTime3FallbackIndex, 10},
-        {"Time3 20", 20, 0, 21, kTime3FallbackIndex, 20},
-        {"Time4 251", 251, 0, 251, 0, 0},
-        {"format 15", 15, 0, kTwoToneFormatCount, 0, 0},
+        {"Time2 0", 0, time2, TwoToneTimeItems(), 5},
+        {"Time2 10", 10, time2, TwoToneTimeItems(), 5},
+        {"Time2 100", 100, time2, TwoToneTimeItems(), 95},
+        {"Time2 101", 101, time2, TwoToneTimeItems(), 5},
+        {"Time0 4", 4, time, TwoToneTimeItems(), 0},
+        {"Time3 30", 30, gap, TwoToneGapItems(), 10},
+        {"Time3 20", 20, gap, TwoToneGapItems(), 20},
+        {"Time4 251", 251, byIndex, TwoToneResetTimeItems(), 0},
+        {"format 15", 15, byIndex, TwoToneFormatItems(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IndexOrFallback(c.stored - c.offset, c.count, c.fallback), c.index);
+        EXPECT_EQ(ShownItem(c.rule, c.stored, c.items), c.index);
     }
     EXPECT_EQ(TwoToneTimeItems()[kTime2FallbackIndex], "1.0");
     EXPECT_EQ(TwoToneGapItems()[kTime3FallbackIndex], "1000");

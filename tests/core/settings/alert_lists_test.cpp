@@ -8,7 +8,7 @@
 #include "core/channels/channel_table.h"
 #include "core/records/record_codec.h"
 #include "core/state/program_state.h"
-#include "tests/core/english_texts_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
@@ -31,10 +31,9 @@ AlertSettings ValidAlert() {
     return a;
 }
 
-class AlertRules : public test::EnglishTextsTest {
+class AlertRules : public test::CoreTest {
 protected:
     void SetUp() override {
-        EnglishTextsTest::SetUp();
         // Channels of Ids 12, 1, 5 and PA, in this storage order.
         const int ids[] = {12, 1, 5, 201};
         for (int id : ids) channels_[count_++] = EmptyChannelRecord(id);

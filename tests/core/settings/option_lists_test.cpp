@@ -8,21 +8,13 @@
 #include "core/state/data_state.h"
 #include "core/state/program_state.h"
 #include "core/texts/fixed_text_fill.h"
-#include "tests/core/english_texts_fixture.h"
+#include "support/core_test_fixture.h"
 
 namespace k26 {
 namespace {
 
-class OptionListTexts : public test::EnglishTextsTest {
+class OptionListTexts : public test::CoreTest {
 protected:
-    void SetUp() override {
-        EnglishTextsTest::SetUp();
-        ResetDataState();
-    }
-    void TearDown() override {
-        ResetDataState();
-        EnglishTextsTest::TearDown();
-    }
     static void SetChannels(std::initializer_list<std::pair<int, int>> idUsed) {
         std::size_t n = 0;
         for (auto [id, used] : idUsed) {
@@ -105,8 +97,6 @@ TEST(OptionLists, PowerOnPasswordTextAndField) {
     FixedText<6> blank;
     blank.fill('\xFF');
     EXPECT_EQ(PowerOnPasswordText(blank), std::string(6, '\xFF'));
-    EXPECT_TRUE(PasswordBoxTicked(1));
-    for (int v : {0, 2, -1, 255}) EXPECT_FALSE(PasswordBoxTicked(v)) << v;
 }
 
 }  // namespace

@@ -199,5 +199,13 @@ TEST(Utf8Characters, SplitsATextIntoItsCharacters) {
     EXPECT_TRUE(Utf8Characters("").empty());
 }
 
+// The report cuts a text that does not fit between these characters.
+TEST(Utf8Characters, KeepsEachCharactersBytesTogether) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(Utf8Characters("abc"), (Pieces{"a", "b", "c"}));
+    EXPECT_EQ(Utf8Characters("a\xc3\xbf" "b"), (Pieces{"a", "\xc3\xbf", "b"}));                    // a ÿ b
+    EXPECT_EQ(Utf8Characters("\xe4\xbf\xa1\xe9\x81\x93"), (Pieces{"\xe4\xbf\xa1", "\xe9\x81\x93"}));  // 信道
+}
+
 }  // namespace
 }  // namespace k26
