@@ -9,7 +9,6 @@
 #include "core/data/data_file_replace.h"
 #include "core/data/data_file_error.h"
 #include "core/state/data_state.h"
-#include "core/texts/message_tables.h"
 #include "core/data/new_data.h"
 #include "core/state/program_state.h"
 #include "core/records/record_codec.h"

@@ -3,8 +3,6 @@
 // H of the printable page. Every horizontal place is a percentage of W,
 // computed in single precision with the multiplication first.
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace k26 {
 
