@@ -10,7 +10,6 @@
 #include "core/fivetone/five_tone_special.h"
 #include "core/fivetone/five_tone_standards.h"
 #include "core/state/data_state.h"
-#include "core/texts/code_page.h"
 #include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
@@ -301,7 +300,7 @@ void Frm5Tone::Update5ToneSelfID() {
 void Frm5Tone::Text4_LostFocus(int index) {
     const std::string code = pttIdCode_[static_cast<std::size_t>(index)].Bytes();
     const std::string stored = StoredFiveToneCode(code, SelfIdBytes());
-    if (stored != code) Text4[index]->SetText(Qs(DecodeFieldText(stored)));
+    if (stored != code) pttIdCode_[static_cast<std::size_t>(index)].SetBytes(stored);
 }
 
 void Frm5Tone::Command1_Click() {

@@ -46,15 +46,9 @@ void FrmOption::BuildControls() {
 }
 
 void FrmOption::SetUpTextBoxes() {
-    for (int i = 0; i < kOptionMessageBoxes; ++i) {
-        TextBox* box = Text1[i];
+    for (TextBox* box : Text1) {
         box->setAlignment(Qt::AlignCenter);
         box->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
-        box->SetMaxLength(1);
-        // On to the next box after each character, but from the last one
-        // a further character would change the list that follows.
-        box->SetTabAfterChar(i < kOptionMessageBoxes - 1);
-        box->SetSelectAllOnFocus(true);
     }
     message_.Attach({Text1.begin(), Text1.end()});
     Text2->setEchoMode(QLineEdit::Password);
