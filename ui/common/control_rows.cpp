@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/texts/lang_text.h"
 #include "core/texts/text_items.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"
@@ -57,6 +58,21 @@ void SetCaption(QWidget* w, const QString& caption) {
 }
 
 }  // namespace
+
+std::function<std::string()> OptionCaption(int id) {
+    return [id] { return GetOptionText(id); };
+}
+
+std::function<ListItems()> OptionItems(std::vector<int> ids) {
+    return [ids = std::move(ids)] { return OptionTexts(ids); };
+}
+
+ListItems OptionTexts(const std::vector<int>& ids) {
+    ListItems items;
+    items.reserve(ids.size());
+    for (int id : ids) items.push_back(GetOptionText(id));
+    return items;
+}
 
 QString ControlName::ObjectName() const {
     const QString array = QString::fromLatin1(Array ? Array : "");

@@ -177,6 +177,14 @@ struct ControlRow {
     RowPrint Print{};
 };
 
+// The signalling editors' captions and items from their own texts
+// (OPTION), made at load so that they follow the language: for CaptionText
+// and Items.
+std::function<std::string()> OptionCaption(int id);
+std::function<ListItems()> OptionItems(std::vector<int> ids);
+// The texts of those ids now, in this order.
+ListItems OptionTexts(const std::vector<int>& ids);
+
 // The dialog itself: its object name, caption (a text id, or a text made at
 // load), client size in twips (0: the size its layout gives) and labels.
 struct FormRow {

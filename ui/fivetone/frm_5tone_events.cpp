@@ -29,7 +29,6 @@ namespace {
 
 enum EditorSlot { kCodeEditor = 0, kStandardEditor = 1, kToneLengthEditor = 2, kNameEditor = 3 };
 
-QString Opt(int id) { return Qs(GetOptionText(id)); }
 
 }  // namespace
 
@@ -260,8 +259,7 @@ void Frm5Tone::Combo7_Click(int index) {
     if (index != 0) return;
     const InfoFunctionRule rule = InfoFunctionRuleOf(Combo7[0]->ListIndex());
     const int response = Combo7[1]->ListIndex();
-    QStringList responses{Opt(60057), Opt(60058), Opt(60059)};
-    Combo7[1]->SetItems(responses.mid(0, rule.ResponseCount));
+    Combo7[1]->SetItems(ToQt(OptionTexts(kResponseIds)).mid(0, rule.ResponseCount));
     const int keep = response < rule.ResponseCount ? response : -1;
     Combo7[1]->SetListIndex(rule.SelectResponse >= 0 ? rule.SelectResponse : keep);
     Combo7[1]->setEnabled(rule.ResponseEnabled);

@@ -16,6 +16,7 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kLabelGap = 100;
 
-QString Opt(int id) { return Qs(GetOptionText(id)); }
 
 }  // namespace
 
@@ -78,10 +78,10 @@ void FrmSpecial::SetUpTextBoxes() {
 void FrmSpecial::Form_Load() {
     rows_.Caption();
     rows_.Fill();
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
     if (target_ == kSpecialTargetPttBegin || target_ == kSpecialTargetPttEnd) {
-        Label1[0]->setText(Opt(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
+        Label1[0]->setText(OptionText(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
         // Sized again to the longer caption, so that it is not cut.
         PlaceLabelLeftOf(Label1[0], Combo1[0], kLabelGap);
         Combo1[0]->hide();
@@ -142,7 +142,7 @@ void FrmSpecial::CommandOK_Click() {
         return;
     }
     if (built.Failure == SpecialCallFailure::TooLong) {
-        MsgBox(Opt(60319));
+        MsgBox(OptionText(60319));
         return;
     }
     // Only a code that is built takes the separator with it.

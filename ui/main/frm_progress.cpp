@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/texts/lang_text.h"
 #include "core/texts/message_tables.h"
+#include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -81,8 +82,8 @@ void FrmProgress::SetProgressValue(int rValue) {
 void FrmProgress::SetCheckValue(int rValue) {
     if (!checking_) {
         checking_ = true;
-        setWindowTitle(QString::fromStdString(GetOptionText(kOptionCheckingTitle)));
-        Label1->setText(QString::fromStdString(GetOptionText(kOptionCheckingCaption)));
+        setWindowTitle(OptionText(kOptionCheckingTitle));
+        Label1->setText(OptionText(kOptionCheckingCaption));
         JustSize();
     }
     SetProgressValue(rValue);
