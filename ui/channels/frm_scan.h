@@ -91,7 +91,4 @@ private:
     std::vector<int> revertOffered_;
 };
 
-// Shows the scan settings dialog modally (Edit > Scan and the tree node).
-void OpenFrmScan();
-
 }  // namespace k26

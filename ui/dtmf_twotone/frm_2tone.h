@@ -135,7 +135,4 @@ private:
     FieldTextBox name_;
 };
 
-// Shows the 2-tone settings dialog modally (Edit menu and the tree node).
-void OpenFrm2Tone();
-
 }  // namespace k26

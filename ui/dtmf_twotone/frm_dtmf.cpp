@@ -161,6 +161,4 @@ void FrmDTMF::CommandSpecial_Click() {
     OpenModal<FrmDTMFSpecial>(*this);
 }
 
-void OpenFrmDTMF() { OpenModal<FrmDTMF>(ModalParent()); }
-
 }  // namespace k26

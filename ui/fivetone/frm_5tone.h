@@ -207,7 +207,4 @@ private:
     bool sideToneClicked_ = false;
 };
 
-// Shows the 5-tone settings dialog modally (Edit > 5-Tone and the tree node).
-void OpenFrm5Tone();
-
 }  // namespace k26

@@ -227,6 +227,4 @@ void Frm5Tone::CommandOK_Click() {
 
 void Frm5Tone::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
-void OpenFrm5Tone() { OpenModal<Frm5Tone>(ModalParent()); }
-
 }  // namespace k26

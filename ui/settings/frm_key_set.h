@@ -49,7 +49,4 @@ private:
     ControlRows rows_{Table()};
 };
 
-// Shows the programmable-keys dialog modally (Edit menu and tree node).
-void OpenFrmKeySet();
-
 }  // namespace k26
