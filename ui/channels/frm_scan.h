@@ -52,7 +52,6 @@ public:
 
     // Every control of the dialog, one row each (frm_scan_rows.cpp).
     static const ControlTable& Table();
-    const ControlRows& Rows() const { return rows_; }
 
     // Rebuilds the revert list for the selected priority mode and enables
     // the priority-channel lists that mode uses.

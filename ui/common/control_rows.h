@@ -227,7 +227,6 @@ public:
     ControlRows(const ControlRows&) = delete;
     ControlRows& operator=(const ControlRows&) = delete;
 
-    const ControlTable& Table() const { return table_; }
     const std::vector<BuiltControl>& Controls() const { return built_; }
 
     // A parent built by the dialog (a tab page, say) that rows name as In.

@@ -30,7 +30,6 @@ public:
 
     // Every control of the dialog, one row each (frm_key_set_rows.cpp).
     static const ControlTable& Table();
-    const ControlRows& Rows() const { return rows_; }
 
     void Combo1_Click(int index);
     void CommandOK_Click();
