@@ -40,17 +40,12 @@ FrmProgress::FrmProgress(int linkMode, StartTransfer start, QWidget* parent)
     SetRejectIgnored(true);
     SetClientSizeTwips(4800, 1200);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = NewControl<QProgressBar>(this, QStringLiteral("ProgressBar1"), {240, 240, 4320, 300});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    SetGeometryTwips(ProgressBar1, 240, 240, 4320, 300);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 1800, 720, 1600, 255);
-    Label2 = new QLabel(QStringLiteral("0%"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    SetGeometryTwips(Label2, 3480, 720, 900, 255);
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {1800, 720, 1600, 255});
+    Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"), {3480, 720, 900, 255});
+    Label2->setText(QStringLiteral("0%"));
 
     LoadedWindows().push_back(this);
 
