@@ -33,34 +33,35 @@ std::vector<ControlRow> TableRows() {
     std::vector<ControlRow> rows = {
         {.Name = {"Combo1", Frm2Tone::kTime0}, .Label = {"Label1", Frm2Tone::kTime0}, .CaptionText = OptionCaption(60045),
          .Place = Time(0), .In = kCodesPage, .Items = TwoToneTimeItems, .Field = &S::Time0, .Value = time,
-         .Print = Left(4)},
+         .Print = Left(Frm2Tone::kPrintedTimesFirst)},
         {.Name = {"Combo1", Frm2Tone::kTime1}, .Label = {"Label1", Frm2Tone::kTime1}, .CaptionText = OptionCaption(60046),
          .Place = Time(1), .In = kCodesPage, .Items = TwoToneTimeItems, .Field = &S::Time1, .Value = time,
-         .Print = Right(4)},
+         .Print = Right(Frm2Tone::kPrintedTimesFirst)},
         {.Name = {"Combo1", Frm2Tone::kTime2}, .Label = {"Label1", Frm2Tone::kTime2}, .CaptionText = OptionCaption(60047),
          .Place = Time(2), .In = kCodesPage, .Items = TwoToneTimeItems, .Field = &S::Time2,
-         .Value = {.Offset = kTwoToneTimeOffset, .Fallback = kTime2FallbackIndex}, .Print = Left(5)},
+         .Value = {.Offset = kTwoToneTimeOffset, .Fallback = kTime2FallbackIndex}, .Print = Left(Frm2Tone::kPrintedTimesFirst + 1)},
         {.Name = {"Combo1", Frm2Tone::kTime3}, .Label = {"Label1", Frm2Tone::kTime3}, .CaptionText = OptionCaption(60048),
          .Place = Time(3), .In = kCodesPage, .Items = TwoToneGapItems, .Field = &S::Time3,
-         .Value = {.Fallback = kTime3FallbackIndex}, .Print = Right(5)},
+         .Value = {.Fallback = kTime3FallbackIndex}, .Print = Right(Frm2Tone::kPrintedTimesFirst + 1)},
         {.Name = {"Combo1", Frm2Tone::kTime4}, .Label = {"Label1", Frm2Tone::kTime4}, .CaptionText = OptionCaption(60307),
-         .Place = Time(4), .In = kCodesPage, .Items = TwoToneResetTimeItems, .Field = &S::Time4, .Print = Left(6)},
+         .Place = Time(4), .In = kCodesPage, .Items = TwoToneResetTimeItems, .Field = &S::Time4, .Print = Left(Frm2Tone::kPrintedTimesLast)},
         {.Kind = Check, .Name = {"Check1"}, .CaptionText = OptionCaption(60312), .Place = kCheck1, .In = kCodesPage,
-         .Field = &S::SideTone, .Print = Right(6)},
+         .Field = &S::SideTone, .Print = Right(Frm2Tone::kPrintedTimesLast)},
         // Picking a format enables its tone boxes (the dialog's rule).
         {.Name = {"Combo2", Frm2Tone::kDecodeFormat}, .Label = {"Label2", Frm2Tone::kDecodeFormat},
          .CaptionText = OptionCaption(60049), .Place = Decode(0), .In = kDecodePage, .Items = TwoToneFormatItems,
-         .Field = &S::DecodeFormat, .Print = Left(1)},
+         .Field = &S::DecodeFormat, .Print = Left(Frm2Tone::kPrintedDecodeFirst)},
         {.Name = {"Combo2", Frm2Tone::kDecodeResponse}, .Label = {"Label2", Frm2Tone::kDecodeResponse},
          .CaptionText = OptionCaption(60050), .Place = Decode(1), .In = kDecodePage, .Items = TwoToneResponseItems,
-         .Field = &S::DecodeResponse, .Print = Right(1)},
+         .Field = &S::DecodeResponse, .Print = Right(Frm2Tone::kPrintedDecodeFirst)},
     };
     // The tones A to D, two to a printed line; the dialog shows and stores
     // them by its tone rules.
     for (int k = 0; k < Frm2Tone::kToneBoxCount; ++k) {
+        const int line = Frm2Tone::kPrintedDecodeFirst + 1 + k / 2;
         rows.push_back({.Kind = Text, .Name = {"Text2", k}, .Label = {"Label3", k},
                         .CaptionText = [k] { return std::string(1, static_cast<char>('A' + k)) + GetOptionText(60056); },
-                        .Place = ToneBox(k), .In = kDecodePage, .Print = k % 2 == 0 ? Left(2 + k / 2) : Right(2 + k / 2)});
+                        .Place = ToneBox(k), .In = kDecodePage, .Print = k % 2 == 0 ? Left(line) : Right(line)});
     }
     return rows;
 }
