@@ -14,8 +14,9 @@
 // key filter, a list built from other lists) stays hand-written in the
 // dialog, which reaches its controls by their designer names.
 //
-// A dialog keeps its table in frm_<name>_rows.cpp, as a static Table() of
-// its class, and its kit (the controls built from it) as a member:
+// A dialog keeps its table as a static Table() of its class (in
+// frm_<name>_rows.cpp where the table is long, else beside the dialog's
+// code), and its kit (the controls built from it) as a member:
 //
 //   const ControlTable& FrmFoo::Table() {           // frm_foo_rows.cpp
 //       using enum ControlKind;
