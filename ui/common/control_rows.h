@@ -128,6 +128,11 @@ struct LabelLayout {
     int Width = 1200;
     int Drop = 30;
     int Shrink = 60;
+
+    // Where such a label starts out beside a control at `control`.
+    constexpr TwipsPlace StartBeside(const TwipsPlace& control) const {
+        return {Left, control.Top + Drop, Width, control.Height - Shrink};
+    }
 };
 
 // One control of a dialog.

@@ -25,10 +25,14 @@ constexpr int kColumnB = 6000;
 constexpr int RowTop(int i) { return 180 + 420 * i; }
 constexpr TwipsPlace ColumnA(int row, int width = 1440) { return {kColumnA, RowTop(row), width, kListHeight}; }
 constexpr TwipsPlace ColumnB(int row) { return {kColumnB, RowTop(row), 1200, kListHeight}; }
-// Where a label built before its control starts out (it is placed beside
-// the control once captioned).
+// The table's labels: the kit's layout, 100 twips left of their controls.
+constexpr LabelLayout kLabels{.Gap = 100};
+// Where a label built before its control starts out, as the kit starts a
+// row's own label (it is placed beside the control once captioned).
 constexpr TwipsPlace LabelOf(const TwipsPlace& control, int width) {
-    return {120, control.Top + 30, width, kListHeight - 60};
+    TwipsPlace place = kLabels.StartBeside(control);
+    place.Width = width;
+    return place;
 }
 
 // The PTT-ID frames and their controls (inside the frame).
@@ -210,7 +214,7 @@ std::vector<ControlRow> TableRows() {
 const ControlTable& Frm5Tone::Table() {
     static const ControlTable table{
         .Form = {.Name = "Frm5Tone", .CaptionText = OptionCaption(60052), .Width = kFormWidth, .Height = kFormHeight,
-                 .Labels = {.Gap = 100}},
+                 .Labels = kLabels},
         .Rows = TableRows()};
     return table;
 }

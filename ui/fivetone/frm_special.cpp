@@ -20,12 +20,6 @@
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
-namespace {
-
-constexpr int kLabelGap = 100;
-
-
-}  // namespace
 
 FrmSpecial::FrmSpecial(Frm5Tone& owner, int target, QWidget* parent)
     : Dialog(parent), owner_(owner), target_(target) {
@@ -83,7 +77,7 @@ void FrmSpecial::Form_Load() {
     if (target_ == kSpecialTargetPttBegin || target_ == kSpecialTargetPttEnd) {
         Label1[0]->setText(OptionText(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
         // Sized again to the longer caption, so that it is not cut.
-        PlaceLabelLeftOf(Label1[0], Combo1[0], kLabelGap);
+        PlaceLabelLeftOf(Label1[0], Combo1[0], Table().Form.Labels.Gap);
         Combo1[0]->hide();
     }
     FillSpecialLists();
