@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 
@@ -16,23 +15,25 @@
 namespace k26::test {
 namespace {
 
-// Four boxes of a three-byte field, then the control that follows the row,
-// in a shown, active window.
+// The four boxes of a four-byte field, then the control that follows the
+// row (the focus chain is the order of creation), in a shown, active window.
 class KitBoxedRow : public UiTest {
 protected:
     void SetUp() override {
-        auto* layout = new QVBoxLayout(&window);
-        for (auto*& b : boxes) {
-            b = new TextBox(&window);
-            layout->addWidget(b);
-        }
-        next = new TextBox(&window);
-        layout->addWidget(next);
+        for (TextBox*& b : boxes) b = NewBox();
+        next = NewBox();
         row.Attach({boxes[0], boxes[1], boxes[2], boxes[3]});
         row.Show(std::string(), 4, true);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    TextBox* NewBox() {
+        auto* box = new TextBox(&window);
+        box->setGeometry(10, top_, 120, 24);
+        top_ += 30;
+        return box;
     }
 
     QString Texts() const {
@@ -45,6 +46,9 @@ protected:
     TextBox* boxes[4] = {};
     TextBox* next = nullptr;
     FieldTextBoxes row;
+
+private:
+    int top_ = 10;
 };
 
 TEST_F(KitBoxedRow, TheLastBoxSendsNoTab) {
