@@ -39,12 +39,14 @@ std::vector<ControlRow> TableRows() {
          .Print = Right(Frm2Tone::kPrintedTimesFirst)},
         {.Name = {"Combo1", Frm2Tone::kTime2}, .Label = {"Label1", Frm2Tone::kTime2}, .CaptionText = OptionCaption(60047),
          .Place = Time(2), .In = kCodesPage, .Items = TwoToneTimeItems, .Field = &S::Time2,
-         .Value = {.Offset = kTwoToneTimeOffset, .Fallback = kTime2FallbackIndex}, .Print = Left(Frm2Tone::kPrintedTimesFirst + 1)},
+         .Value = {.Offset = kTwoToneTimeOffset, .Fallback = kTime2FallbackIndex},
+         .Print = Left(Frm2Tone::kPrintedTimesFirst + 1)},
         {.Name = {"Combo1", Frm2Tone::kTime3}, .Label = {"Label1", Frm2Tone::kTime3}, .CaptionText = OptionCaption(60048),
          .Place = Time(3), .In = kCodesPage, .Items = TwoToneGapItems, .Field = &S::Time3,
          .Value = {.Fallback = kTime3FallbackIndex}, .Print = Right(Frm2Tone::kPrintedTimesFirst + 1)},
         {.Name = {"Combo1", Frm2Tone::kTime4}, .Label = {"Label1", Frm2Tone::kTime4}, .CaptionText = OptionCaption(60307),
-         .Place = Time(4), .In = kCodesPage, .Items = TwoToneResetTimeItems, .Field = &S::Time4, .Print = Left(Frm2Tone::kPrintedTimesLast)},
+         .Place = Time(4), .In = kCodesPage, .Items = TwoToneResetTimeItems, .Field = &S::Time4,
+         .Print = Left(Frm2Tone::kPrintedTimesLast)},
         {.Kind = Check, .Name = {"Check1"}, .CaptionText = OptionCaption(60312), .Place = kCheck1, .In = kCodesPage,
          .Field = &S::SideTone, .Print = Right(Frm2Tone::kPrintedTimesLast)},
         // Picking a format enables its tone boxes (the dialog's rule).
@@ -70,7 +72,8 @@ std::vector<ControlRow> TableRows() {
 
 const ControlTable& Frm2Tone::Table() {
     static const ControlTable table{
-        .Form = {.Name = "Frm2Tone", .CaptionText = OptionCaption(60051), .Width = 9615, .Height = 5790, .Labels = {.Gap = 100}},
+        .Form = {.Name = "Frm2Tone", .CaptionText = OptionCaption(60051), .Width = 9615, .Height = 5790,
+                 .Labels = {.Gap = 100}},
         .Rows = TableRows()};
     return table;
 }
