@@ -38,24 +38,6 @@ std::string ProgramFolder(const char* argv0) {
     return folder;
 }
 
-// For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
-// a PNG file; once the window has settled, the screen is saved there and the
-// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
-// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
-// K26_SCREENSHOT_DIALOG names a dialog of the editor registry, shown (not
-// modally) over the window before the grab; "<name>.<key>" shows one of the
-// row's states (a builder's other target, a list that comes up with a
-// choice, codes longer than their column).
-std::optional<k26::EditorFactory> ScreenshotDialog(const std::string& wanted) {
-    for (const k26::EditorRow& row : k26::Editors()) {
-        for (const k26::EditorState& state : k26::EditorStates(row)) {
-            const std::string name = state.Key.empty() ? row.Name : row.Name + "." + state.Key;
-            if (name == wanted) return state.Build;
-        }
-    }
-    return std::nullopt;
-}
-
 // With K26_SCREENSHOT, K26_SCREENSHOT_DATA names a data file opened first, as
 // File > Open opens it.
 void OpenScreenshotData() {
@@ -64,6 +46,15 @@ void OpenScreenshotData() {
     if (path && *path && data && *data) k26::OpenDataFile(data);
 }
 
+// For the screenshot check of scripts/screenshot only: K26_SCREENSHOT names
+// a PNG file; once the window has settled, the screen is saved there and the
+// program ends. K26_SCREENSHOT_MENU (0, 1, ...) opens that menu first;
+// K26_SCREENSHOT_MESSAGE=1 shows the save question's message box over it.
+// K26_SCREENSHOT_DIALOG names a dialog of the editor registry, shown (not
+// modally) over the window before the grab; "<name>.<key>" shows one of the
+// row's states (a builder's other target, a list that comes up with a
+// choice, codes longer than their column), as the editor registry names
+// them.
 void ScheduleScreenshot(k26::FrmMain& window) {
     const char* path = std::getenv("K26_SCREENSHOT");
     if (!path || !*path) return;
@@ -76,7 +67,7 @@ void ScheduleScreenshot(k26::FrmMain& window) {
         });
     }
     if (const char* name = std::getenv("K26_SCREENSHOT_DIALOG")) {
-        if (std::optional<k26::EditorFactory> make = ScreenshotDialog(name)) {
+        if (std::optional<k26::EditorFactory> make = k26::FindEditorState(name)) {
             QTimer::singleShot(700, &window, [&window, make = *make] {
                 // A builder's editor stays, unseen, a child of the window.
                 k26::EditorWindow built = make(&window);

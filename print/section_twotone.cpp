@@ -11,26 +11,15 @@
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {
-namespace {
-
-// The print lines of the dialog's table: the decode tab's rows, then the
-// codes tab's (the times and the side tone).
-struct Lines {
-    int First, Last;
-};
-constexpr Lines kDecodeRows{1, 3};
-constexpr Lines kTimeRows{4, 6};
-
-}  // namespace
 
 void Prt_2Tone(ReportFrame& report) {
     const auto d = LoadHidden<Frm2Tone>(nullptr);
     report.BeginSection(FormCaption(d.get()));
     report.PrintLine(5, d->SSTab1->TabCaption(Frm2Tone::kDecodeTab).toStdString());
-    PrintControlRows(report, d->Rows(), kDecodeRows.First, kDecodeRows.Last);
+    PrintControlRows(report, d->Rows(), Frm2Tone::kPrintedDecodeFirst, Frm2Tone::kPrintedDecodeLast);
     report.PrintLine(5, "\r\n");
     report.PrintLine(5, d->SSTab1->TabCaption(Frm2Tone::kCodesTab).toStdString());
-    PrintControlRows(report, d->Rows(), kTimeRows.First, kTimeRows.Last);
+    PrintControlRows(report, d->Rows(), Frm2Tone::kPrintedTimesFirst, Frm2Tone::kPrintedTimesLast);
 
     // The codes in use (first tone shown), two to a line.
     const FlexGrid& grid = *d->MSHFlexGrid1;

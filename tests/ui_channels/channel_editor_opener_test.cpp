@@ -9,7 +9,6 @@
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "support/qt/scripted_services.h"
-#include "ui/channels/channel_editor_opener.h"
 #include "ui/main/frm_main.h"
 
 namespace k26::test {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "support/qt/ui_test_fixture.h"
@@ -89,6 +91,28 @@ TEST_F(EditorRegistry, TheStatesStartWithThePlainDialogUnlessAStateStandsForIt) 
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0].Key, "");
     EXPECT_EQ(states[1].Key, "y");
+}
+
+TEST_F(EditorRegistry, StatesAreNamedAndFoundByTheirRowsNameAndKey) {
+    EditorRow a = Row("A");
+    a.States = {{"x", [](QWidget* parent) {
+                     EditorWindow w = Built(parent);
+                     w.Dialog->setObjectName(QStringLiteral("x"));
+                     return w;
+                 }}};
+    EditorRow b = Row("B");
+    InstallEditors({a, b});
+    const std::vector<EditorState> states = EditorStates(a);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(EditorStateName(a, states[0]), "A");
+    EXPECT_EQ(EditorStateName(a, states[1]), "A.x");
+    for (const char* name : {"A", "A.x", "B"}) {
+        SCOPED_TRACE(name);
+        const std::optional<EditorFactory> build = FindEditorState(name);
+        ASSERT_TRUE(build.has_value());
+        EXPECT_EQ((*build)(nullptr).Dialog->objectName(), std::string_view(name) == "A.x" ? "x" : "plain");
+    }
+    for (const char* name : {"", "C", "A.", "A.y", "B.x", "x"}) EXPECT_FALSE(FindEditorState(name).has_value()) << name;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ std::vector<DialogCase> EveryDialogCase() {
         if (!FindEditor(extra.editor)) ADD_FAILURE() << "no registry row " << extra.editor;
     for (const EditorRow& row : Editors()) {
         for (const EditorState& state : EditorStates(row)) {
-            const std::string name = state.Key.empty() ? row.Name : row.Name + "." + state.Key;
+            const std::string name = EditorStateName(row, state);
             const auto replaced = ReplacedStates().find(name);
             if (replaced != ReplacedStates().end()) {
                 cases.push_back({name, replaced->second});

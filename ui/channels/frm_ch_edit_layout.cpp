@@ -146,15 +146,12 @@ void FrmCHEdit::SetInputRules() {
         Text1[i]->SetFilter(frequency);
         Text1[i]->SetMaxLength(kFrequencyLength);
     }
-    // A name takes printable ASCII except "\" and "~", one character a box;
-    // the focus walks on to the next box after each one. The last box of
-    // the row keeps it: a further character must not land in the list that
-    // follows.
-    for (int i = kNameBox; i <= kUnusedBox; ++i) {
-        Text1[i]->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
-        Text1[i]->SetMaxLength(1);
-        Text1[i]->SetTabAfterChar(i != kNameBox + kNameBoxes - 1);
-    }
+    // A name takes printable ASCII except "\" and "~" (the name row's kit
+    // gives each box one character and walks the focus along the row). The
+    // hidden box after the row has a name box's rules.
+    for (int i = kNameBox; i <= kUnusedBox; ++i) Text1[i]->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
+    Text1[kUnusedBox]->SetMaxLength(1);
+    Text1[kUnusedBox]->SetTabAfterChar(true);
     // The Tx box takes any printable character; what is not a number is
     // caught when the channel is stored.
     Text1[kTxBox]->SetFilter(CharFilter::PrintableAscii());

@@ -4,11 +4,9 @@
 #include "core/data/data_file.h"
 #include "core/state/data_state.h"
 #include "core/state/ui_services.h"
-#include "core/texts/code_page.h"
 #include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
-#include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "ui/channels/frm_ch_edit.h"
 
@@ -33,7 +31,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 void FrmCHEdit::CommandOK_Click() {
     const std::string code = pttIdCode_.Bytes();
-    if (const std::string padded = PadPttIdCode(code); padded != code) Text2->SetText(Qs(DecodeFieldText(padded)));
+    if (const std::string padded = PadPttIdCode(code); padded != code) pttIdCode_.SetBytes(padded);
 
     const std::int16_t id = channelId_;
     switch (ClassifyRxEntry(Utf8(Text1[kRxBox]->Text()))) {

@@ -10,7 +10,6 @@
 #include "core/texts/lang_text.h"
 #include "core/state/program_state.h"
 #include "platform/list_box.h"
-#include "platform/services.h"
 #include "platform/text_box.h"
 #include "platform/qt_text.h"
 #include "platform/placement.h"
@@ -132,7 +131,5 @@ void FrmModel::CommandOK_Click() {
 }
 
 void FrmModel::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrmModel() { OpenModal<FrmModel>(ModalParent()); }
 
 }  // namespace k26

@@ -54,7 +54,4 @@ private:
     ControlRows rows_{Table()};
 };
 
-// Shows the band limits dialog modally (the main window's MnuModelInfo).
-void OpenFrmModel();
-
 }  // namespace k26

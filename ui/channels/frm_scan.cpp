@@ -9,9 +9,7 @@
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
-#include "platform/services.h"
 #include "ui/common/dialog_kit.h"
-#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -148,7 +146,5 @@ void FrmScan::CommandOK_Click() {
 }
 
 void FrmScan::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrmScan() { OpenModal<FrmScan>(ModalParent()); }
 
 }  // namespace k26

@@ -2,12 +2,12 @@
 // The scan settings dialog.
 //
 // It edits its own copy of the scan settings. Loading shows the stored values
-// and writes the copy back into the data at once, so the few repairs the load
-// makes (a revert choice the priority mode does not offer becomes the first
-// one, a scan-start beep other than 0 or 1 becomes 0) stay even when the
-// dialog is cancelled; a valid stored value is never changed by opening it.
-// OK stores every control into the copy and the copy into the data. Nothing
-// is redrawn; no message is shown.
+// in the copy; the few repairs the load makes (a revert choice the priority
+// mode does not offer becomes the first one, a scan-start beep other than 0
+// or 1 becomes 0) live in the copy only, so OK stores them and Cancel (or a
+// hidden load) leaves the data as it was; a valid stored value is never
+// changed by opening it. OK stores every control into the copy and the copy
+// into the data. Nothing is redrawn; no message is shown.
 //
 // Selecting an item from code runs the list's click handling exactly as a
 // user's pick does; the order of the load's steps relies on that.
@@ -52,7 +52,6 @@ public:
 
     // Every control of the dialog, one row each (frm_scan_rows.cpp).
     static const ControlTable& Table();
-    const ControlRows& Rows() const { return rows_; }
 
     // Rebuilds the revert list for the selected priority mode and enables
     // the priority-channel lists that mode uses.
@@ -90,8 +89,5 @@ private:
     // The master indexes the revert list offers, in its order.
     std::vector<int> revertOffered_;
 };
-
-// Shows the scan settings dialog modally (Edit > Scan and the tree node).
-void OpenFrmScan();
 
 }  // namespace k26

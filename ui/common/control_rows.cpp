@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/texts/lang_text.h"
 #include "core/texts/text_items.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"
@@ -15,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -32,12 +34,7 @@ QWidget* NewControlOf(ControlKind kind, QWidget* parent, const QString& name, co
             panel->setFrameShape(QFrame::StyledPanel);
             return panel;
         }
-        case ControlKind::Button: {
-            auto* button = NewControl<QPushButton>(parent, name, place);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            return button;
-        }
+        case ControlKind::Button: return NewButton(parent, name, place);
     }
     return nullptr;
 }
@@ -58,6 +55,21 @@ void SetCaption(QWidget* w, const QString& caption) {
 
 }  // namespace
 
+std::function<std::string()> OptionCaption(int id) {
+    return [id] { return GetOptionText(id); };
+}
+
+std::function<ListItems()> OptionItems(std::vector<int> ids) {
+    return [ids = std::move(ids)] { return OptionTexts(ids); };
+}
+
+ListItems OptionTexts(const std::vector<int>& ids) {
+    ListItems items;
+    items.reserve(ids.size());
+    for (int id : ids) items.push_back(GetOptionText(id));
+    return items;
+}
+
 QString ControlName::ObjectName() const {
     const QString array = QString::fromLatin1(Array ? Array : "");
     return Index < 0 ? array : QStringLiteral("%1_%2").arg(array).arg(Index);
@@ -77,9 +89,7 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
         b.Row = &row;
         if (row.Label) {
             const LabelLayout& l = row.Labels.value_or(f.Labels);
-            const TwipsPlace& p = row.Place;
-            const TwipsPlace place = row.LabelPlace.value_or(
-                TwipsPlace{l.Left, p.Top + l.Drop, l.Width, p.Height - l.Shrink});
+            const TwipsPlace place = row.LabelPlace.value_or(l.StartBeside(row.Place));
             b.Label = NewControl<QLabel>(parent, row.Label.ObjectName(), place);
         }
         if (row.Make) {

@@ -14,8 +14,9 @@
 // key filter, a list built from other lists) stays hand-written in the
 // dialog, which reaches its controls by their designer names.
 //
-// A dialog keeps its table in frm_<name>_rows.cpp, as a static Table() of
-// its class, and its kit (the controls built from it) as a member:
+// A dialog keeps its table as a static Table() of its class (in
+// frm_<name>_rows.cpp where the table is long, else beside the dialog's
+// code), and its kit (the controls built from it) as a member:
 //
 //   const ControlTable& FrmFoo::Table() {           // frm_foo_rows.cpp
 //       using enum ControlKind;
@@ -127,6 +128,11 @@ struct LabelLayout {
     int Width = 1200;
     int Drop = 30;
     int Shrink = 60;
+
+    // Where such a label starts out beside a control at `control`.
+    constexpr TwipsPlace StartBeside(const TwipsPlace& control) const {
+        return {Left, control.Top + Drop, Width, control.Height - Shrink};
+    }
 };
 
 // One control of a dialog.
@@ -177,6 +183,14 @@ struct ControlRow {
     RowPrint Print{};
 };
 
+// The signalling editors' captions and items from their own texts
+// (OPTION), made at load so that they follow the language: for CaptionText
+// and Items.
+std::function<std::string()> OptionCaption(int id);
+std::function<ListItems()> OptionItems(std::vector<int> ids);
+// The texts of those ids now, in this order.
+ListItems OptionTexts(const std::vector<int>& ids);
+
 // The dialog itself: its object name, caption (a text id, or a text made at
 // load), client size in twips (0: the size its layout gives) and labels.
 struct FormRow {
@@ -219,7 +233,6 @@ public:
     ControlRows(const ControlRows&) = delete;
     ControlRows& operator=(const ControlRows&) = delete;
 
-    const ControlTable& Table() const { return table_; }
     const std::vector<BuiltControl>& Controls() const { return built_; }
 
     // A parent built by the dialog (a tab page, say) that rows name as In.

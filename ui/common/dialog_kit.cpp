@@ -9,15 +9,20 @@ namespace {
 
 QPushButton* AddButton(QWidget* form, const char* name, int captionId, const TwipsPlace& place,
                        std::function<void()> onClick) {
-    auto* button = NewControl<QPushButton>(form, QString::fromLatin1(name), place);
+    QPushButton* button = NewButton(form, QString::fromLatin1(name), place);
     button->setText(LangText(captionId));
-    button->setAutoDefault(false);
-    button->setDefault(false);
     if (onClick) QObject::connect(button, &QPushButton::clicked, form, [handler = std::move(onClick)] { handler(); });
     return button;
 }
 
 }  // namespace
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const TwipsPlace& place) {
+    auto* button = NewControl<QPushButton>(parent, name, place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
 
 OkCancelButtons AddOkCancel(QWidget* form, const TwipsPlace& okPlace, const TwipsPlace& cancelPlace,
                             std::function<void()> onOK, std::function<void()> onCancel) {

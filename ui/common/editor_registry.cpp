@@ -49,4 +49,15 @@ std::vector<EditorState> EditorStates(const EditorRow& row) {
     return states;
 }
 
+std::string EditorStateName(const EditorRow& row, const EditorState& state) {
+    return state.Key.empty() ? row.Name : row.Name + "." + state.Key;
+}
+
+std::optional<EditorFactory> FindEditorState(std::string_view name) {
+    for (const EditorRow& row : Editors())
+        for (const EditorState& state : EditorStates(row))
+            if (EditorStateName(row, state) == name) return state.Build;
+    return std::nullopt;
+}
+
 }  // namespace k26

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,5 +112,11 @@ PrintSection SectionOfItem(int item);
 // Every state the screenshot tool and the layout test show of the row: its
 // own states, and the plain dialog first unless a state stands for it.
 std::vector<EditorState> EditorStates(const EditorRow& row);
+// The name they give a state: the row's name, and for a state other than
+// the plain dialog "." and its key ("FrmCHEdit.dtmf").
+std::string EditorStateName(const EditorRow& row, const EditorState& state);
+// The builder of the state of that name among the installed rows; nothing
+// when no row has it.
+std::optional<EditorFactory> FindEditorState(std::string_view name);
 
 }  // namespace k26

@@ -1,5 +1,6 @@
 #include "ui/common/field_text_box.h"
 
+#include "core/texts/code_page.h"
 #include "platform/qt_text.h"
 #include "platform/text_box.h"
 
@@ -16,6 +17,11 @@ void FieldTextBox::Show(std::string_view bytes, std::size_t width) {
     box_->SetText(Qs(field_.Shown()));
 }
 
+void FieldTextBox::SetBytes(std::string_view bytes) {
+    const QString text = Qs(DecodeCodePage(bytes, field_.Page()));
+    if (box_->Text() != text) box_->SetText(text);
+}
+
 std::string FieldTextBox::Bytes() const { return field_.Store(box_->Text().toStdString()); }
 
 bool FieldTextBox::Edited() const { return box_->Text().toStdString() != field_.Shown(); }
@@ -23,9 +29,16 @@ bool FieldTextBox::Edited() const { return box_->Text().toStdString() != field_.
 void FieldTextBoxes::Attach(std::vector<TextBox*> boxes) {
     boxes_ = std::move(boxes);
     for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        TextBox* box = boxes_[k];
+        box->SetMaxLength(1);
+        // On to the next box after each character; the last one keeps the
+        // focus, so a further character never lands in the control after
+        // the row.
+        box->SetTabAfterChar(k + 1 < boxes_.size());
+        box->SetSelectAllOnFocus(true);
         // The boxes together hold the field: input that would make it longer
         // is refused, never cut in half.
-        boxes_[k]->SetAcceptor([this, k](const QString& proposed) { return !shown_ || field_.Fits(Texts(k, proposed)); });
+        box->SetAcceptor([this, k](const QString& proposed) { return !shown_ || field_.Fits(Texts(k, proposed)); });
     }
 }
 

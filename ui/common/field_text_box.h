@@ -30,7 +30,6 @@ public:
 
     // Binds the box; call once, before Show.
     void Attach(TextBox* box);
-    TextBox* Box() const { return box_; }
 
     // Shows a field's text (its bytes as TrimAtNull gives them) of a field
     // `width` bytes wide.
@@ -40,11 +39,15 @@ public:
         Show(TrimAtNull(field), N);
     }
 
+    // Puts `bytes` (a rewritten value, after Show) into the box as the text
+    // they show in the field's code page; a box showing that text already is
+    // left as it is. What OK stores follows from the text, as after typing.
+    void SetBytes(std::string_view bytes);
+
     // What the box stores now.
     std::string Bytes() const;
     // Whether the box no longer shows what Show() put there.
     bool Edited() const;
-    const FieldText& Field() const { return field_; }
 
 private:
     TextBox* box_ = nullptr;
@@ -58,7 +61,9 @@ public:
     FieldTextBoxes(const FieldTextBoxes&) = delete;
     FieldTextBoxes& operator=(const FieldTextBoxes&) = delete;
 
-    // Binds the boxes, one a character of the field; call once.
+    // Binds the boxes, one a character of the field; call once. Each takes
+    // one character, selects it when the focus comes, and sends the focus
+    // on after a typed one, the last box excepted.
     void Attach(std::vector<TextBox*> boxes);
 
     // Box k shows character k of the field (its bytes as TrimAtNull gives

@@ -181,6 +181,7 @@ QString Tag(const QObject* object) { return PropertyText(object, kTagProperty); 
 
 QString LangText(int id) { return QString::fromStdString(GetLangText(id)); }
 QString LangToolTip(int id) { return QString::fromStdString(StripAccessKey(GetLangText(id))); }
+QString OptionText(int id) { return QString::fromStdString(GetOptionText(id)); }
 
 void LoadFormLanguage(QWidget* form) {
     if (!form) return;

@@ -30,6 +30,8 @@ QString Tag(const QObject* object);
 QString LangText(int id);
 // The same without the access-key marker, for tool tips.
 QString LangToolTip(int id);
+// The text of an id of the signalling editors' own section (OPTION).
+QString OptionText(int id);
 
 // Relabels `form` and every control, menu and action below it from their
 // ids: the form's caption from its own tag, the form's font from texts 20

@@ -10,7 +10,6 @@
 #include "core/dtmf_twotone/two_tone_store.h"
 #include "core/dtmf_twotone/two_tone_tones.h"
 #include "core/state/data_state.h"
-#include "core/texts/lang_text.h"
 #include "platform/char_filter.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
@@ -22,11 +21,10 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-QString Opt(int id) { return Qs(GetOptionText(id)); }
 
 // Places in twips: {left, top, width, height}; the grid and its editors
 // stand on the codes tab's page. The other controls are rows of the
@@ -131,13 +129,13 @@ void Frm2Tone::Form_Load() {
 
 void Frm2Tone::Set2ToneCaptions() {
     rows_.Caption();
-    SSTab1->SetTabCaption(kCodesTab, Opt(60043));
-    SSTab1->SetTabCaption(kDecodeTab, Opt(60044));
+    SSTab1->SetTabCaption(kCodesTab, OptionText(60043));
+    SSTab1->SetTabCaption(kDecodeTab, OptionText(60044));
     const int headers[kTwoToneGridCols] = {60053, 60054, 60055, 60304};
-    for (int c = 0; c < kTwoToneGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(headers[c]));
+    for (int c = 0; c < kTwoToneGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, OptionText(headers[c]));
     // Not the common OK and Cancel texts.
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
 }
 
 void Frm2Tone::Init2ToneGrid() {

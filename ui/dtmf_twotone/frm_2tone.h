@@ -58,6 +58,10 @@ public:
     // The tabs of SSTab1.
     enum : int { kCodesTab = 0, kDecodeTab = 1 };
     static constexpr int kToneBoxCount = 4;
+    // The report's lines of the row table: the decode tab's (the format and
+    // the response, then the tones two to a line), then the codes tab's (the
+    // times and the side tone, two to a line).
+    enum : int { kPrintedDecodeFirst = 1, kPrintedDecodeLast = 3, kPrintedTimesFirst = 4, kPrintedTimesLast = 6 };
 
     // Builds and loads the dialog; does not show it.
     explicit Frm2Tone(QWidget* parent = nullptr);
@@ -134,8 +138,5 @@ private:
     // The name editor on the kit's text path.
     FieldTextBox name_;
 };
-
-// Shows the 2-tone settings dialog modally (Edit menu and the tree node).
-void OpenFrm2Tone();
 
 }  // namespace k26

@@ -9,9 +9,6 @@
 #include "ui/dtmf_twotone/frm_2tone.h"
 
 namespace k26 {
-namespace {
-
-}  // namespace
 
 GridCell Frm2Tone::OpenCell() const {
     for (const GridCellEditor* e : {toneEditor_, nameEditor_}) {

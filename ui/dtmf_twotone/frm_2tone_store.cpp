@@ -2,7 +2,6 @@
 #include "core/channels/channel_table.h"
 #include "core/dtmf_twotone/two_tone_store.h"
 #include "core/state/data_state.h"
-#include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
@@ -29,7 +28,5 @@ void Frm2Tone::CommandOK_Click() {
 }
 
 void Frm2Tone::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrm2Tone() { OpenModal<Frm2Tone>(ModalParent()); }
 
 }  // namespace k26

@@ -4,13 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/texts/code_page.h"
 #include "core/state/data_state.h"
 #include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/char_filter.h"
 #include "platform/list_box.h"
-#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/common/dialog_kit.h"
@@ -20,8 +18,6 @@
 namespace k26 {
 namespace {
 
-// A code text (ASCII) as a box shows it.
-QString CodeText(const std::string& bytes) { return Qs(DecodeFieldText(bytes)); }
 // A list's text (the separator items are ASCII) as code bytes.
 std::string CodeBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
@@ -117,7 +113,7 @@ void FrmDTMF::Combo1_Click(int index) {
         for (int box = 0; box <= kDtmfLastCallCodeBox; ++box) {
             const std::string code = codes_[static_cast<std::size_t>(box)].Bytes();
             const std::string rewritten = RewriteDtmfSeparator(code, to, id);
-            if (rewritten != code) Text2[box]->SetText(CodeText(rewritten));
+            if (rewritten != code) codes_[static_cast<std::size_t>(box)].SetBytes(rewritten);
         }
     }
     separatorApplied_ = separator;
@@ -126,8 +122,8 @@ void FrmDTMF::Combo1_Click(int index) {
 void FrmDTMF::Text2_GotFocus(int index) { CurDTMFEditID = index; }
 
 void FrmDTMF::Text3_LostFocus() {
-    const QString id = CodeText(PadDtmfThreeDigits(ownId_.Bytes()));
-    if (Text3->Text() != id) Text3->SetText(id);
+    ownId_.SetBytes(PadDtmfThreeDigits(ownId_.Bytes()));
+    const QString id = Text3->Text();
     if (id == ownIdApplied_) return;
     const std::string separator = CodeBytes(separatorApplied_);
     const std::string from = ownIdApplied_.toStdString();
@@ -135,7 +131,7 @@ void FrmDTMF::Text3_LostFocus() {
     for (int box = 0; box <= kDtmfLastCallCodeBox; ++box) {
         const std::string code = codes_[static_cast<std::size_t>(box)].Bytes();
         const std::string rewritten = RewriteDtmfOwnId(code, separator, from, to);
-        if (rewritten != code) Text2[box]->SetText(CodeText(rewritten));
+        if (rewritten != code) codes_[static_cast<std::size_t>(box)].SetBytes(rewritten);
     }
     ownIdApplied_ = id;
 }
@@ -164,7 +160,5 @@ void FrmDTMF::CommandSpecial_Click() {
     if (CurDTMFEditID < 0 || CurDTMFEditID > kDtmfLastCallCodeBox) return;
     OpenModal<FrmDTMFSpecial>(*this);
 }
-
-void OpenFrmDTMF() { OpenModal<FrmDTMF>(ModalParent()); }
 
 }  // namespace k26

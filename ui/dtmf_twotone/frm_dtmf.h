@@ -112,7 +112,4 @@ private:
     FieldTextBox ownId_;
 };
 
-// Shows the DTMF settings dialog modally (Edit > DTMF and the tree node).
-void OpenFrmDTMF();
-
 }  // namespace k26

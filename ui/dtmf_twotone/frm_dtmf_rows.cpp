@@ -5,7 +5,6 @@
 #include "core/dtmf_twotone/dtmf_codes.h"
 #include "core/dtmf_twotone/dtmf_lists.h"
 #include "core/records/dtmf_settings.h"
-#include "core/texts/lang_text.h"
 #include "ui/dtmf_twotone/frm_dtmf.h"
 
 namespace k26 {
@@ -69,7 +68,7 @@ std::vector<ControlRow> TableRows() {
     for (int box = kDtmfPttIdBotBox; box < kDtmfCodeBoxCount; ++box) {
         const int id = kLowerCaptions[box - kDtmfPttIdBotBox];
         rows.push_back({.Kind = Text, .Name = {"Text2", box}, .Label = {"Label1", box},
-                        .CaptionText = [id] { return GetOptionText(id); }, .Place = Lower(box),
+                        .CaptionText = OptionCaption(id), .Place = Lower(box),
                         .LabelPlace = LowerLabel(box), .Tab = 14 + box, .Print = Code(13 + box)});
     }
     rows.push_back({.Kind = Label, .Name = {"Label2"}, .Caption = 1603, .Place = kHint, .In = {"Frame1"}});

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "core/dtmf_twotone/dtmf_codes.h"
-#include "core/texts/lang_text.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
 #include "platform/text_box.h"
@@ -54,9 +53,9 @@ void FrmDTMFSpecial::BuildControls() {
 
 void FrmDTMFSpecial::Form_Load() {
     setWindowTitle(QStringLiteral("DTMF Special Call"));
-    Label1->setText(QString::fromStdString(GetOptionText(60064)));
+    Label1->setText(OptionText(60064));
     PlaceLabelLeftOf(Label1, Combo1[0], kLabelGap);
-    Label2->setText(QString::fromStdString(GetOptionText(60076)));
+    Label2->setText(OptionText(60076));
     PlaceLabelLeftOf(Label2, Text1, kLabelGap);
     Text1->SetText(QStringLiteral("000"));
     Combo1[0]->SetListIndex(kAni);

@@ -6,10 +6,10 @@
 #include "core/state/program_state.h"
 #include "core/texts/fixed_text_fill.h"
 #include "platform/list_box.h"
+#include "platform/services.h"
 #include "print/frm_print_list.h"
 #include "print/print_report.h"
 #include "print/report_sections.h"
-#include "ui/channels/channel_editor_opener.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
@@ -46,10 +46,11 @@ EditorWindow Plain(QWidget* parent) {
     return Alone(new D(parent));
 }
 
-// The editors' openers ignore the parent: they open over the active window.
-template <void (*OpenIt)()>
-void OverActiveWindow(QWidget*) {
-    OpenIt();
+// An editor's opener: built, shown modally over the active window (not the
+// parent it is handed) and destroyed when it has closed.
+template <class D>
+void Modal(QWidget*) {
+    OpenModal<D>(ModalParent());
 }
 
 // The channel editor on the grid's first row, every signalling kind offered,
@@ -118,12 +119,12 @@ EditorFactory Progress(int mode) {
 std::vector<EditorRow> Rows() {
     return {
         {.Name = "FrmPrintList", .Kind = EditorKind::Program, .Build = Plain<FrmPrintList>,
-         .Open = OverActiveWindow<&OpenFrmPrintList>,
+         .Open = Modal<FrmPrintList>,
          .Menu = EditorMenu::File, .MenuAction = "mnuFilePrint", .MenuTextId = 1005},
-        {.Name = "FrmModel", .Build = Plain<FrmModel>, .Open = OverActiveWindow<&OpenFrmModel>,
+        {.Name = "FrmModel", .Build = Plain<FrmModel>, .Open = Modal<FrmModel>,
          .Menu = EditorMenu::Model, .MenuAction = "MnuModelInfo", .MenuTextId = 1061},
         // The tree's channel node is the grid itself, not this editor.
-        {.Name = "FrmCHEdit", .Build = Plain<FrmCHEdit>, .Open = OverActiveWindow<&OpenChannelEditor>,
+        {.Name = "FrmCHEdit", .Build = Plain<FrmCHEdit>, .Open = Modal<FrmCHEdit>,
          .Menu = EditorMenu::Edit, .MenuAction = "mnuEditCH", .MenuTextId = 1011,
          .Start = EditorStart::CurrentChannel,
          .PrintItem = kPrintChannels, .Print = &Prt_UHFChannel,
@@ -131,7 +132,7 @@ std::vector<EditorRow> Rows() {
                     {"dtmf", ChannelEditor(1, 1, 2)},
                     {"2tone", ChannelEditor(2, 2, 1)},
                     {"5tone", ChannelEditor(3, 0, 0)}}},
-        {.Name = "FrmOption", .Build = Plain<FrmOption>, .Open = OverActiveWindow<&OpenFrmOption>,
+        {.Name = "FrmOption", .Build = Plain<FrmOption>, .Open = [](QWidget*) { OpenFrmOption(); },
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewSetMode", .MenuTextId = 1021,
          .TreeKey = "N4", .TreeTextId = 5021,
          .PrintItem = kPrintOptions, .Print = &Prt_Option,
@@ -147,35 +148,35 @@ std::vector<EditorRow> Rows() {
                          Data().Radio.Settings.Options.PowerOnPasswordOn = 1;
                          return Plain<FrmOption>(parent);
                      }}}},
-        {.Name = "FrmDTMF", .Build = Plain<FrmDTMF>, .Open = OverActiveWindow<&OpenFrmDTMF>,
+        {.Name = "FrmDTMF", .Build = Plain<FrmDTMF>, .Open = Modal<FrmDTMF>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewDTMF", .MenuTextId = 1023,
          .TreeKey = "N5", .TreeTextId = 5023, .Switch = &FeatureSwitches::DtmfOn,
          .PrintItem = kPrintDtmf, .Print = &Prt_DTMF},
-        {.Name = "Frm2Tone", .Build = Plain<Frm2Tone>, .Open = OverActiveWindow<&OpenFrm2Tone>,
+        {.Name = "Frm2Tone", .Build = Plain<Frm2Tone>, .Open = Modal<Frm2Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView2Tone", .MenuTextId = 1024,
          .TreeKey = "N6", .TreeTextId = 5024, .Switch = &FeatureSwitches::TwoToneOn,
          .PrintItem = kPrintTwoTone, .Print = &Prt_2Tone},
-        {.Name = "Frm5Tone", .Build = Plain<Frm5Tone>, .Open = OverActiveWindow<&OpenFrm5Tone>,
+        {.Name = "Frm5Tone", .Build = Plain<Frm5Tone>, .Open = Modal<Frm5Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView5Tone", .MenuTextId = 1025,
          .TreeKey = "N7", .TreeTextId = 5025, .Switch = &FeatureSwitches::FiveToneOn,
          .PrintItem = kPrintFiveTone, .Print = &Prt_5Tone,
          .States = {{"codes", FiveToneWithLongCodes}}},
-        {.Name = "FrmScan", .Build = Plain<FrmScan>, .Open = OverActiveWindow<&OpenFrmScan>,
+        {.Name = "FrmScan", .Build = Plain<FrmScan>, .Open = Modal<FrmScan>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewScan", .MenuTextId = 2401,
          .TreeKey = "N10", .TreeTextId = 2400},
-        {.Name = "FrmAlert", .Build = Plain<FrmAlert>, .Open = OverActiveWindow<&OpenFrmAlert>,
+        {.Name = "FrmAlert", .Build = Plain<FrmAlert>, .Open = Modal<FrmAlert>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewAlert", .MenuTextId = 2601,
          .TreeKey = "N11", .TreeTextId = 2600,
          .PrintItem = kPrintAlarm, .Print = &Prt_Alert},
-        {.Name = "FrmKeySet", .Build = Plain<FrmKeySet>, .Open = OverActiveWindow<&OpenFrmKeySet>,
+        {.Name = "FrmKeySet", .Build = Plain<FrmKeySet>, .Open = Modal<FrmKeySet>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewKey", .MenuTextId = 1029,
          .TreeKey = "N12", .TreeTextId = 5029},
-        {.Name = "FrmCommuBook", .Build = Plain<FrmCommuBook>, .Open = OverActiveWindow<&OpenFrmCommuBook>,
+        {.Name = "FrmCommuBook", .Build = Plain<FrmCommuBook>, .Open = Modal<FrmCommuBook>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuCommBook", .MenuTextId = 1804,
          .TreeKey = "N8", .TreeTextId = 5804,
          .PrintItem = kPrintCommBook, .Print = &Prt_CommBook},
         // Opened at the end of an information read, which its item starts.
-        {.Name = "FrmEMG", .Build = Plain<FrmEMG>, .Open = OverActiveWindow<&OpenFrmEMG>,
+        {.Name = "FrmEMG", .Build = Plain<FrmEMG>, .Open = Modal<FrmEMG>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuEMg", .MenuTextId = 1028,
          .Start = EditorStart::InformationRead,
          .TreeKey = "N9", .TreeTextId = 5028,

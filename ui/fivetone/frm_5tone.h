@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/fivetone/five_tone_code_list.h"
 #include "core/fivetone/five_tone_info_codes.h"
@@ -70,6 +71,10 @@ public:
     // information-code heads, then (after the codes themselves) the PTT-ID
     // begin and end codes.
     enum : int { kPrintedSettingsLast = 7, kPrintedPttIdFirst = 8, kPrintedPttIdLast = 9 };
+
+    // The decode responses (OPTION texts), items of the own settings' list
+    // and of the information code's.
+    inline static const std::vector<int> kResponseIds{60057, 60058, 60059};
 
     // Builds and loads the dialog; does not show it.
     explicit Frm5Tone(QWidget* parent = nullptr);
@@ -201,8 +206,5 @@ private:
     int sideToneLoaded_ = 0;
     bool sideToneClicked_ = false;
 };
-
-// Shows the 5-tone settings dialog modally (Edit > 5-Tone and the tree node).
-void OpenFrm5Tone();
 
 }  // namespace k26

@@ -10,7 +10,6 @@
 #include "core/fivetone/five_tone_special.h"
 #include "core/fivetone/five_tone_standards.h"
 #include "core/state/data_state.h"
-#include "core/texts/code_page.h"
 #include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
@@ -30,7 +29,6 @@ namespace {
 
 enum EditorSlot { kCodeEditor = 0, kStandardEditor = 1, kToneLengthEditor = 2, kNameEditor = 3 };
 
-QString Opt(int id) { return Qs(GetOptionText(id)); }
 
 }  // namespace
 
@@ -261,8 +259,7 @@ void Frm5Tone::Combo7_Click(int index) {
     if (index != 0) return;
     const InfoFunctionRule rule = InfoFunctionRuleOf(Combo7[0]->ListIndex());
     const int response = Combo7[1]->ListIndex();
-    QStringList responses{Opt(60057), Opt(60058), Opt(60059)};
-    Combo7[1]->SetItems(responses.mid(0, rule.ResponseCount));
+    Combo7[1]->SetItems(ToQt(OptionTexts(kResponseIds)).mid(0, rule.ResponseCount));
     const int keep = response < rule.ResponseCount ? response : -1;
     Combo7[1]->SetListIndex(rule.SelectResponse >= 0 ? rule.SelectResponse : keep);
     Combo7[1]->setEnabled(rule.ResponseEnabled);
@@ -301,7 +298,7 @@ void Frm5Tone::Update5ToneSelfID() {
 void Frm5Tone::Text4_LostFocus(int index) {
     const std::string code = pttIdCode_[static_cast<std::size_t>(index)].Bytes();
     const std::string stored = StoredFiveToneCode(code, SelfIdBytes());
-    if (stored != code) Text4[index]->SetText(Qs(DecodeFieldText(stored)));
+    if (stored != code) pttIdCode_[static_cast<std::size_t>(index)].SetBytes(stored);
 }
 
 void Frm5Tone::Command1_Click() {

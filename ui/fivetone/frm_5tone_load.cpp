@@ -27,8 +27,6 @@
 namespace k26 {
 namespace {
 
-QString Opt(int id) { return Qs(GetOptionText(id)); }
-
 template <typename T>
 T Narrow(int v) {
     return static_cast<T>(v);
@@ -72,9 +70,9 @@ void Frm5Tone::Form_Load() {
 // What the row table does not caption: OK and Cancel with this dialog's own
 // texts, and the code list's heads.
 void Frm5Tone::SetCaptions() {
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
-    for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(CodeListColumns()[c].Head));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
+    for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1->SetTextMatrix(0, c, OptionText(CodeListColumns()[c].Head));
 }
 
 // The in-grid editors' lists.
@@ -191,8 +189,8 @@ void Frm5Tone::SetRowTexts(int row, const FiveToneRowTexts& t) {
 
 bool Frm5Tone::IsInfoKillStunWakenOK() {
     const InfoCodeCheck check = CheckInfoKillStunWaken(Edit().InfoCodes);
-    if (check.KillWithoutWake) MsgBox(Opt(60300));
-    if (check.Collision) MsgBox(Opt(60301));
+    if (check.KillWithoutWake) MsgBox(OptionText(60300));
+    if (check.Collision) MsgBox(OptionText(60301));
     return check.Ok();
 }
 
@@ -228,7 +226,5 @@ void Frm5Tone::CommandOK_Click() {
 }
 
 void Frm5Tone::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrm5Tone() { OpenModal<Frm5Tone>(ModalParent()); }
 
 }  // namespace k26

@@ -25,10 +25,14 @@ constexpr int kColumnB = 6000;
 constexpr int RowTop(int i) { return 180 + 420 * i; }
 constexpr TwipsPlace ColumnA(int row, int width = 1440) { return {kColumnA, RowTop(row), width, kListHeight}; }
 constexpr TwipsPlace ColumnB(int row) { return {kColumnB, RowTop(row), 1200, kListHeight}; }
-// Where a label built before its control starts out (it is placed beside
-// the control once captioned).
+// The table's labels: the kit's layout, 100 twips left of their controls.
+constexpr LabelLayout kLabels{.Gap = 100};
+// Where a label built before its control starts out, as the kit starts a
+// row's own label (it is placed beside the control once captioned).
 constexpr TwipsPlace LabelOf(const TwipsPlace& control, int width) {
-    return {120, control.Top + 30, width, kListHeight - 60};
+    TwipsPlace place = kLabels.StartBeside(control);
+    place.Width = width;
+    return place;
 }
 
 // The PTT-ID frames and their controls (inside the frame).
@@ -49,16 +53,6 @@ constexpr TwipsPlace kInfoPlaces[4] = {
     {9660, 330, 1020, kListHeight},  // Text7
 };
 
-std::function<std::string()> Opt(int id) {
-    return [id] { return GetOptionText(id); };
-}
-std::function<ListItems()> OptItems(std::initializer_list<int> ids) {
-    return [list = std::vector<int>(ids)] {
-        ListItems items;
-        for (int id : list) items.push_back(GetOptionText(id));
-        return items;
-    };
-}
 std::function<ListItems()> Items(FiveToneList list) {
     return [list] { return FiveToneListItems(list, GetLangText(1755)); };
 }
@@ -131,9 +125,9 @@ void AddPttIdFrame(std::vector<ControlRow>& rows, int i) {
     using enum ControlKind;
     const int line = Frm5Tone::kPrintedPttIdFirst + i;
     FiveToneEntry F::*entry = i == 0 ? &F::PttIdBot : &F::PttIdEot;
-    rows.push_back({.Kind = Frame, .Name = {"Frame1", i}, .CaptionText = Opt(i == 0 ? 60302 : 60303),
+    rows.push_back({.Kind = Frame, .Name = {"Frame1", i}, .CaptionText = OptionCaption(i == 0 ? 60302 : 60303),
                     .Place = kFrame1Places[i], .Print = {line, 10}});
-    rows.push_back({.Kind = Text, .Name = {"Text4", i}, .Label = {"Label2", i}, .CaptionText = Opt(60079),
+    rows.push_back({.Kind = Text, .Name = {"Text4", i}, .Label = {"Label2", i}, .CaptionText = OptionCaption(60079),
                     .Place = kText4Place, .In = {"Frame1", i}, .Print = {line, -1, 35}});
     rows.push_back({.Name = {"Combo4", i}, .Place = kCombo4Place, .In = {"Frame1", i}, .Items = Standards,
                     .Field = PttId(entry, &FiveToneEntry::Standard), .Value = kIndexKept, .Print = {line, -1, 65}});
@@ -148,64 +142,64 @@ std::vector<ControlRow> TableRows() {
     std::vector<ControlRow> rows{
         {.Kind = Frame, .Name = {"Frame2"}, .Place = {60, 0, 7260, 3000}},
         // The Self ID's label, built before the lists as the designer did.
-        {.Kind = Label, .Name = {"Label1", 0}, .Beside = {"Text2"}, .CaptionText = Opt(60072),
+        {.Kind = Label, .Name = {"Label1", 0}, .Beside = {"Text2"}, .CaptionText = OptionCaption(60072),
          .Place = LabelOf(ColumnA(0), 1200), .Print = {1, 10}},
         // The standard list: wide enough for "EURO SIGNAL". Lines 1 to 5
         // print two lists each, the Self ID's beside the standard.
         SettingsList(1, ColumnA(1, 1650), [] { return GetLangText(3004); }, Standards, &F::Standard, kIndexKept,
                      {1, 55, 75}),
-        SettingsList(2, ColumnA(2), Opt(60070), OptItems({60057, 60058, 60059}), &F::DecodeResponse, kIndexKept,
+        SettingsList(2, ColumnA(2), OptionCaption(60070), OptionItems(Frm5Tone::kResponseIds), &F::DecodeResponse, kIndexKept,
                      {2, 10, 35}),
-        SettingsList(3, ColumnA(3), Opt(60071), Items(ToneLength), &F::ToneLength, kToneLength, {2, 55, 75}),
-        SettingsList(4, ColumnA(4), Opt(60081), Items(TenMsFromOne), &F::Time60081, Timing(TenMsFromOne),
+        SettingsList(3, ColumnA(3), OptionCaption(60071), Items(ToneLength), &F::ToneLength, kToneLength, {2, 55, 75}),
+        SettingsList(4, ColumnA(4), OptionCaption(60081), Items(TenMsFromOne), &F::Time60081, Timing(TenMsFromOne),
                      {3, 10, 35}),
-        SettingsList(5, ColumnA(5), Opt(60307), Items(TenthSeconds), &F::Time60307, Timing(TenthSeconds),
+        SettingsList(5, ColumnA(5), OptionCaption(60307), Items(TenthSeconds), &F::Time60307, Timing(TenthSeconds),
                      {3, 55, 75}),
-        SettingsList(6, ColumnB(0), Opt(60308), Items(TenMsFromOne), &F::Time60308, Timing(TenMsFromOne),
+        SettingsList(6, ColumnB(0), OptionCaption(60308), Items(TenMsFromOne), &F::Time60308, Timing(TenMsFromOne),
                      {4, 10, 35}),
-        SettingsList(7, ColumnB(1), Opt(60309), Items(Time60309), &F::Time60309, Timing(Time60309), {4, 55, 75}),
-        SettingsList(8, ColumnB(2), Opt(60310), Items(TenMsFromOne), &F::FirstDigitDelay, Timing(TenMsFromOne),
+        SettingsList(7, ColumnB(1), OptionCaption(60309), Items(Time60309), &F::Time60309, Timing(Time60309), {4, 55, 75}),
+        SettingsList(8, ColumnB(2), OptionCaption(60310), Items(TenMsFromOne), &F::FirstDigitDelay, Timing(TenMsFromOne),
                      {5, 10, 35}),
-        SettingsList(9, ColumnB(3), Opt(60311), Items(PauseTime), &F::PauseTime, Timing(PauseTime), {5, 55, 75}),
+        SettingsList(9, ColumnB(3), OptionCaption(60311), Items(PauseTime), &F::PauseTime, Timing(PauseTime), {5, 55, 75}),
         // Pause code, decode time and first-code delay are not printed.
-        SettingsList(10, ColumnB(4), Opt(60314), Items(PauseCode), &F::PauseCode, Timing(PauseCode), {}),
-        SettingsList(11, ColumnB(5), Opt(60315), Items(DecodeTime), kDecodeTime, Timing(DecodeTime), {}),
+        SettingsList(10, ColumnB(4), OptionCaption(60314), Items(PauseCode), &F::PauseCode, Timing(PauseCode), {}),
+        SettingsList(11, ColumnB(5), OptionCaption(60315), Items(DecodeTime), kDecodeTime, Timing(DecodeTime), {}),
         // Hidden from the design on; filled and stored like the others.
-        Hidden(SettingsList(12, ColumnB(6), Opt(60316), Items(FirstCodeDelay), &F::FirstCodeDelay,
+        Hidden(SettingsList(12, ColumnB(6), OptionCaption(60316), Items(FirstCodeDelay), &F::FirstCodeDelay,
                             Timing(FirstCodeDelay), {})),
         {.Kind = Text, .Name = {"Text2"}, .Place = ColumnA(0), .Print = {1, -1, 35}},
         // Shown and stored by the dialog (a stored 2 shows greyed).
-        {.Kind = Check, .Name = {"Check1"}, .CaptionText = Opt(60312), .Place = ColumnA(6, 2400), .Print = {6, 10, 35}},
+        {.Kind = Check, .Name = {"Check1"}, .CaptionText = OptionCaption(60312), .Place = ColumnA(6, 2400), .Print = {6, 10, 35}},
     };
     AddPttIdFrame(rows, 0);
     AddPttIdFrame(rows, 1);
     const std::vector<ControlRow> rest{
-        {.Kind = Button, .Name = {"Command2"}, .CaptionText = Opt(60062), .Place = kSpecialInFrame, .In = {"Frame1", 0}},
-        {.Kind = Button, .Name = {"Command3"}, .CaptionText = Opt(60062), .Place = kSpecialInFrame, .In = {"Frame1", 1}},
+        {.Kind = Button, .Name = {"Command2"}, .CaptionText = OptionCaption(60062), .Place = kSpecialInFrame, .In = {"Frame1", 0}},
+        {.Kind = Button, .Name = {"Command3"}, .CaptionText = OptionCaption(60062), .Place = kSpecialInFrame, .In = {"Frame1", 1}},
         {.Name = {"MSHFlexGrid1"}, .Place = {120, 3060, 10830, 5040}, .Make = MakeCodeList},
         {.Name = {"Text1"}, .Place = {11130, 3060, 3750, 5040}, .Make = MakeDescriptionBox},
         // The information code shown: its number, then the frame whose
         // caption the number's click sets; the heads print on line 7.
-        {.Name = {"Combo6"}, .Label = {"Label3"}, .CaptionText = Opt(60095), .Place = kCombo6Place,
+        {.Name = {"Combo6"}, .Label = {"Label3"}, .CaptionText = OptionCaption(60095), .Place = kCombo6Place,
          .Items = [] { return NumberTextItems(1, static_cast<int>(kFiveToneInfoCodeCount)); },
          .Print = {Frm5Tone::kPrintedSettingsLast, 10}},
         {.Kind = Frame, .Name = {"Frame3"}, .Place = kFrame3Place},
-        {.Kind = Label, .Name = {"Label4", 0}, .Beside = {"Combo7", 0}, .CaptionText = Opt(60096),
+        {.Kind = Label, .Name = {"Label4", 0}, .Beside = {"Combo7", 0}, .CaptionText = OptionCaption(60096),
          .Place = LabelOf(kInfoPlaces[0], 900), .In = {"Frame3"}, .Print = {Frm5Tone::kPrintedSettingsLast, 25}},
-        {.Kind = Label, .Name = {"Label4", 1}, .Beside = {"Combo7", 1}, .CaptionText = Opt(60070),
+        {.Kind = Label, .Name = {"Label4", 1}, .Beside = {"Combo7", 1}, .CaptionText = OptionCaption(60070),
          .Place = LabelOf(kInfoPlaces[1], 900), .In = {"Frame3"}, .Print = {Frm5Tone::kPrintedSettingsLast, 40}},
-        {.Kind = Label, .Name = {"Label4", 2}, .Beside = {"Text5"}, .CaptionText = Opt(60097),
+        {.Kind = Label, .Name = {"Label4", 2}, .Beside = {"Text5"}, .CaptionText = OptionCaption(60097),
          .Place = LabelOf(kInfoPlaces[2], 900), .In = {"Frame3"}, .Print = {Frm5Tone::kPrintedSettingsLast, 60}},
-        {.Kind = Label, .Name = {"Label4", 3}, .Beside = {"Text7"}, .CaptionText = Opt(60306),
+        {.Kind = Label, .Name = {"Label4", 3}, .Beside = {"Text7"}, .CaptionText = OptionCaption(60306),
          .Place = LabelOf(kInfoPlaces[3], 900), .In = {"Frame3"}, .Print = {Frm5Tone::kPrintedSettingsLast, 80}},
         // Its decode function (3 kill, 4 stun, 5 wake-up) and response, code
         // digits and name, shown and stored by the dialog.
         {.Name = {"Combo7", 0}, .Place = kInfoPlaces[0], .In = {"Frame3"},
-         .Items = OptItems({60098, 60075, 60074, 60069, 60093, 60082, 60099})},
-        {.Name = {"Combo7", 1}, .Place = kInfoPlaces[1], .In = {"Frame3"}, .Items = OptItems({60057, 60058, 60059})},
+         .Items = OptionItems({60098, 60075, 60074, 60069, 60093, 60082, 60099})},
+        {.Name = {"Combo7", 1}, .Place = kInfoPlaces[1], .In = {"Frame3"}, .Items = OptionItems(Frm5Tone::kResponseIds)},
         {.Kind = Text, .Name = {"Text5"}, .Place = kInfoPlaces[2], .In = {"Frame3"}},
         {.Kind = Text, .Name = {"Text7"}, .Place = kInfoPlaces[3], .In = {"Frame3"}},
-        {.Kind = Button, .Name = {"Command1"}, .CaptionText = Opt(60062), .Place = {13200, 8460, 1200, 390}},
+        {.Kind = Button, .Name = {"Command1"}, .CaptionText = OptionCaption(60062), .Place = {13200, 8460, 1200, 390}},
         // The user-defined standard's opener, which nothing shows.
         {.Kind = Button, .Name = {"Command4"}, .Literal = "&Edit", .Place = {14520, 8460, 1200, 390}, .Hidden = true},
     };
@@ -219,8 +213,8 @@ std::vector<ControlRow> TableRows() {
 // has a tab place of its own.
 const ControlTable& Frm5Tone::Table() {
     static const ControlTable table{
-        .Form = {.Name = "Frm5Tone", .CaptionText = Opt(60052), .Width = kFormWidth, .Height = kFormHeight,
-                 .Labels = {.Gap = 100}},
+        .Form = {.Name = "Frm5Tone", .CaptionText = OptionCaption(60052), .Width = kFormWidth, .Height = kFormHeight,
+                 .Labels = kLabels},
         .Rows = TableRows()};
     return table;
 }

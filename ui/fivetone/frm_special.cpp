@@ -16,16 +16,10 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
+#include "ui/common/form_language.h"
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
-namespace {
-
-constexpr int kLabelGap = 100;
-
-QString Opt(int id) { return Qs(GetOptionText(id)); }
-
-}  // namespace
 
 FrmSpecial::FrmSpecial(Frm5Tone& owner, int target, QWidget* parent)
     : Dialog(parent), owner_(owner), target_(target) {
@@ -78,12 +72,12 @@ void FrmSpecial::SetUpTextBoxes() {
 void FrmSpecial::Form_Load() {
     rows_.Caption();
     rows_.Fill();
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
     if (target_ == kSpecialTargetPttBegin || target_ == kSpecialTargetPttEnd) {
-        Label1[0]->setText(Opt(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
+        Label1[0]->setText(OptionText(target_ == kSpecialTargetPttBegin ? 60302 : 60303));
         // Sized again to the longer caption, so that it is not cut.
-        PlaceLabelLeftOf(Label1[0], Combo1[0], kLabelGap);
+        PlaceLabelLeftOf(Label1[0], Combo1[0], Table().Form.Labels.Gap);
         Combo1[0]->hide();
     }
     FillSpecialLists();
@@ -142,7 +136,7 @@ void FrmSpecial::CommandOK_Click() {
         return;
     }
     if (built.Failure == SpecialCallFailure::TooLong) {
-        MsgBox(Opt(60319));
+        MsgBox(OptionText(60319));
         return;
     }
     // Only a code that is built takes the separator with it.

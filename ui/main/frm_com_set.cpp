@@ -39,13 +39,12 @@ FrmComSet::FrmComSet(PortLister lister, QWidget* parent) : Dialog(parent), liste
     SetClientSizeTwips(4680, 1800);
 
     Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {240, 360, 1000, 255});
-    Combo1 = NewControl<ListBox>(this, QStringLiteral("Combo1"));
+    Combo1 = NewControl<ListBox>(this, QStringLiteral("Combo1"), {1320, 300, 3120, 330});
     // A device the list does not hold (a simulated radio on a new
     // pseudo-terminal, a by-id link) can be typed in.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
-    SetGeometryTwips(Combo1, 1320, 300, 3120, 330);
     {
         const auto buttons = AddOkCancel(this, {720, 1140, 1200, 390}, {2760, 1140, 1200, 390}, [this] { CommandOK_Click(); },
                                          [this] { CommandCancel_Click(); });

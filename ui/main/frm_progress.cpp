@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/texts/lang_text.h"
 #include "core/texts/message_tables.h"
+#include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "ui/common/form_language.h"
 
 namespace k26 {
 
@@ -39,17 +40,12 @@ FrmProgress::FrmProgress(int linkMode, StartTransfer start, QWidget* parent)
     SetRejectIgnored(true);
     SetClientSizeTwips(4800, 1200);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = NewControl<QProgressBar>(this, QStringLiteral("ProgressBar1"), {240, 240, 4320, 300});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    SetGeometryTwips(ProgressBar1, 240, 240, 4320, 300);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetGeometryTwips(Label1, 1800, 720, 1600, 255);
-    Label2 = new QLabel(QStringLiteral("0%"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    SetGeometryTwips(Label2, 3480, 720, 900, 255);
+    Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), {1800, 720, 1600, 255});
+    Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"), {3480, 720, 900, 255});
+    Label2->setText(QStringLiteral("0%"));
 
     LoadedWindows().push_back(this);
 
@@ -81,8 +77,8 @@ void FrmProgress::SetProgressValue(int rValue) {
 void FrmProgress::SetCheckValue(int rValue) {
     if (!checking_) {
         checking_ = true;
-        setWindowTitle(QString::fromStdString(GetOptionText(kOptionCheckingTitle)));
-        Label1->setText(QString::fromStdString(GetOptionText(kOptionCheckingCaption)));
+        setWindowTitle(OptionText(kOptionCheckingTitle));
+        Label1->setText(OptionText(kOptionCheckingCaption));
         JustSize();
     }
     SetProgressValue(rValue);

@@ -7,9 +7,9 @@ namespace k26 {
 
 std::vector<TreeNode> TreeNodesFor(const FeatureSwitches& f) {
     // The channel grid is always shown: its node opens nothing.
-    std::vector<TreeNode> nodes{{"N1", 0, ""}};
+    std::vector<TreeNode> nodes{{"N1", 0}};
     for (const EditorRow& row : Editors())
-        if (!row.TreeKey.empty() && EditorOffered(row, f)) nodes.push_back({row.TreeKey, row.TreeTextId, row.Name});
+        if (!row.TreeKey.empty() && EditorOffered(row, f)) nodes.push_back({row.TreeKey, row.TreeTextId});
     return nodes;
 }
 

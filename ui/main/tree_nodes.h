@@ -10,9 +10,8 @@
 namespace k26 {
 
 struct TreeNode {
-    std::string Key;     // "N1", "N4", ...
-    int TextId = 0;      // 0: the node's text is "CH" in every language
-    std::string Editor;  // the registry's row; empty for the channel grid
+    std::string Key;  // "N1", "N4", ...
+    int TextId = 0;   // 0: the node's text is "CH" in every language
 };
 
 std::vector<TreeNode> TreeNodesFor(const FeatureSwitches& switches);

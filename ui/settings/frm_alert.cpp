@@ -8,7 +8,6 @@
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
-#include "platform/services.h"
 #include "ui/common/dialog_kit.h"
 
 namespace k26 {
@@ -107,7 +106,5 @@ void FrmAlert::CommandOK_Click() {
 }
 
 void FrmAlert::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrmAlert() { OpenModal<FrmAlert>(ModalParent()); }
 
 }  // namespace k26

@@ -65,7 +65,4 @@ private:
     AlertSettings copy_{};
 };
 
-// Shows the alarm dialog modally (Edit menu and tree node).
-void OpenFrmAlert();
-
 }  // namespace k26

@@ -208,6 +208,4 @@ void FrmCommuBook::CommandOK_Click() {
 
 void FrmCommuBook::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
-void OpenFrmCommuBook() { OpenModal<FrmCommuBook>(ModalParent()); }
-
 }  // namespace k26

@@ -78,7 +78,5 @@ private:
 // capitals, digits and the space for a name, small letters made capitals).
 CharFilter BookCellFilter(int col);
 
-// Shows the communication-book dialog modally (Edit menu and tree node).
-void OpenFrmCommuBook();
 
 }  // namespace k26

@@ -11,7 +11,6 @@
 #include "core/state/program_state.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
-#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/qt_text.h"
 #include "ui/common/form_language.h"
@@ -172,7 +171,5 @@ QString FrmEMG::Text1Text(int i) const {
 }
 
 void FrmEMG::CommandClose_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrmEMG() { OpenModal<FrmEMG>(ModalParent()); }
 
 }  // namespace k26

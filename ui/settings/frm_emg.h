@@ -77,7 +77,4 @@ private:
     void SetEmgCaptions();
 };
 
-// Shows the embedded-information dialog modally (after an information read).
-void OpenFrmEMG();
-
 }  // namespace k26

@@ -6,7 +6,6 @@
 #include "core/settings/key_functions.h"
 #include "core/state/data_state.h"
 #include "platform/list_box.h"
-#include "platform/services.h"
 #include "ui/common/dialog_kit.h"
 
 namespace k26 {
@@ -54,7 +53,5 @@ void FrmKeySet::CommandOK_Click() {
 }
 
 void FrmKeySet::CommandCancel_Click() { Unload(QDialog::Rejected); }
-
-void OpenFrmKeySet() { OpenModal<FrmKeySet>(ModalParent()); }
 
 }  // namespace k26

@@ -30,7 +30,6 @@ public:
 
     // Every control of the dialog, one row each (frm_key_set_rows.cpp).
     static const ControlTable& Table();
-    const ControlRows& Rows() const { return rows_; }
 
     void Combo1_Click(int index);
     void CommandOK_Click();
@@ -48,8 +47,5 @@ private:
 
     ControlRows rows_{Table()};
 };
-
-// Shows the programmable-keys dialog modally (Edit menu and tree node).
-void OpenFrmKeySet();
 
 }  // namespace k26

@@ -7,10 +7,8 @@
 #include "core/settings/key_functions.h"
 #include "core/state/data_state.h"
 #include "core/state/ui_services.h"
-#include "core/texts/code_page.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
-#include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/text_box.h"
 #include "ui/common/dialog_kit.h"
@@ -46,15 +44,9 @@ void FrmOption::BuildControls() {
 }
 
 void FrmOption::SetUpTextBoxes() {
-    for (int i = 0; i < kOptionMessageBoxes; ++i) {
-        TextBox* box = Text1[i];
+    for (TextBox* box : Text1) {
         box->setAlignment(Qt::AlignCenter);
         box->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
-        box->SetMaxLength(1);
-        // On to the next box after each character, but from the last one
-        // a further character would change the list that follows.
-        box->SetTabAfterChar(i < kOptionMessageBoxes - 1);
-        box->SetSelectAllOnFocus(true);
     }
     message_.Attach({Text1.begin(), Text1.end()});
     Text2->setEchoMode(QLineEdit::Password);

@@ -1,0 +1,125 @@
+// The boxed text row of the dialog kit: one character a box, the focus
+// walking along the row and stopping at its end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "core/state/program_state.h"
+#include "platform/text_box.h"
+#include "support/qt/ui_test_fixture.h"
+#include "ui/common/field_text_box.h"
+
+namespace k26::test {
+namespace {
+
+// The four boxes of a four-byte field, then the control that follows the
+// row (the focus chain is the order of creation), in a shown, active window.
+class KitBoxedRow : public UiTest {
+protected:
+    void SetUp() override {
+        for (TextBox*& b : boxes) b = NewBox();
+        next = NewBox();
+        row.Attach({boxes[0], boxes[1], boxes[2], boxes[3]});
+        row.Show(std::string(), 4, true);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    TextBox* NewBox() {
+        auto* box = new TextBox(&window);
+        box->setGeometry(10, top_, 120, 24);
+        top_ += 30;
+        return box;
+    }
+
+    QString Texts() const {
+        QString all;
+        for (const TextBox* b : boxes) all += b->Text().isEmpty() ? QStringLiteral("_") : b->Text();
+        return all;
+    }
+
+    QWidget window;
+    TextBox* boxes[4] = {};
+    TextBox* next = nullptr;
+    FieldTextBoxes row;
+
+private:
+    int top_ = 10;
+};
+
+TEST_F(KitBoxedRow, TheLastBoxSendsNoTab) {
+    const struct {
+        int from;
+        const char* typed;
+        const char* shown;
+        int focus;  // the box that has the focus after typing
+    } cases[] = {
+        {0, "abcdef", "abcd", 3},
+        {0, "ab", "ab__", 2},
+        {2, "xyz", "__xy", 3},
+        {3, "qz", "___q", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        row.Show(std::string(), 4, true);
+        next->SetText(QString());
+        boxes[c.from]->setFocus(Qt::TabFocusReason);
+        for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);
+        EXPECT_EQ(Texts(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(boxes[c.focus]->hasFocus());
+        EXPECT_EQ(next->Text(), QString());
+        // An empty box stores a blank.
+        const FixedText<4> stored = row.Field<4>();
+        EXPECT_EQ(QString::fromLatin1(stored.data(), 4).replace(' ', '_'), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(KitBoxedRow, EachBoxTakesOneCharacterAndSelectsItWhenTheFocusComes) {
+    for (const TextBox* b : boxes) EXPECT_EQ(b->MaxLength(), 1);
+    row.Show(std::string("wxyz"), 4, true);
+    boxes[0]->setFocus(Qt::OtherFocusReason);
+    boxes[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("x"));
+    // Typing over the selection replaces the character and moves on.
+    QTest::keyClick(boxes[1], 'k');
+    EXPECT_EQ(Texts(), QStringLiteral("wkyz"));
+    EXPECT_TRUE(boxes[2]->hasFocus());
+    EXPECT_EQ(boxes[2]->selectedText(), QStringLiteral("y"));
+}
+
+// A value the dialog rewrites goes into the box as the text its bytes show
+// in the field's code page, and OK stores those bytes.
+using KitTextBox = UiTest;
+
+TEST_F(KitTextBox, TakesRewrittenBytes) {
+    const struct {
+        int language;
+        const char* shown;
+        const char* rewritten;
+        const char* text;  // UTF-8
+    } cases[] = {
+        {1, "12", "012", "012"},
+        {1, "A*1", "A#1", "A#1"},
+        {2, "12", "\xD6\xD0" "1", "\u4E2D1"},
+        {1, "\xD6", "\xD6\xD0", "\u00D6\u00D0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewritten);
+        Program().UiLanguage = c.language;
+        TextBox box;
+        FieldTextBox field;
+        field.Attach(&box);
+        field.Show(c.shown, 6);
+        field.SetBytes(c.rewritten);
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(field.Bytes(), c.rewritten);
+        EXPECT_TRUE(field.Edited());
+    }
+}
+
+}  // namespace
+}  // namespace k26::test
