@@ -123,6 +123,4 @@ void SetPrintOkCancel(QWidget* form) {
         cancel->setText(Qs(InUiLanguage(t.PrintTextCancel)));
 }
 
-void OpenFrmPrintList() { OpenModal<FrmPrintList>(ModalParent()); }
-
 }  // namespace k26

@@ -51,7 +51,4 @@ private:
 // print texts OK and Cancel.
 void SetPrintOkCancel(QWidget* form);
 
-// File > Print: opens the dialog modally and returns when it has closed.
-void OpenFrmPrintList();
-
 }  // namespace k26
