@@ -1,15 +1,13 @@
 // A grid column can show the whole text of a cell that is too narrow for it
 // as a tool tip; other columns, and cells whose text fits, show none.
-#include <QApplication>
-#include <QHelpEvent>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/flex_grid.h"
+#include "support/qt/tool_tips.h"
 #include "support/qt/ui_test_fixture.h"
 
 namespace k26 {
@@ -28,22 +26,9 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override { CloseTip(); }
+    void TearDown() override { test::CloseToolTips(); }
 
-    // Closes the tip at once (hideText() lets it fade out first).
-    static void CloseTip() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel")) w->close();
-    }
-    // The tool tip the grid shows when the mouse rests on the cell.
-    QString TipOver(int row, int col) {
-        CloseTip();
-        QWidget* viewport = grid->ViewportOf(row, col);
-        const QPoint at = viewport->mapFrom(grid, grid->CellRect(row, col).center());
-        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
+    QString TipOver(int row, int col) const { return test::ToolTipOver(*grid, row, col); }
 
     QWidget window;
     FlexGrid* grid = nullptr;

@@ -24,14 +24,6 @@ namespace k26::test {
 class BandScanFixture : public UiTest {
 protected:
     void SetUp() override { SetDefaultBand(); }
-
-    // A used channel with a stored receive frequency ("016000000").
-    static ChannelRecord Channel(int id, std::string_view rx = "016000000") {
-        ChannelRecord ch = EmptyChannelRecord(id);
-        ch.Used = 1;
-        SetExactText(ch.RxFreq, rx);
-        return ch;
-    }
 };
 
 }  // namespace k26::test

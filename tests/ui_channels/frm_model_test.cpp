@@ -76,7 +76,7 @@ TEST_F(BandDialog, LimitBoxesTakeDigitsAndPointOnly) {
 }
 
 TEST_F(BandDialog, CancelChangesNeitherBandNorChannels) {
-    SetChannels({Channel(1, "016000000"), Channel(203, "014500000")});
+    SetChannels({UsedChannel(1, "016000000"), UsedChannel(203, "014500000")});
     const ChannelTable before = Data().Channels;
     const BandLimits band = Data().Radio.Band;
     for (const bool byEscape : {false, true}) {
@@ -113,7 +113,7 @@ TEST_F(BandDialog, OkStoresTheFittedLimitsAndTheWorkingBandFollows) {
 }
 
 TEST_F(BandDialog, OkFromTheMenuRefitsTheChannelsAndTheGridShowsThem) {
-    SetChannels({Channel(1, "016000000"), Channel(2, "014500000"), EmptyChannelRecord(3)});
+    SetChannels({UsedChannel(1, "016000000"), UsedChannel(2, "014500000"), EmptyChannelRecord(3)});
     FrmMain w;
     ASSERT_EQ(w.MSFlexGrid1->TextMatrix(1, 1), "160.00000");
 
@@ -135,7 +135,7 @@ TEST_F(BandDialog, OkFromTheMenuRefitsTheChannelsAndTheGridShowsThem) {
 }
 
 TEST_F(BandDialog, CancelFromTheMenuLeavesTheGridAsItWas) {
-    SetChannels({Channel(1, "016000000")});
+    SetChannels({UsedChannel(1, "016000000")});
     FrmMain w;
     const QString caption = w.windowTitle();
     services_.modal.actions.push_back([](QDialog& d) {

@@ -43,7 +43,7 @@ class ScanDialog : public test::BandScanFixture {
 protected:
     void SetUp() override {
         BandScanFixture::SetUp();
-        SetChannels({Channel(12), Channel(3), Channel(7), Channel(5), Channel(201), Channel(203)});
+        SetChannels({UsedChannel(12), UsedChannel(3), UsedChannel(7), UsedChannel(5), UsedChannel(201), UsedChannel(203)});
         Stored() = FixtureRecord();
     }
     static QStringList Enabled(const FrmScan& f) {
@@ -175,7 +175,7 @@ TEST_F(ScanDialog, ScanModeOffDisablesEverythingButItself) {
 }
 
 TEST_F(ScanDialog, ChannelListsHoldMemoryChannelsByNumber) {
-    SetChannels({Channel(12), Channel(3), Channel(7)});
+    SetChannels({UsedChannel(12), UsedChannel(3), UsedChannel(7)});
     FrmScan f;
     EXPECT_EQ(f.Combo1[FrmScan::kPriorityChannel1]->Items(), (QStringList{"2", "6", "11"}));
     EXPECT_EQ(f.Combo1[FrmScan::kPriorityChannel2]->Items(), (QStringList{"2", "6", "11"}));
@@ -187,7 +187,7 @@ TEST_F(ScanDialog, ChannelListsHoldMemoryChannelsByNumber) {
 }
 
 TEST_F(ScanDialog, WithoutMemoryChannelsBothListsAreEmptyAndOkStoresNone) {
-    SetChannels({Channel(201), Channel(203)});
+    SetChannels({UsedChannel(201), UsedChannel(203)});
     Stored().PriorityMode = 3;
     Stored().PriorityChannel2 = 1;
     FrmScan f;

@@ -229,10 +229,13 @@ TEST_F(ControlRowsTest, FillLoadAndStoreGoThroughEachRowsFieldAndValueRule) {
 
     f.Combo1[1]->SetListIndex(2);
     f.Combo1[2]->SetListIndex(2);
-    KitRecord stored{.Mode = 7, .Delay = 7, .Channel = 7, .Beep = 7};
+    // Values none of the stores give, so each field shows whether it was stored.
+    KitRecord stored{.Mode = 3, .Delay = 3, .Channel = 3, .Beep = 3};
     f.rows.Store(stored, f.Combo1[1]);  // one control: one field
     EXPECT_EQ(stored.Delay, 7);
-    EXPECT_EQ(stored.Mode, 7);
+    EXPECT_EQ(stored.Mode, 3);
+    EXPECT_EQ(stored.Channel, 3);
+    EXPECT_EQ(stored.Beep, 3);
     f.rows.Store(stored);
     EXPECT_EQ(stored.Mode, 0);
     EXPECT_EQ(stored.Delay, 7);

@@ -1,5 +1,9 @@
-// The boxed text row of the dialog kit: one character a box, the focus
-// walking along the row and stopping at its end.
+// The text boxes of fixed-width fields. A box refuses what comes in, typed
+// or pasted, unless it can be stored whole in the interface's code page and
+// in the field's width, and the field then keeps its bytes (the dialogs' key
+// filters take ASCII only; this is the guard behind them). The boxed row:
+// one character a box, the focus walking along the row and stopping at its
+// end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +12,7 @@
 #include <string>
 
 #include "core/state/program_state.h"
+#include "platform/char_filter.h"
 #include "platform/text_box.h"
 #include "support/qt/ui_test_fixture.h"
 #include "ui/common/field_text_box.h"
@@ -118,6 +123,47 @@ TEST_F(KitTextBox, TakesRewrittenBytes) {
         EXPECT_EQ(box.Text(), QString::fromUtf8(c.text));
         EXPECT_EQ(field.Bytes(), c.rewritten);
         EXPECT_TRUE(field.Edited());
+    }
+}
+
+using FieldTextBoxTest = UiTest;
+
+TEST_F(FieldTextBoxTest, InputTheCodePageOrTheWidthCannotHoldIsRefused) {
+    const struct {
+        const char* what;
+        int language;  // 1 English (Windows-1252), 2 Chinese (GBK)
+        std::string stored;
+        const char* typed;  // UTF-8
+        std::string bytes;  // what the box stores afterwards
+    } cases[] = {
+        // U+4E2D: two bytes in GBK; Windows-1252 has no such character.
+        {"a Chinese character in English", 1, "AB", "\xE4\xB8\xAD", "AB"},
+        {"a Chinese character in Chinese", 2, "AB", "\xE4\xB8\xAD", "AB\xD6\xD0"},
+        {"a Windows-1252 letter in English", 1, "AB", "\xC3\xA9", "AB\xE9"},
+        {"a Chinese character one byte short of room", 2, "ABCDEF", "\xE4\xB8\xAD", "ABCDEF"},
+    };
+    for (const bool paste : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (paste ? ", pasted" : ", typed"));
+            UseLanguage(c.language);
+            TextBox box;
+            // The box lets every character through: the field alone decides.
+            box.SetFilter(CharFilter::AnyText());
+            FieldTextBox field;
+            field.Attach(&box);
+            field.Show(c.stored, 7);
+            box.setFocus();
+            box.end(false);
+            const QString typed = QString::fromUtf8(c.typed);
+            if (paste) {
+                box.insert(typed);
+            } else {
+                // A character with no key of its own, as an input method brings it.
+                QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, typed, Qt::NoModifier);
+            }
+            EXPECT_EQ(field.Bytes(), c.bytes);
+            EXPECT_EQ(field.Edited(), c.bytes != c.stored);
+        }
     }
 }
 

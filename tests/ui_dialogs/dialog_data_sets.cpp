@@ -16,6 +16,7 @@
 #include "core/texts/fixed_text.h"
 #include "link/radio_image.h"
 #include "link/radio_image_conversion.h"
+#include "support/five_tone_records.h"
 #include "support/image_data_sets.h"
 
 namespace k26::test {
@@ -68,15 +69,9 @@ std::vector<std::filesystem::path> StoredImages() {
     return files;
 }
 
+// A code-list entry holding `code` at its length.
 FiveToneEntry Entry(const std::string& code, int standard, int tone, const std::string& name) {
-    FiveToneEntry e{};
-    e.EmptyFlag = 0;
-    e.Standard = static_cast<std::uint8_t>(standard);
-    e.Length = static_cast<std::uint8_t>(code.size());
-    e.ToneLength = static_cast<std::uint8_t>(tone);
-    e.Code = Text<40>(code);
-    e.Name = Text<7>(name);
-    return e;
+    return MakeEntry(code, static_cast<int>(code.size()), 0, standard, tone, name);
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/channels/channel_table.h"
 #include "core/records/record_codec.h"
 #include "core/state/data_state.h"
 #include "core/state/program_state.h"
+#include "core/settings/option_lists.h"
+#include "core/texts/code_page.h"
 #include "core/texts/fixed_text.h"
 #include "dialog_data_sets.h"
 #include "dialog_normalisations.h"
@@ -217,16 +220,42 @@ TEST_P(EveryDialog, LeavesTheDataAsItWasButTheListedNormalisations) {
     }
 }
 
+// The editors whose text fields must take a character, each when its data
+// shows it a box with room (no condition: whenever a field of it is listed,
+// that is when the first channel's name has room, when a listed 2-tone row
+// is shown).
+bool HasFiveDigitSelfId(const test::DataSnapshot& d) { return !NoFiveDigitSelfId(d); }
+// The password box shows with its tick; the message has seven boxes.
+bool OptionBoxShown(const test::DataSnapshot& d) {
+    const OptionRecord& o = d.Radio.Settings.Options;
+    return o.PowerOnPasswordOn == 1 ||
+           CodePageCharacters(TrimAtNull(o.PowerOnMessage), UiCodePage()).size() < kOptionMessageBoxes;
+}
+bool Always(const test::DataSnapshot&) { return true; }
+
+struct TypedEditor {
+    const char* name;
+    bool (*when)(const test::DataSnapshot&) = nullptr;
+};
+constexpr TypedEditor kTypedEditors[] = {
+    {"FrmCHEdit"}, {"FrmDTMF", Always},           {"Frm2Tone"},
+    {"Frm5Tone", HasFiveDigitSelfId}, {"FrmOption", OptionBoxShown}, {"FrmCommuBook", Always},
+};
+
 // One character typed at the end of a text field, then OK: that field holds
 // its text and the character, and the rest is what OK without an edit makes
-// of the data.
+// of the data. OK may be refused only where the editor's rules refuse it on
+// this data.
 TEST_P(EveryDialog, ACharacterTypedIntoATextFieldChangesThatFieldOnly) {
     Load();
     SwitchesOn(true);
-    const std::vector<test::TypedField> fields = test::TypedFields(test::Snapshot());
-    int typed = 0;
+    const test::DataSnapshot loaded = test::Snapshot();
+    const std::vector<test::TypedField> fields = test::TypedFields(loaded);
+    std::map<std::string, int> typed;
+    std::set<std::string> listed;
     for (const test::TypedField& field : fields) {
         SCOPED_TRACE(field.name);
+        listed.insert(field.editor);
         Load();
         SwitchesOn(true);
         const test::DataSnapshot before = test::Snapshot();
@@ -235,15 +264,28 @@ TEST_P(EveryDialog, ACharacterTypedIntoATextFieldChangesThatFieldOnly) {
         const test::DataSnapshot after = test::Snapshot();
         test::DataSnapshot expected = before;
         if (result == test::Typing::Typed) {
-            ++typed;
+            ++typed[field.editor];
             test::ApplyNormalisations(field.editor, DialogAction::Ok, expected, after);
             field.expect(before, expected);
+        }
+        if (result == test::Typing::OkRefused) {
+            const auto& refusesOk = Rules().at(field.editor).refusesOk;
+            EXPECT_TRUE(refusesOk && refusesOk(before))
+                << "OK refused: " << services_.messages.texts().join(" | ").toStdString();
         }
         EXPECT_TRUE(after == expected) << test::Differences(expected, after);
         EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
     }
     // Every editor with text fields had one to type into.
-    EXPECT_GT(typed, 10);
+    for (const TypedEditor& editor : kTypedEditors) {
+        const bool required = editor.when ? editor.when(loaded) : listed.count(editor.name) > 0;
+        if (required) {
+            EXPECT_GE(typed[editor.name], 1) << editor.name << ": no text field took a character";
+        }
+    }
+    int total = 0;
+    for (const auto& [editor, count] : typed) total += count;
+    EXPECT_GT(total, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, EveryDialog, ::testing::ValuesIn(EverySetInBothLanguages()), ParamName);

@@ -31,6 +31,16 @@ protected:
         for (int i = 0; i < count; ++i) out << f.Text2[static_cast<std::size_t>(i)]->Text();
         return out;
     }
+    // OK refused for a kill code equal to the stun code: the one message
+    // says so, the dialog stays open on the kill box and nothing is stored.
+    void ExpectKillEqualToStunRefused(const FrmDTMF& f, const std::vector<std::uint8_t>& before) {
+        ASSERT_EQ(services_.messages.asked.size(), 1u);
+        EXPECT_EQ(services_.messages.asked[0].text, "The kill code and the stun code must not be the same.");
+        EXPECT_EQ(services_.messages.asked[0].buttons, MsgButtons::Ok);
+        EXPECT_FALSE(f.IsUnloaded());
+        EXPECT_TRUE(f.Text2[kDtmfKillBox]->hasFocus());
+        EXPECT_EQ(PackedRadio(), before);
+    }
 };
 
 // A code of either shape that ends in the own ID takes the separator chosen
@@ -148,12 +158,7 @@ TEST_F(FrmDtmfCodes, KillEqualToStunIsRefused) {
         f.Text2[kDtmfStunBox]->SetText(c.stun);
         f.CommandOK->click();
         if (c.refused) {
-            ASSERT_EQ(services_.messages.asked.size(), 1u);
-            EXPECT_EQ(services_.messages.asked[0].text, "The kill code and the stun code must not be the same.");
-            EXPECT_EQ(services_.messages.asked[0].buttons, MsgButtons::Ok);
-            EXPECT_FALSE(f.IsUnloaded());
-            EXPECT_TRUE(f.Text2[kDtmfKillBox]->hasFocus());
-            EXPECT_EQ(PackedRadio(), before);
+            ExpectKillEqualToStunRefused(f, before);
         } else {
             EXPECT_TRUE(services_.messages.asked.empty());
             EXPECT_TRUE(f.IsUnloaded());
@@ -185,11 +190,13 @@ TEST_F(FrmDtmfCodes, KillEqualToStunIsComparedAsStored) {
         const auto before = PackedRadio();
         services_.messages.asked.clear();
         FrmDTMF f;
+        ShowActive(f);
+        f.Text2[3]->setFocus();
         f.CommandOK->click();
         EXPECT_EQ(f.IsUnloaded(), !c.refused);
         EXPECT_EQ(services_.messages.asked.size(), c.refused ? 1u : 0u);
         if (c.refused) {
-            EXPECT_EQ(PackedRadio(), before);
+            ExpectKillEqualToStunRefused(f, before);
             f.CommandCancel->click();
         }
     }

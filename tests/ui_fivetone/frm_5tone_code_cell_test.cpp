@@ -1,9 +1,7 @@
 // A code longer than the code column is read from its first digit, and the
 // whole code shows as a tool tip over its cell; in both languages' fonts.
-#include <QHelpEvent>
-#include <QToolTip>
-
 #include "frm_5tone_fixture.h"
+#include "support/qt/tool_tips.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -14,22 +12,7 @@ using test::Stored5Tone;
 
 class FiveToneCodeCell : public test::FiveToneTest {
 protected:
-    void TearDown() override { CloseTip(); }
-
-    // Closes the tip at once (hideText() lets it fade out first).
-    static void CloseTip() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel")) w->close();
-    }
-    static QString TipOver(const Frm5Tone& f, int row, int col) {
-        CloseTip();
-        const FlexGrid* g = f.MSHFlexGrid1;
-        QWidget* viewport = g->ViewportOf(row, col);
-        const QPoint at = CellCenter(g, row, col);
-        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
+    void TearDown() override { test::CloseToolTips(); }
 };
 
 TEST_F(FiveToneCodeCell, ALongCodeReadsFromItsFirstDigitAndShowsWholeAsATip) {
@@ -49,10 +32,10 @@ TEST_F(FiveToneCodeCell, ALongCodeReadsFromItsFirstDigitAndShowsWholeAsATip) {
         EXPECT_TRUE(g->IsCellTextCut(1, Frm5Tone::kColCode));
         EXPECT_EQ(g->EffectiveAlignment(1, Frm5Tone::kColCode) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         EXPECT_EQ(g->EffectiveAlignment(2, Frm5Tone::kColCode) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        EXPECT_EQ(TipOver(*f, 1, Frm5Tone::kColCode).toStdString(), longest);
+        EXPECT_EQ(test::ToolTipOver(*g, 1, Frm5Tone::kColCode).toStdString(), longest);
         // A code that fits needs no tip; the head stays centred, the other
         // columns too.
-        EXPECT_EQ(TipOver(*f, 2, Frm5Tone::kColCode), QString());
+        EXPECT_EQ(test::ToolTipOver(*g, 2, Frm5Tone::kColCode), QString());
         EXPECT_EQ(g->EffectiveAlignment(0, Frm5Tone::kColCode), Qt::AlignCenter);
         EXPECT_EQ(g->EffectiveAlignment(1, Frm5Tone::kColStandard), Qt::AlignCenter);
     }

@@ -9,18 +9,14 @@
 
 #include "frm_5tone_fixture.h"
 #include "platform/check_box.h"
+#include "support/qt/control_table_rows.h"
 
 namespace k26::test {
 namespace {
 
 using FiveToneRows = FiveToneTest;
 
-const ControlRow& RowOf(const char* array, int index) {
-    for (const ControlRow& row : Frm5Tone::Table().Rows)
-        if (row.Name.Is(array) && row.Name.Index == index) return row;
-    ADD_FAILURE() << "no row for " << array << "(" << index << ")";
-    return Frm5Tone::Table().Rows.front();
-}
+const ControlRow& RowOf(const char* array, int index) { return TableRow(Frm5Tone::Table(), array, index); }
 
 // Each list's field, set through the table and set by hand, packs alike;
 // the decode time is kept in the working data and none of the settings.

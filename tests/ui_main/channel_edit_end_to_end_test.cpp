@@ -5,13 +5,10 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
-#include "core/frequency/band_text.h"
 #include "core/channels/channel_table.h"
 #include "core/data/data_modified.h"
 #include "core/state/data_state.h"
-#include "core/data/new_data.h"
 #include "core/state/program_state.h"
 #include "core/channels/value_tables.h"
 #include "frm_dialog_fixture.h"
@@ -20,19 +17,16 @@
 #include "link/radio_image_conversion.h"
 #include "platform/flex_grid.h"
 #include "support/image_data_sets.h"
-#include "sim/pty_pair.h"
-#include "sim/pty_radio.h"
-#include "sim/sim_clock.h"
-#include "sim/sim_radio.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/link_window_host.h"
-#include "ui_fixture.h"
+#include "radio_line_fixture.h"
+#include "sim/sim_radio.h"
 
 namespace k26 {
 namespace {
 
-using ChannelEditOnTheRadio = test::UiFixture;
+using ChannelEditOnTheRadio = test::RadioLineFixture;
 
 // The radio's memory holding `data`, converted as a write converts it. Its
 // channel references are made valid first, as the editor's OK makes them.
@@ -68,28 +62,17 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
     // channel holds it as the program writes it.
     ch7.TxCtcss = 0;
     const RadioImage original = ImageOf(sample);
-
-    sim::PtyPair pty;
-    ASSERT_TRUE(pty.Ok()) << pty.Error();
-    sim::SteadyTimeSource clock;
-    sim::SimRadio radio(clock);
-    radio.SetReplyLatencyMs(0);
-    std::copy(original.Bytes.begin(), original.Bytes.end(), radio.Memory().begin());
-    sim::PtyRadioThread line(radio, pty, false);
-
-    ResetDataState();
+    // The image's conversion leaves its mark on the link state: the program
+    // starts on a clean one.
     ResetLinkState();
-    SetDefaultBand();
-    NewData();
-    Program().ComPortNumber = pty.SlavePath();
-    auto window = std::make_unique<FrmMain>();
-    line.Start();
+    std::copy(original.Bytes.begin(), original.Bytes.end(), radio_.Memory().begin());
+    StartProgram();
     const auto transfer = [&](QAction* command) {
         services_.modal.actions.push_back([](QDialog& d) { test::WaitUntilClosed(d); });
         command->trigger();
-        EXPECT_TRUE(test::WaitFor([&] { return !window->LinkHost().Busy(); }, 20000));
+        EXPECT_TRUE(test::WaitFor([&] { return !window_->LinkHost().Busy(); }, 20000));
     };
-    transfer(window->mnuProRead);
+    transfer(window_->mnuProRead);
     const int readSlot = FindChannelSlotById(ch7);
     ASSERT_GE(readSlot, 0);
     const ChannelRecord asRead = Data().Channels[static_cast<std::size_t>(readSlot)];
@@ -102,9 +85,9 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
     Data().FeatureSwitches.TwoToneOn = 0;
     Data().FeatureSwitches.FiveToneOn = 0;
     services_.modal.actions.push_back([](QDialog& d) { dynamic_cast<FrmCHEdit&>(d).CommandOK->click(); });
-    window->MSFlexGrid1->SetRow(7);
-    window->MSFlexGrid1->SetCol(1);
-    window->EditorItem("FrmCHEdit")->trigger();
+    window_->MSFlexGrid1->SetRow(7);
+    window_->MSFlexGrid1->SetCol(1);
+    window_->EditorItem("FrmCHEdit")->trigger();
     ASSERT_TRUE(services_.modal.shown.contains(QStringLiteral("FrmCHEdit")));
     const ChannelRecord& afterOk = Data().Channels[static_cast<std::size_t>(readSlot)];
     EXPECT_EQ(afterOk.SignalKind, kSignalDtmf);
@@ -113,24 +96,21 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
 
     // Written into a radio whose memory was wiped: every byte written is the
     // radio's own again.
-    line.Stop();
-    radio.Memory().fill(0xFF);
-    radio.ClearLog();
-    line.Start();
-    transfer(window->MnuProWrite);
-    line.Stop();
+    line_.Stop();
+    radio_.Memory().fill(0xFF);
+    radio_.ClearLog();
+    line_.Start();
+    transfer(window_->MnuProWrite);
+    line_.Stop();
     int written = 0;
-    for (const sim::ReceivedFrame& frame : radio.Log()) {
+    for (const sim::ReceivedFrame& frame : radio_.Log()) {
         if (frame.kind != sim::FrameKind::Write) continue;
         ++written;
         for (int a = frame.address; a < frame.address + frame.length; ++a)
-            ASSERT_EQ(radio.Memory()[static_cast<std::size_t>(a)], original.Bytes[static_cast<std::size_t>(a)])
+            ASSERT_EQ(radio_.Memory()[static_cast<std::size_t>(a)], original.Bytes[static_cast<std::size_t>(a)])
                 << "address " << a;
     }
     EXPECT_GT(written, 0);
-    window.reset();
-    ResetWorkingImage();
-    ResetLinkState();
 }
 
 }  // namespace

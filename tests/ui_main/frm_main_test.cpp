@@ -49,13 +49,6 @@ void Put(FixedText<N>& field, std::string_view text) {
     if (text.size() < N) field[text.size()] = '\0';
 }
 
-ChannelRecord MakeChannel(int id, std::string_view rx) {
-    ChannelRecord ch = EmptyChannelRecord(id);
-    ch.Used = 1;
-    Put(ch.RxFreq, rx);
-    return ch;
-}
-
 class MainWindow : public test::UiFixture {
 protected:
     void TearDown() override {
@@ -131,12 +124,12 @@ TEST_F(MainWindow, WithoutChannelsEveryRowShowsOnlyItsLabel) {
 }
 
 TEST_F(MainWindow, ChannelsGoToTheRowsOfTheirIds) {
-    ChannelRecord pa = MakeChannel(201, "043312500");
+    ChannelRecord pa = UsedChannel(201, "043312500");
     pa.ShiftDir = 1;
     Put(pa.TxOffset, "000500000");
     // Ids without a row of their own must neither show nor touch the header.
-    SetChannels({MakeChannel(1, "014552500"), pa, MakeChannel(0, "015000000"), MakeChannel(204, "015100000"),
-                 MakeChannel(-3, "015200000")});
+    SetChannels({UsedChannel(1, "014552500"), pa, UsedChannel(0, "015000000"), UsedChannel(204, "015100000"),
+                 UsedChannel(-3, "015200000")});
     FrmMain& w = Open();
     EXPECT_EQ(Cell(1, 1), "145.52500");
     EXPECT_EQ(Cell(201, 1), "433.12500");
@@ -147,7 +140,7 @@ TEST_F(MainWindow, ChannelsGoToTheRowsOfTheirIds) {
 }
 
 TEST_F(MainWindow, ADamagedChannelCountIsKeptWithinTheTable) {
-    SetChannels({MakeChannel(3, "014552500")});
+    SetChannels({UsedChannel(3, "014552500")});
     Data().Radio.ChannelCount = 30000;
     Open();
     EXPECT_EQ(Cell(3, 1), "145.52500");
@@ -157,7 +150,7 @@ TEST_F(MainWindow, ADamagedChannelCountIsKeptWithinTheTable) {
 }
 
 TEST_F(MainWindow, CutEmptiesTheRowAndPasteFillsAnother) {
-    SetChannels({MakeChannel(5, "014552500"), MakeChannel(9, "015000000")});
+    SetChannels({UsedChannel(5, "014552500"), UsedChannel(9, "015000000")});
     Data().Radio.Settings.Scan.PriorityChannel1 = 5;
     FrmMain& w = Open();
     const QColor band = w.MSFlexGrid1->CellBackColor(5, 1);
@@ -180,7 +173,7 @@ TEST_F(MainWindow, CutEmptiesTheRowAndPasteFillsAnother) {
 }
 
 TEST_F(MainWindow, ARowNumberClickedMakesThatRowTheOneCut) {
-    SetChannels({MakeChannel(3, "014552500"), MakeChannel(10, "015000000")});
+    SetChannels({UsedChannel(3, "014552500"), UsedChannel(10, "015000000")});
     FrmMain& w = Open();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -203,8 +196,8 @@ TEST_F(MainWindow, ARowNumberClickedMakesThatRowTheOneCut) {
 }
 
 TEST_F(MainWindow, PasteBeforeAnyCopyChangesNothing) {
-    SetChannels({MakeChannel(5, "014552500")});
-    Data().ChannelClipboard = MakeChannel(7, "015000000");  // left over, but never copied in this run
+    SetChannels({UsedChannel(5, "014552500")});
+    Data().ChannelClipboard = UsedChannel(7, "015000000");  // left over, but never copied in this run
     Open();
     const ChannelTable before = Data().Channels;
     GridKey(5, Qt::Key_V, Qt::ControlModifier);
@@ -217,9 +210,9 @@ TEST_F(MainWindow, PasteBeforeAnyCopyChangesNothing) {
 
 TEST_F(MainWindow, APasteNeverWritesPastTheTable) {
     // A damaged table: all 203 slots used, id 7 twice, so id 50 is missing.
-    for (int s = 0; s < 203; ++s) Data().Channels[static_cast<std::size_t>(s)] = MakeChannel(s == 49 ? 7 : s + 1, "014552500");
+    for (int s = 0; s < 203; ++s) Data().Channels[static_cast<std::size_t>(s)] = UsedChannel(s == 49 ? 7 : s + 1, "014552500");
     Data().Radio.ChannelCount = 203;
-    Data().ChannelClipboard = MakeChannel(3, "015000000");
+    Data().ChannelClipboard = UsedChannel(3, "015000000");
     Program().GridCopyFlags[0] = true;
     Open();
     GridKey(50, Qt::Key_V, Qt::ControlModifier);
@@ -229,7 +222,7 @@ TEST_F(MainWindow, APasteNeverWritesPastTheTable) {
 }
 
 TEST_F(MainWindow, OnlyCtrlAloneCopies) {
-    SetChannels({MakeChannel(5, "014552500")});
+    SetChannels({UsedChannel(5, "014552500")});
     Open();
     GridKey(5, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     GridKey(5, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
@@ -241,7 +234,7 @@ TEST_F(MainWindow, OnlyCtrlAloneCopies) {
 }
 
 TEST_F(MainWindow, ReShowGridThroughTheScreenServices) {
-    SetChannels({MakeChannel(5, "014552500")});
+    SetChannels({UsedChannel(5, "014552500")});
     Data().Channels[0].Bandwidth = 3;
     Open();
     EXPECT_EQ(Cell(5, 5), "20K");
@@ -589,7 +582,7 @@ TEST_F(MainWindow, TheSplitterDragStopsAtTheMiddle) {
 }
 
 TEST_F(MainWindow, ALanguageSwitchRelabelsEverything) {
-    SetChannels({MakeChannel(5, "014552500")});
+    SetChannels({UsedChannel(5, "014552500")});
     FrmMain& w = Open();
     auto toolTip = [&w](const char* key) { return w.tbToolBar->findChild<QAction*>(QString::fromLatin1(key))->toolTip(); };
     EXPECT_EQ(w.mnuFile->title(), "&File");

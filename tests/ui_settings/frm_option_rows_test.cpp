@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/records/record_codec.h"
-#include "core/state/program_state.h"
 #include "core/texts/lang_text.h"
 #include "settings_fixture.h"
+#include "support/qt/control_table_rows.h"
 #include "ui/settings/frm_option.h"
 
 namespace k26 {
@@ -15,12 +15,7 @@ namespace {
 
 using OptionRows = test::SettingsDialogTest;
 
-const ControlRow& ListRow(int index) {
-    for (const ControlRow& row : FrmOption::Table().Rows)
-        if (row.Name.Is("Combo1") && row.Name.Index == index) return row;
-    ADD_FAILURE() << "no row for Combo1(" << index << ")";
-    return FrmOption::Table().Rows.front();
-}
+const ControlRow& ListRow(int index) { return test::TableRow(FrmOption::Table(), "Combo1", index); }
 
 TEST_F(OptionRows, EachListHasItsItemsInOrder) {
     struct Case {
@@ -48,13 +43,6 @@ TEST_F(OptionRows, EachListHasItsItemsInOrder) {
     // The time-out list: a number followed by text 1782.
     EXPECT_EQ(f.Combo1[10]->List(1).toStdString(), "1" + GetLangText(1782));
     for (int unfilled = 19; unfilled <= 23; ++unfilled) EXPECT_EQ(f.Combo1[unfilled]->ListCount(), 0) << unfilled;
-}
-
-TEST_F(OptionRows, AMissingLanguageFileGivesEmptyItemsOfFullCount) {
-    Program().LanguageFilePath = "language/missing.ini";
-    FrmOption f;
-    EXPECT_EQ(f.Combo1[16]->Items(), (QStringList{"", "", ""}));
-    EXPECT_EQ(f.Combo1[15]->Items(), (QStringList{"", "Repeater", "Busy"}));
 }
 
 TEST_F(OptionRows, EachListEditsTheFieldAtItsRecordOffset) {

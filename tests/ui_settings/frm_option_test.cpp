@@ -394,6 +394,8 @@ TEST_F(OptionDialog, AMissingLanguageFileGivesEmptyItemsOfFullCount) {
     FrmOption f;
     EXPECT_EQ(f.Combo1[16]->Items(), (QStringList{"", "", ""}));
     EXPECT_EQ(f.Combo1[16]->ListIndex(), 2);
+    // Items the list spells out itself stay; only those of the language file go empty.
+    EXPECT_EQ(f.Combo1[15]->Items(), (QStringList{"", "Repeater", "Busy"}));
     f.CommandOK->click();
     EXPECT_EQ(Stored().Opt1718, 2);
 }

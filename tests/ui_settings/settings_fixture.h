@@ -23,10 +23,10 @@ class SettingsDialogTest : public UiTest {
 protected:
     void SetUp() override { NewData(); }
 
+    // A channel at 160 MHz, used or not.
     static ChannelRecord Channel(int id, int used = 1) {
-        ChannelRecord ch = EmptyChannelRecord(id);
+        ChannelRecord ch = UsedChannel(id);
         ch.Used = static_cast<std::int16_t>(used);
-        SetExactText(ch.RxFreq, "016000000");
         return ch;
     }
     static std::vector<std::uint8_t> Packed() { return PackRadioData(Data().Radio); }

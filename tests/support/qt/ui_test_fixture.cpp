@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/channels/channel_table.h"
 #include "core/state/data_state.h"
 #include "core/state/ui_language.h"
+#include "core/texts/fixed_text_fill.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/hidden_load.h"
@@ -57,6 +59,13 @@ void UiTest::SetChannels(std::initializer_list<ChannelRecord> channels) {
     std::size_t n = 0;
     for (const ChannelRecord& ch : channels) Data().Channels[n++] = ch;
     Data().Radio.ChannelCount = static_cast<std::int16_t>(n);
+}
+
+ChannelRecord UiTest::UsedChannel(int id, std::string_view rx) {
+    ChannelRecord ch = EmptyChannelRecord(id);
+    ch.Used = 1;
+    EXPECT_TRUE(SetExactText(ch.RxFreq, rx)) << "not a stored frequency: " << rx;
+    return ch;
 }
 
 void ReplaceOpener(std::string_view editor, std::function<void()> open) {

@@ -44,6 +44,9 @@ class UiTest : public CoreTest {
 protected:
     // Puts channels into the working table, in this order, and counts them.
     static void SetChannels(std::initializer_list<ChannelRecord> channels);
+    // A used channel of an empty record with the stored receive frequency
+    // `rx` (nine digits).
+    static ChannelRecord UsedChannel(int id, std::string_view rx = "016000000");
 
     ScriptedServices services_;
 };
