@@ -111,6 +111,30 @@ TEST_F(FiveToneTexts, OkKeepsASideToneTheBoxCannotShow) {
     }
 }
 
+// A greyed side-tone box (a stored 2) goes round ticked, unticked and
+// greyed again as it is clicked; OK stores what it shows.
+TEST_F(FiveToneTexts, TheSideToneStoresWhatItsBoxShowsAfterClicks) {
+    const struct {
+        int clicks;
+        Qt::CheckState shown;
+        int stored;
+    } cases[] = {
+        {1, Qt::Checked, 1},
+        {2, Qt::Unchecked, 0},
+        {3, Qt::PartiallyChecked, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        Stored5Tone().SideTone = 2;
+        Frm5Tone f;
+        ASSERT_EQ(f.Check1->checkState(), Qt::PartiallyChecked);
+        for (int i = 0; i < c.clicks; ++i) f.Check1->click();
+        EXPECT_EQ(f.Check1->checkState(), c.shown);
+        Ok(f);
+        EXPECT_EQ(Stored5Tone().SideTone, c.stored);
+    }
+}
+
 // A timing value, pause code or decode time that its list has no item for
 // shows item 0, and OK stores item 0's value; the pause time follows the
 // pause code shown.
