@@ -9,7 +9,6 @@
 #include "core/data/data_file_replace.h"
 #include "core/data/data_file_error.h"
 #include "core/state/data_state.h"
-#include "core/data/new_data.h"
 #include "core/state/program_state.h"
 #include "core/records/record_codec.h"
 #include "core/state/ui_services.h"
@@ -153,11 +152,6 @@ void CopySavedToWorking() {
     BuildBandText();
     const std::size_t n = UsedSlots(d.Radio.ChannelCount);
     std::copy_n(d.SavedChannels.begin(), n, d.Channels.begin());
-}
-
-void NewFile() {
-    NewData();
-    Ui().ShowListByData();
 }
 
 bool SaveDataFile() {

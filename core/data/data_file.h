@@ -54,9 +54,6 @@ void CopyWorkingToSaved();
 // texts follow it.
 void CopySavedToWorking();
 
-// File New: a new data set, then the main window redraws.
-void NewFile();
-
 // Writes the working data to Program().CurrentFileName. On success the data
 // counts as saved (not modified) and as titled. On failure "file error." is
 // shown and nothing changes: the saved copy, the modified state and the

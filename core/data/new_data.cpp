@@ -13,6 +13,7 @@
 #include "core/helpers/rounding.h"
 #include "core/state/data_state.h"
 #include "core/state/program_state.h"
+#include "core/state/ui_services.h"
 #include "core/texts/fixed_text_fill.h"
 
 namespace k26 {
@@ -83,6 +84,11 @@ void NewData() {
     Data().Radio.ChannelCount = 1;
     CreateDefaultChannel();
     LoadInitTemplate();
+}
+
+void NewFile() {
+    NewData();
+    Ui().ShowListByData();
 }
 
 void LoadInitTemplate() {

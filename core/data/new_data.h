@@ -23,6 +23,8 @@ void CreateDefaultChannel();
 // names of the code-list entries, the 5-tone PTT-ID entries, the embedded
 // information, the feature switches and the channel clipboard.
 void NewData();
+// File New: a new data set, then the main window redraws.
+void NewFile();
 
 // Loads the product's template when it exists, else the general one.
 void LoadInitTemplate();

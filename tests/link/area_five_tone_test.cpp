@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/texts/fixed_text.h"
 #include "core/texts/fixed_text_fill.h"
 #include "link/image_control.h"
+#include "link/image_converters.h"
 #include "link/link_state.h"
 #include "link/memory_map.h"
 #include "support/fake_ui.h"
@@ -35,29 +38,62 @@ std::unique_ptr<DataState> DefaultData() {
 }
 const UserToneTable kDefaultTones = DefaultData()->Radio.Settings.FiveTone.UserToneTable;
 
+// What the conversion control shows when the 5-tone write fails.
+constexpr const char* kRefused = "SetCommDataBy5ToneError";
+
+// The 5-tone converter of the converters' table, whose write lets only a
+// deliberate refusal (ImageWriteError) through: any other exception, an
+// index out of range say, fails the test although the control would show
+// the same message for it.
+void WriteRefusingOnlyOnPurpose(DataState& data, AreaWriter& out) {
+    try {
+        SetCommDataBy5Tone(data, out);
+    } catch (const ImageWriteError&) {
+        throw;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a refusal of the write: " << e.what();
+        throw;
+    }
+}
+ImageConverter StrictFiveToneConverter() {
+    for (const ImageConverter& c : ImageConverters()) {
+        if (c.Write != SetCommDataBy5Tone) continue;
+        ImageConverter strict = c;
+        strict.Write = WriteRefusingOnlyOnPurpose;
+        return strict;
+    }
+    ADD_FAILURE() << "no 5-tone converter";
+    return {};
+}
+
 class FiveToneArea : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
+        ResetLinkState();
         image = RadioImage{};
         data = DefaultData();
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override {
+        ResetProgramState();
+        ResetLinkState();
+    }
 
     FiveToneSettings& five() { return data->Radio.Settings.FiveTone; }
 
-    void Write() {
-        AreaWriter out(image, AreaOwner::FiveTone);
-        SetCommDataBy5Tone(*data, out);
-    }
-    // The reason of a refused write, empty when the write went through.
+    // The write as the conversion control runs it: empty when it went
+    // through, else the one message the user sees.
     std::string WriteError() {
-        try {
-            Write();
-        } catch (const ImageWriteError& e) {
-            return e.what();
+        test::FakeUi ui;
+        const ImageConverter converter = StrictFiveToneConverter();
+        const bool written = SetCommData(*data, image, std::span(&converter, 1));
+        const std::vector<std::string> shown = ui.texts();
+        if (written) {
+            EXPECT_TRUE(shown.empty());
+            return {};
         }
-        return {};
+        EXPECT_EQ(shown.size(), 1u);
+        return shown.empty() ? "(no message)" : shown.front();
     }
     // The image read into a data set that starts as this fixture's did.
     std::unique_ptr<DataState> ReadBack() {
@@ -132,7 +168,7 @@ TEST_F(FiveToneArea, SixteenBitSettingOutsideAByteFailsInsteadOfWrapping) {
                          {&FiveToneSettings::SideTone, 300}, {&FiveToneSettings::FiveToneSeparator, 256}}) {
         SetUp();
         five().*c.field = c.value;
-        EXPECT_NE(WriteError(), "") << c.value;
+        EXPECT_EQ(WriteError(), kRefused) << c.value;
     }
 }
 
@@ -159,7 +195,7 @@ TEST_F(FiveToneArea, SelfIdOneDecimalDigitPerByteUpToFive) {
         five().SelfIdLength = c.length;
         const std::string error = WriteError();
         if (c.bytes.empty()) {
-            EXPECT_NE(error, "") << c.id;
+            EXPECT_EQ(error, kRefused) << c.id;
             continue;
         }
         ASSERT_EQ(error, "") << c.id;
@@ -211,7 +247,7 @@ TEST_F(FiveToneArea, UserToneTableLowByteFirstAndWordsAbove7FFFKeepTheirDefault)
 
     SetUp();
     five().UserToneTable[4] = -1;
-    EXPECT_NE(WriteError(), "");
+    EXPECT_EQ(WriteError(), kRefused);
 }
 
 TEST_F(FiveToneArea, InformationCodeOneDigitPerBytePaddedWithE) {
@@ -304,11 +340,11 @@ TEST_F(FiveToneArea, CodeCharacterThatIsNoHexDigitFailsTheWrite) {
         SetUp();
         five().Entries[1].Length = 5;
         SetFixedText(five().Entries[1].Code, code);
-        EXPECT_NE(WriteError(), "") << "entry " << code;
+        EXPECT_EQ(WriteError(), kRefused) << "entry " << code;
         SetUp();
         five().InfoCodes[1].Length = 5;
         SetFixedText(five().InfoCodes[1].Code, code);
-        EXPECT_NE(WriteError(), "") << "information code " << code;
+        EXPECT_EQ(WriteError(), kRefused) << "information code " << code;
     }
 }
 
@@ -337,7 +373,7 @@ TEST_F(FiveToneArea, EmptyFlagOtherThanZeroOrOneFails) {
     for (std::int16_t flag : {2, -1, 256}) {
         SetUp();
         five().Entries[3].EmptyFlag = flag;
-        EXPECT_NE(WriteError(), "") << flag;
+        EXPECT_EQ(WriteError(), kRefused) << flag;
     }
 }
 
@@ -394,7 +430,7 @@ TEST_F(FiveToneArea, CodeLongerThanItsWindowFailsTheWriteAndReadsAsLengthZero) {
         EXPECT_EQ(WriteError(), "") << c.what;
         SetUp();
         c.length(five()) = static_cast<std::uint8_t>(c.most + 1);
-        EXPECT_NE(WriteError(), "") << c.what;
+        EXPECT_EQ(WriteError(), kRefused) << c.what;
 
         image.Bytes.fill(0);
         Poke(c.lengthByte, {static_cast<std::uint8_t>(c.most + 1), 0x05, 0x12});
@@ -410,12 +446,12 @@ TEST_F(FiveToneArea, NameCharacterOfTwoBytesFailsOnlyUnderTheChineseCodePage) {
     ASSERT_EQ(WriteError(), "");
     EXPECT_EQ(At(kEntry0 + 4 * 32 + 24, 3), (Bytes{0xD6, 0xD0, 0x20}));
     Program().UiLanguage = 2;
-    EXPECT_NE(WriteError(), "");
+    EXPECT_EQ(WriteError(), kRefused);
 
     SetUp();
     SetFixedText(five().InfoCodes[2].Name, gbk);
     Program().UiLanguage = 2;
-    EXPECT_NE(WriteError(), "");
+    EXPECT_EQ(WriteError(), kRefused);
 }
 
 // Every field at its largest legal value and every code as long as its

@@ -1,69 +1,94 @@
-// The 5-tone dialog's row table: which setting each list edits, and which
-// controls the report prints on which line and where.
+// The 5-tone dialog's rows: which setting each control shows and stores,
+// which controls the report prints on which line and where, and the tab
+// order.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "frm_5tone_fixture.h"
 #include "platform/check_box.h"
-#include "support/qt/control_table_rows.h"
+#include "support/fake_ui.h"
 
 namespace k26::test {
 namespace {
 
 using FiveToneRows = FiveToneTest;
 
-const ControlRow& RowOf(const char* array, int index) { return TableRow(Frm5Tone::Table(), array, index); }
+// Every setting as the user meets it: its byte in the data file (the
+// settings at 1144, the PTT-ID entries at 1347 and 1400, the decode time at
+// 8666), the control that shows it, the text shown, the text the user picks
+// and what OK then stores there. All of them hold different values at once,
+// so a control on another setting's byte shows or stores the wrong one.
+TEST_F(FiveToneRows, EachSettingIsShownAndStoredByItsControl) {
+    struct Row {
+        const char* control;  // the designer's name
+        std::size_t byte;
+        std::uint8_t stored;
+        const char* shown;
+        const char* picked;
+        std::uint8_t kept;
+    };
+    // In the order the user picks: a standard first, then the tone length
+    // its pick changed; the pause code before the pause time it enables.
+    const Row rows[] = {
+        {"Combo1_1", 1146, 6, "CCIR1", "NATEL", 11},           // standard
+        {"Combo1_2", 1145, 2, "Transpond", "Alert", 1},        // decode response
+        {"Combo1_3", 1148, 50, "50", "90", 90},                // tone length
+        {"Combo1_4", 1156, 12, "120", "30", 3},                // Time60081: list index + 1
+        {"Combo1_5", 1155, 37, "3.7", "25.0", 250},            // Time60307: tenths
+        {"Combo1_6", 1157, 200, "2000", "10", 1},              // Time60308
+        {"Combo1_7", 1158, 20, "20", "75", 75},                // Time60309
+        {"Combo1_8", 1159, 255, "2550", "60", 6},              // first digit delay
+        {"Combo1_10", 1163, 12, "C", "F", 15},                 // pause code
+        {"Combo1_9", 1161, 7, "70", "0", 0},                   // pause time
+        {"Combo1_11", 8666, 150, "1500", "2000", 200},         // decode time
+        {"Combo1_12", 1165, 25, "250", "2500", 250},           // first code delay (hidden)
+        {"Combo4_0", 1347 + 3, 3, "PZVEI", "CCITT", 13},       // PTT-ID begin: standard
+        {"Combo5_0", 1347 + 5, 80, "80", "30", 30},            // and tone length
+        {"Combo4_1", 1400 + 3, 8, "PCCIR", "ZVEI2", 1},        // PTT-ID end
+        {"Combo5_1", 1400 + 5, 60, "60", "100", 100},
+    };
+    constexpr std::size_t kSideTone = 1167;
+    SetSelfId("12345");
+    std::vector<std::uint8_t> bytes = Packed(Data().Radio);
+    for (const Row& r : rows) bytes[r.byte] = r.stored;
+    bytes[kSideTone] = 1;
+    Data().Radio = *UnpackRadioData(bytes);
+    const std::vector<std::uint8_t> before = Packed(Data().Radio);
 
-// Each list's field, set through the table and set by hand, packs alike;
-// the decode time is kept in the working data and none of the settings.
-TEST_F(FiveToneRows, EachListEditsItsSetting) {
-    using F = FiveToneSettings;
-    struct Case {
-        const char* array;
-        int index;
-        std::function<void(F&, int)> set;
-    };
-    const Case cases[] = {
-        {"Combo1", 1, [](F& f, int v) { f.Standard = std::uint8_t(v); }},
-        {"Combo1", 2, [](F& f, int v) { f.DecodeResponse = std::uint8_t(v); }},
-        {"Combo1", 3, [](F& f, int v) { f.ToneLength = std::uint8_t(v); }},
-        {"Combo1", 4, [](F& f, int v) { f.Time60081 = std::uint8_t(v); }},
-        {"Combo1", 5, [](F& f, int v) { f.Time60307 = std::uint8_t(v); }},
-        {"Combo1", 6, [](F& f, int v) { f.Time60308 = std::uint8_t(v); }},
-        {"Combo1", 7, [](F& f, int v) { f.Time60309 = std::uint8_t(v); }},
-        {"Combo1", 8, [](F& f, int v) { f.FirstDigitDelay = std::int16_t(v); }},
-        {"Combo1", 9, [](F& f, int v) { f.PauseTime = std::int16_t(v); }},
-        {"Combo1", 10, [](F& f, int v) { f.PauseCode = std::int16_t(v); }},
-        {"Combo1", 12, [](F& f, int v) { f.FirstCodeDelay = std::int16_t(v); }},
-        {"Combo4", 0, [](F& f, int v) { f.PttIdBot.Standard = std::uint8_t(v); }},
-        {"Combo4", 1, [](F& f, int v) { f.PttIdEot.Standard = std::uint8_t(v); }},
-        {"Combo5", 0, [](F& f, int v) { f.PttIdBot.ToneLength = std::uint8_t(v); }},
-        {"Combo5", 1, [](F& f, int v) { f.PttIdEot.ToneLength = std::uint8_t(v); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(c.index) + ")");
-        const RecordField& field = RowOf(c.array, c.index).Field;
-        ASSERT_TRUE(field);
-        F byTable{}, byHand{};
-        field.Set(byTable, 0x5A);
-        c.set(byHand, 0x5A);
-        EXPECT_EQ(PackRecord(byTable), PackRecord(byHand));
-        EXPECT_EQ(field.Get(byTable), 0x5A);
+    FakeUi ui;
+    Frm5Tone f;
+    const auto listOf = [&f](const Row& r) { return f.findChild<ListBox*>(QString::fromLatin1(r.control)); };
+    // Everything as loaded, before a pick raises a list's handlers.
+    for (const Row& r : rows) {
+        ASSERT_NE(listOf(r), nullptr) << r.control;
+        EXPECT_EQ(listOf(r)->Text(), r.shown) << r.control;
     }
-    const RecordField& decodeTime = RowOf("Combo1", Frm5Tone::kDecodeTime).Field;
-    F untouched{};
-    Data().Radio.FiveToneDecodeTime = 7;
-    EXPECT_EQ(decodeTime.Get(untouched), 7);
-    decodeTime.Set(untouched, 150);
-    EXPECT_EQ(Data().Radio.FiveToneDecodeTime, 150);
-    EXPECT_EQ(PackRecord(untouched), PackRecord(F{}));
-    // The boxes, the side tone and the information code are the dialog's.
-    for (const char* own : {"Text2", "Check1", "Combo6"}) EXPECT_FALSE(RowOf(own, -1).Field) << own;
-    for (int i : {0, 1}) EXPECT_FALSE(RowOf("Combo7", i).Field) << i;
+    EXPECT_EQ(f.Check1->checkState(), Qt::Checked);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.control);
+        ListBox* list = listOf(r);
+        const int item = list->FindExact(QString::fromLatin1(r.picked));
+        ASSERT_GE(item, 0);
+        list->setCurrentIndex(item);  // the user's pick
+        emit list->activated(item);
+        EXPECT_EQ(list->Text(), r.picked);
+    }
+    f.Check1->click();
+    f.CommandOK->click();
+    ASSERT_TRUE(f.IsUnloaded());
+
+    std::vector<std::uint8_t> expected = before;
+    for (const Row& r : rows) expected[r.byte] = r.kept;
+    expected[kSideTone] = 0;
+    const std::vector<std::uint8_t> after = Packed(Data().Radio);
+    for (const Row& r : rows) EXPECT_EQ(int(after[r.byte]), int(r.kept)) << r.control;
+    EXPECT_EQ(after[kSideTone], 0) << "Check1";
+    // Nothing else: no high byte of a 16-bit setting, no other setting.
+    EXPECT_EQ(after, expected);
 }
 
 // The report's lines of the table, line by line: the controls by name,

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/settings/key_functions.h"
 #include "platform/twips.h"
 #include "settings_fixture.h"
@@ -17,27 +20,97 @@ KeyFunctions& Keys() { return Data().Radio.Settings.KeyFunctions; }
 
 class KeyDialog : public test::SettingsDialogTest {};
 
-TEST_F(KeyDialog, LoadFillsCaptionsListsAndRowsInKeyOrder) {
+// The 21 functions of every list, texts 6050 to 6070 of the English file.
+const QStringList kFunctionNames = {
+    "None",      "Monitor",     "Squelch Off", "Power Level", "Scan",      "Scan Delete",   "Talkaround",
+    "Reverse",   "Scrambler",   "Compander",   "Emergency",   "Lone Worker", "Call",        "Tone Burst",
+    "VOX",       "Key Lock",    "Backlight",   "Battery Level", "PA Channel", "PB Channel", "VFO/Channel",
+};
+
+TEST_F(KeyDialog, LoadFillsTheCaptionsAndEveryListWithTheFunctions) {
     FrmKeySet f;
     EXPECT_EQ(f.windowTitle(), "Programmable Keys");
     EXPECT_EQ(f.Label1[0]->text(), "P1 Short Press");
     EXPECT_EQ(f.Label1[14]->text(), "FUNC + P5");
     EXPECT_EQ(f.CommandOK->text(), "&OK");
-    for (int slot = 0; slot < FrmKeySet::kSlotCount; ++slot) {
-        ASSERT_EQ(f.Combo1[slot]->ListCount(), kKeyFunctionCodeCount);
-        EXPECT_EQ(f.Combo1[slot]->List(10), "Emergency");
+    for (int slot = 0; slot < 15; ++slot) {
+        EXPECT_EQ(f.Combo1[slot]->Items(), kFunctionNames) << slot;
         const TwipsRect label = GeometryTwips(f.Label1[slot]);
         EXPECT_NEAR(label.Left + label.Width, GeometryTwips(f.Combo1[slot]).Left - 50, 15) << slot;
     }
-    // Rows from top to bottom, and the tab order, in the keys' order.
-    for (std::size_t row = 1; row < kKeyRowOrder.size(); ++row) {
-        const int above = kKeyRowOrder[row - 1];
-        const int below = kKeyRowOrder[row];
-        EXPECT_LT(GeometryTwips(f.Combo1[above]).Top, GeometryTwips(f.Combo1[below]).Top) << row;
-        EXPECT_EQ(NextTabStop(f.Combo1[above]), f.Combo1[below]) << row;
-    }
-    EXPECT_LT(GeometryTwips(f.Combo1[kKeyRowOrder.back()]).Top, GeometryTwips(f.CommandOK).Top);
     EXPECT_TRUE(services_.modal.shown.isEmpty());
+}
+
+// The rows as the user sees them from top to bottom: each row's label, the
+// data file byte of its key (key element k at byte 34 + k), the function
+// the stored code shows, and what OK stores after the user picks another.
+// The tab order goes down the rows, then to OK.
+TEST_F(KeyDialog, EachRowShowsAndStoresItsOwnKey) {
+    struct Row {
+        const char* label;
+        std::size_t byte;
+        const char* shown;  // stored: its index in kFunctionNames
+        const char* picked;
+    };
+    const Row rows[] = {
+        {"P4 Short Press", 37, "Monitor", "VFO/Channel"},
+        {"P5 Short Press", 38, "Squelch Off", "PB Channel"},
+        {"P1 Short Press", 34, "Power Level", "PA Channel"},
+        {"P2 Short Press", 35, "Scan", "Battery Level"},
+        {"P3 Short Press", 36, "Scan Delete", "Backlight"},
+        {"P4 Long Press", 42, "Talkaround", "Key Lock"},
+        {"P5 Long Press", 43, "Reverse", "VOX"},
+        {"P1 Long Press", 39, "Scrambler", "Tone Burst"},
+        {"P2 Long Press", 40, "Compander", "Call"},
+        {"P3 Long Press", 41, "Emergency", "Lone Worker"},
+        {"FUNC + P4", 47, "Lone Worker", "Emergency"},
+        {"FUNC + P5", 48, "Call", "Compander"},
+        {"FUNC + P1", 44, "Tone Burst", "Scrambler"},
+        {"FUNC + P2", 45, "VOX", "Reverse"},
+        {"FUNC + P3", 46, "Key Lock", "None"},
+    };
+    Data().Radio.Settings.Options.Opt1716 = 0;
+    std::vector<std::uint8_t> bytes = Packed();
+    for (const Row& r : rows) bytes[r.byte] = static_cast<std::uint8_t>(kFunctionNames.indexOf(r.shown));
+    Data().Radio = *UnpackRadioData(bytes);
+    const auto before = Packed();
+
+    FrmKeySet f;
+    // The lists from top to bottom, each with the label level with it.
+    std::vector<ListBox*> lists;
+    for (ListBox* list : f.findChildren<ListBox*>()) lists.push_back(list);
+    std::sort(lists.begin(), lists.end(),
+              [](const ListBox* a, const ListBox* b) { return GeometryTwips(a).Top < GeometryTwips(b).Top; });
+    ASSERT_EQ(lists.size(), std::size(rows));
+    const auto labelOf = [&f](const ListBox* list) -> QString {
+        const TwipsRect at = GeometryTwips(list);
+        for (const QLabel* label : f.findChildren<QLabel*>()) {
+            const TwipsRect l = GeometryTwips(label);
+            const int middle = l.Top + l.Height / 2;
+            if (middle > at.Top && middle < at.Top + at.Height && l.Left + l.Width <= at.Left) return label->text();
+        }
+        return {};
+    };
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        const Row& r = rows[n];
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(labelOf(lists[n]), r.label);
+        EXPECT_EQ(lists[n]->Text(), r.shown);
+        EXPECT_EQ(NextTabStop(lists[n]), n + 1 < lists.size() ? static_cast<QWidget*>(lists[n + 1]) : f.CommandOK);
+        Pick(lists[n], lists[n]->FindExact(r.picked));
+        EXPECT_EQ(lists[n]->Text(), r.picked);
+    }
+    EXPECT_LT(GeometryTwips(lists.back()).Top, GeometryTwips(f.CommandOK).Top);
+    f.CommandOK->click();
+
+    const auto after = Packed();
+    std::vector<std::size_t> changed;
+    for (const Row& r : rows) {
+        EXPECT_EQ(after[r.byte], kFunctionNames.indexOf(r.picked)) << r.label;
+        changed.push_back(r.byte);
+    }
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(Differences(before, after), changed);
 }
 
 // Stored code, emergency key option -> function shown; OK stores it, Cancel
@@ -72,26 +145,6 @@ TEST_F(KeyDialog, StoredShownAndStoredAfterOkAndCancel) {
         expected.fill(1);
         expected[static_cast<std::size_t>(c.slot)] = static_cast<std::uint8_t>(c.shown);
         EXPECT_EQ(Keys(), expected);
-    }
-}
-
-// Row i of the table is Combo1(i) and edits key slot i, and only it.
-TEST_F(KeyDialog, EachRowEditsItsOwnSlot) {
-    const std::vector<ControlRow>& rows = FrmKeySet::Table().Rows;
-    ASSERT_EQ(rows.size(), kKeyFunctionCount);
-    for (int slot = 0; slot < FrmKeySet::kSlotCount; ++slot) {
-        SCOPED_TRACE(slot);
-        const ControlRow& row = rows[static_cast<std::size_t>(slot)];
-        EXPECT_TRUE(row.Name.Is("Combo1"));
-        EXPECT_EQ(row.Name.Index, slot);
-        ASSERT_TRUE(row.Field);
-        KeyFunctions keys{};
-        row.Field.Set(keys, 20);
-        KeyFunctions expected{};
-        expected[static_cast<std::size_t>(slot)] = 20;
-        EXPECT_EQ(keys, expected);
-        keys[static_cast<std::size_t>(slot)] = 7;
-        EXPECT_EQ(row.Field.Get(keys), 7);
     }
 }
 

@@ -161,4 +161,12 @@ void FrmDTMF::CommandSpecial_Click() {
     OpenModal<FrmDTMFSpecial>(*this);
 }
 
+QString FrmDTMF::SeparatorShown() const { return Combo1[kSeparator]->Text(); }
+
+QString FrmDTMF::OwnIdShown() const { return Text3->Text(); }
+
+void FrmDTMF::PutBuiltCode(const QString& code) {
+    if (CurDTMFEditID >= 0 && CurDTMFEditID <= kDtmfLastCallCodeBox) Text2[CurDTMFEditID]->SetText(code);
+}
+
 }  // namespace k26

@@ -22,6 +22,7 @@
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
+#include "ui/dtmf_twotone/frm_dtmf_special.h"
 
 class QGroupBox;
 class QLabel;
@@ -33,7 +34,7 @@ class CheckBox;
 class ListBox;
 class TextBox;
 
-class FrmDTMF : public Dialog {
+class FrmDTMF : public Dialog, public DtmfSpecialCallOwner {
     Q_OBJECT
 public:
     // The list indexes, as the designer numbered them. List 4 lies outside
@@ -78,6 +79,14 @@ public:
 
     // The code box (0 to 19) that last had the focus; 0 after the load.
     int CurDTMFEditID = 0;
+
+    // --- What the special-call builder uses ---
+    QWidget* BuilderParent() override { return this; }
+    QString SeparatorShown() const override;
+    QString OwnIdShown() const override;
+    // Into the code box CurDTMFEditID when it is a code memory or a PTT-ID
+    // box; the kill and stun boxes take no built code.
+    void PutBuiltCode(const QString& code) override;
 
     // --- Controls (designer names) ---
     QGroupBox* Frame1 = nullptr;  // the code memories

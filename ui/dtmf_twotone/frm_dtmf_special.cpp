@@ -9,7 +9,6 @@
 #include "platform/placement.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
-#include "ui/dtmf_twotone/frm_dtmf.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
 
@@ -21,7 +20,7 @@ std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace
 
-FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : Dialog(&owner), owner_(owner) {
+FrmDTMFSpecial::FrmDTMFSpecial(DtmfSpecialCallOwner& owner) : Dialog(owner.BuilderParent()), owner_(owner) {
     BuildControls();
     Form_Load();
 }
@@ -69,8 +68,8 @@ void FrmDTMFSpecial::Text1_LostFocus() {
 }
 
 QString FrmDTMFSpecial::BuiltCode() const {
-    const std::string separator = Bytes(owner_.Combo1[FrmDTMF::kSeparator]->Text());
-    const std::string ownId = Bytes(owner_.Text3->Text());
+    const std::string separator = Bytes(owner_.SeparatorShown());
+    const std::string ownId = Bytes(owner_.OwnIdShown());
     switch (Combo1[0]->ListIndex()) {
         case kAni: return QString::fromLatin1(BuildDtmfAniCode(Bytes(Text1->Text()), separator, ownId));
         case kPttId: return QString::fromLatin1(BuildDtmfPttIdCode(separator, ownId));
@@ -79,9 +78,8 @@ QString FrmDTMFSpecial::BuiltCode() const {
 }
 
 void FrmDTMFSpecial::CommandOK_Click() {
-    const int box = owner_.CurDTMFEditID;
     const QString code = BuiltCode();
-    if (!code.isEmpty() && box >= 0 && box <= kDtmfLastCallCodeBox) owner_.Text2[box]->SetText(code);
+    if (!code.isEmpty()) owner_.PutBuiltCode(code);
     Unload(QDialog::Accepted);
 }
 

@@ -3,6 +3,10 @@
 // own ID) or a PTT-ID code (separator, own ID) from the separator and own ID
 // the DTMF settings dialog shows, and writes it into that dialog's code box
 // that last had the focus. Nothing reaches the data before that dialog's OK.
+//
+// The builder knows that dialog only as the owner below, which the dialog
+// implements; so the dialog includes the builder and not the reverse.
+#include <QString>
 #include <array>
 
 #include "platform/dialog.h"
@@ -10,12 +14,28 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace k26 {
 
-class FrmDTMF;
 class ListBox;
 class TextBox;
+
+// What the builder uses of the dialog that opens it.
+class DtmfSpecialCallOwner {
+public:
+    // The window the builder stands over.
+    virtual QWidget* BuilderParent() = 0;
+    // The separator and the own ID as the dialog shows them now.
+    virtual QString SeparatorShown() const = 0;
+    virtual QString OwnIdShown() const = 0;
+    // Writes a built code into the code box that last had the focus, when
+    // that box takes built codes.
+    virtual void PutBuiltCode(const QString& code) = 0;
+
+protected:
+    ~DtmfSpecialCallOwner() = default;
+};
 
 class FrmDTMFSpecial : public Dialog {
     Q_OBJECT
@@ -24,7 +44,7 @@ public:
     enum : int { kAni = 0, kPttId = 1 };
 
     // Builds and loads the dialog over `owner`; does not show it.
-    explicit FrmDTMFSpecial(FrmDTMF& owner);
+    explicit FrmDTMFSpecial(DtmfSpecialCallOwner& owner);
 
     // The code OK writes for the controls as they stand; empty when no kind
     // is selected.
@@ -48,7 +68,7 @@ private:
     void BuildControls();
     void Form_Load();
 
-    FrmDTMF& owner_;
+    DtmfSpecialCallOwner& owner_;
 };
 
 }  // namespace k26

@@ -4,13 +4,13 @@
 
 #include "core/data/data_file.h"
 #include "core/data/data_modified.h"
+#include "core/data/new_data.h"
 #include "core/helpers/path_helpers.h"
 #include "core/state/program_state.h"
 #include "core/state/ui_services.h"
 #include "core/texts/lang_text.h"
 #include "core/texts/message_tables.h"
 #include "platform/services.h"
-#include "ui/main/frm_main.h"
 
 namespace k26 {
 namespace {
@@ -108,13 +108,5 @@ void OpenCommand(const QString& filter) {
 }
 
 bool ExitCommand(const QString& filter) { return SaveFirstIfModified(SaveFirstQuestion(), filter); }
-
-// ---- the main window's handlers -------------------------------------------
-
-void FrmMain::mnuFileNew_Click() { NewCommand(DataFileFilter()); }
-void FrmMain::MnuSetInit_Click() { InitCommand(DataFileFilter()); }
-void FrmMain::mnuFileOpen_Click() { OpenCommand(DataFileFilter()); }
-void FrmMain::mnuFileSave_Click() { SaveCommand(DataFileFilter()); }
-void FrmMain::mnuFileSaveAs_Click() { SaveAsCommand(DataFileFilter()); }
 
 }  // namespace k26

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "ui/common/editor_registry.h"
 #include "ui/common/form_language.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_icons.h"
@@ -184,9 +185,14 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key) {
     else if (key == QLatin1String("TAbout")) StartEditor("frmAbout");
 }
 
-// The file commands are in file_commands.cpp, the radio commands in
+// The file commands' steps are in file_commands.cpp, the radio commands in
 // radio_commands.cpp.
 
+void FrmMain::mnuFileNew_Click() { NewCommand(DataFileFilter()); }
+void FrmMain::MnuSetInit_Click() { InitCommand(DataFileFilter()); }
+void FrmMain::mnuFileOpen_Click() { OpenCommand(DataFileFilter()); }
+void FrmMain::mnuFileSave_Click() { SaveCommand(DataFileFilter()); }
+void FrmMain::mnuFileSaveAs_Click() { SaveAsCommand(DataFileFilter()); }
 void FrmMain::mnuFileExit_Click() { close(); }
 
 void ShowLanguageDialog(QWidget* parent) {

@@ -1,0 +1,2 @@
+#include "one/alpha.h"
+#include "one/beta.h"

@@ -1,0 +1,2 @@
+#include "one/beta.h"
+#include "one/alpha.h"

@@ -1,0 +1,2 @@
+#include "one/epsilon.h"
+#include "one/gamma.h"
