@@ -36,7 +36,7 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
     if (InteractionOpen()) return;
     LinkGlobals& link = Link();
     if (link.LinkMode == kLinkIdle) return;
-    TraceReceived(received);
+    trace_.TraceReceived(received, link.SentFrame);
     // Nothing sent yet (the threshold is still 1): dropped.
     if (link.LinkState == kStateIdle) return;
     // Bytes in front of the echo (a late answer, noise) or another echo:
@@ -143,7 +143,7 @@ void LinkEngine::StoreReadBlock(ByteView received) {
     const auto target = WorkingImage().Range(link.CurAddress, link.ReadBlockLen);
     const std::size_t first = static_cast<std::size_t>(link.SentLen) + 4;
     for (std::size_t i = 0; i < target.size() && first + i < received.size(); ++i) target[i] = received[first + i];
-    NoteBlockReplyTaken(link.CurAddress);
+    trace_.NoteBlockReplyTaken(link.CurAddress);
 }
 
 void LinkEngine::AdvanceLink() {

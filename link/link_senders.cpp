@@ -12,14 +12,14 @@ bool LinkEngine::SendFrame(Frame frame, int threshold) {
     link.SentFrame = std::move(frame);
     const Frame& sent = link.SentFrame;
     port_.SetReceiveThreshold(threshold);
-    NoteSent(sent);
+    trace_.NoteSent(sent);
     if (sent.empty() || !port_.ClearBuffers() || !port_.Write(sent)) {
         PortFailed();
         return false;
     }
     link.PortWorked = true;
     if (link.LinkMode == kLinkWrite && sent[0] == kBlockLead) link.WriteFrameSent = true;
-    TraceSent(sent);
+    trace_.TraceSent(sent);
     timer_.Arm(kReplyTimeoutMs);
     return true;
 }
