@@ -7,8 +7,8 @@
 
 namespace k26 {
 
-// Fails (ImageWriteError) on a name or call ID character that needs two
-// bytes. A call ID that does not read as a number is sent as none.
+// Names go as their bytes. A call ID that does not read as a number is sent
+// as none.
 void SetCommDataByDTMFCommuBook(DataState& data, AreaWriter& out);
 // Rebuilds every entry (index, call ID, name); accepts any content.
 void GetCommDataByDTMFCommuBook(RadioImage& image, DataState& data);

@@ -6,8 +6,8 @@
 //
 // Writers fail with ImageWriteError on anything the image cannot hold where
 // it belongs: a value outside its byte, a digit that is not one, a code
-// longer than its window, a two-byte name character. Readers accept any
-// image content.
+// longer than its window. Names go as their bytes. Readers accept any image
+// content.
 #include <cstdint>
 
 #include "core/records/five_tone_settings.h"

@@ -9,9 +9,9 @@
 
 namespace k26 {
 
-// Fails (ImageWriteError) on an option outside 0 to 255, a 0/1 field of a
-// bit byte holding anything else, or a message or password character that
-// needs two bytes.
+// Fails (ImageWriteError) on an option outside 0 to 255 or a 0/1 field of a
+// bit byte holding anything else. The message and the password go as their
+// bytes.
 void SetCommDataByOption(DataState& data, AreaWriter& out);
 // Sets the option fields the image carries and DtmfSettings.AniOn and
 // SendTime; Opt1706, Opt1708 and Opt1715 are not in the image and keep their

@@ -8,8 +8,8 @@
 
 namespace k26 {
 
-// Fails (ImageWriteError) on an entry name character that needs two bytes
-// or an EmptyFlag other than 0 or 1. Needs the bitmap at its preset 0xFF.
+// Fails (ImageWriteError) on an EmptyFlag other than 0 or 1; names go as
+// their bytes. Needs the bitmap at its preset 0xFF.
 void SetCommDataBy2Tone(DataState& data, AreaWriter& out);
 // Builds the whole TwoToneSettings anew from the image; accepts any content.
 void GetCommDataBy2Tone(RadioImage& image, DataState& data);

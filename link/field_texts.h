@@ -22,9 +22,9 @@ enum class TextEnd {
     Trimmed,       // all its bytes, trimmed (TrimAtNull), then a NUL and blanks when shorter
 };
 
-// A text of at most Width one-byte characters: its bytes, then Pad up to the
-// width; an empty text gives Width zero bytes. A longer text or a character
-// of two bytes fails.
+// A text of at most Width bytes: its bytes as they stand (in whatever code
+// page), then Pad up to the width; an empty text gives Width zero bytes. A
+// longer text fails.
 template <typename Member>
 struct TextRow {
     std::uint32_t Offset;

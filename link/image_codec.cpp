@@ -5,7 +5,6 @@
 
 #include "core/helpers/number_helpers.h"
 #include "core/helpers/rounding.h"
-#include "core/state/program_state.h"
 
 namespace k26 {
 
@@ -97,13 +96,6 @@ char NinthDigitAfter(char eighth) {
     }
 }
 
-bool IsDoubleByteCharAt(std::string_view text, std::size_t i) {
-    if (Program().UiLanguage != 2 || i + 1 >= text.size()) return false;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const auto trail = static_cast<unsigned char>(text[i + 1]);
-    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
-}
-
 namespace {
 
 // `count` image bytes as characters; the first byte that `ends` accepts ends
@@ -154,8 +146,6 @@ void AreaWriter::Put(std::uint32_t address, long long value) {
 void AreaWriter::PutText(std::uint32_t address, std::size_t width, std::string_view text, std::uint8_t pad) {
     if (text.size() > width)
         Fail("text of " + std::to_string(text.size()) + " characters does not fit " + std::to_string(width));
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (IsDoubleByteCharAt(text, i)) Fail("a text character needs two bytes");
     for (std::size_t i = 0; i < width; ++i) {
         if (i < text.size()) Put(address + i, static_cast<unsigned char>(text[i]));
         else Put(address + i, text.empty() ? 0 : pad);

@@ -71,11 +71,6 @@ char NinthDigitAfter(char eighth);
 
 // ---- texts ---------------------------------------------------------------
 
-// True when the character starting at text[i] takes two bytes in the code
-// page of the user-interface language (GBK for Chinese; Windows-1252 has
-// none).
-bool IsDoubleByteCharAt(std::string_view text, std::size_t i);
-
 // `count` image bytes as characters; a 0x00 or 0xFF byte ends the text and
 // is given as one NUL (so a shorter text ends in a NUL).
 std::string ImageTextStoppingAtEmpty(const RadioImage& image, std::uint16_t address, std::size_t count);
@@ -112,9 +107,11 @@ public:
     void PutBytes(std::uint32_t address, const std::array<std::uint8_t, N>& bytes) {
         for (std::size_t i = 0; i < N; ++i) Put(address + i, bytes[i]);
     }
-    // A text of at most `width` characters of one byte each: its bytes, then
-    // `pad` up to the width; an empty text gives `width` zero bytes. A longer
-    // text or a double-byte character fails.
+    // A text of at most `width` bytes: its bytes as they stand, then `pad`
+    // up to the width; an empty text gives `width` zero bytes. A longer text
+    // fails. The bytes are the field's, in whatever code page they were
+    // entered or read, so a text of two-byte characters goes as it is, in
+    // either interface language.
     void PutText(std::uint32_t address, std::size_t width, std::string_view text, std::uint8_t pad);
 
     // Sets every byte of a bitmap area to 0xFF (all entries empty or skipped).

@@ -17,9 +17,9 @@ std::uint16_t ChannelSlotAddress(int id);
 // Writes the band limits, bitmaps, slots and PTT-ID codes of `data`. Fails
 // (ImageWriteError) on an id outside 1 to 203, a channel count outside 0 to
 // 203, a field that does not fit its bits or byte, a frequency, offset or
-// PTT-ID character that is not a hex digit, a name character of two bytes,
-// a band limit that does not fit eight digits. A data set without a VFO
-// gets the default VFO (DefaultVfoChannel) in the VFO slot.
+// PTT-ID character that is not a hex digit, or a band limit that does not
+// fit eight digits; names go as their bytes. A data set without a VFO gets
+// the default VFO (DefaultVfoChannel) in the VFO slot.
 void SetCommDataByFrequency(DataState& data, AreaWriter& out);
 
 // Rebuilds the band limits and the channel table of `data` from the image:

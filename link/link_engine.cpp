@@ -11,7 +11,8 @@
 //            acknowledgements, see write_check.cpp)
 //   6        a block that read back wrong  0x06 (0x0A: send the frame again)
 //            written again
-//   45       END sent before a restart     0x06
+//   45       END sent before a restart     0x06 (unanswered: the box; Retry
+//                                          then sends PROGRAM)
 //   69       END sent after the last block 0x06
 // A reply is only recognised in the step that asked for it, and only behind
 // the exact echo of the frame that asked for it.
@@ -36,7 +37,7 @@ void LinkEngine::MSComm1_OnComm(std::span<const std::uint8_t> received) {
     if (InteractionOpen()) return;
     LinkGlobals& link = Link();
     if (link.LinkMode == kLinkIdle) return;
-    TraceReceived(received);
+    trace_.TraceReceived(received, link.SentFrame);
     // Nothing sent yet (the threshold is still 1): dropped.
     if (link.LinkState == kStateIdle) return;
     // Bytes in front of the echo (a late answer, noise) or another echo:
@@ -143,7 +144,7 @@ void LinkEngine::StoreReadBlock(ByteView received) {
     const auto target = WorkingImage().Range(link.CurAddress, link.ReadBlockLen);
     const std::size_t first = static_cast<std::size_t>(link.SentLen) + 4;
     for (std::size_t i = 0; i < target.size() && first + i < received.size(); ++i) target[i] = received[first + i];
-    NoteBlockReplyTaken(link.CurAddress);
+    trace_.NoteBlockReplyTaken(link.CurAddress);
 }
 
 void LinkEngine::AdvanceLink() {
@@ -284,17 +285,20 @@ InteractionTicket LinkEngine::Post(InteractionKind kind, AfterMessage then) {
 
 namespace {
 
+// Added to the message that ends a write stopped part-way.
+std::string PartWayNote() { return "\n" + GetOptionText(kOptionWriteIncomplete); }
+
 std::string MessageText(LinkMessage message) {
     const MessageTables& t = MessageTable();
     switch (message) {
         case LinkMessage::PortFailed: return GetLangText(kTextPortFailed);
         case LinkMessage::ConnectionLost: return GetOptionText(kOptionConnectionLost);
-        case LinkMessage::ConnectionLostMidWrite:
-            return GetOptionText(kOptionConnectionLost) + "\n" + GetOptionText(kOptionWriteIncomplete);
+        case LinkMessage::ConnectionLostMidWrite: return GetOptionText(kOptionConnectionLost) + PartWayNote();
         case LinkMessage::ReadDone: return GetLangText(kTextReadDone);
         case LinkMessage::WriteDone: return GetLangText(kTextWriteDone);
         case LinkMessage::ReadFailed: return GetLangText(kTextReadFailed);
         case LinkMessage::WriteFailed: return GetLangText(kTextWriteFailed);
+        case LinkMessage::WriteFailedPartWay: return GetLangText(kTextWriteFailed) + PartWayNote();
         case LinkMessage::InfoReadFailed: return GetLangText(kTextInfoReadFailed);
         case LinkMessage::ModelWrong: return InUiLanguage(t.MsgModelWrong);
         case LinkMessage::VersionWrong: return InUiLanguage(t.MsgVersionWrong);
@@ -352,17 +356,14 @@ void LinkEngine::RetryCancelAnswered(InteractionTicket ticket, bool retry) {
         return;
     }
     LinkGlobals& link = Link();
-    if (link.LinkState == kStateRestartEnd) {
-        // The END before a restart went unanswered: send it again; the
-        // counters were refilled when the restart began.
-        RestartLink();
-        return;
-    }
     ResetRetries();
-    if (link.LinkState == kStateProgramSent && !link.SessionOpen) {
-        // PROGRAM was never acknowledged (the radio off, the cable out): no
-        // session to end, and a radio outside one answers no END. Start
-        // again with PROGRAM.
+    // PROGRAM was never acknowledged (the radio off, the cable out): no
+    // session to end, and a radio outside one answers no END. Or the END
+    // before a restart went unanswered: a radio that missed it is still in
+    // its session, one that acted on it (its answer lost) has left it and
+    // answers no END again. Both answer PROGRAM: start again with it.
+    if ((link.LinkState == kStateProgramSent && !link.SessionOpen) || link.LinkState == kStateRestartEnd) {
+        link.SessionOpen = false;
         SendProgramCommand();
         return;
     }

@@ -146,22 +146,12 @@ private:
     void CloseInteraction();
     void FinishTransfer();
 
-    // trace (link_trace.cpp)
-    // A frame goes out: the request of the password block opens the span in
-    // which the trace masks every received byte but the echo.
-    void NoteSent(ByteView frame);
-    // The reply of the block at `address` was taken: one of another block
-    // ends that span.
-    void NoteBlockReplyTaken(int address);
-    void TraceSent(ByteView frame);
-    void TraceReceived(ByteView received);
-
     LinkPort& port_;
     LinkReplyTimer& timer_;
     LinkInteraction& ui_;
     ImageConversion* conversion_;
     DataModelHooks* data_;
-    LinkTrace* trace_;
+    FrameTracer trace_;
 };
 
 }  // namespace k26

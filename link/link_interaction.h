@@ -34,6 +34,7 @@ enum class LinkMessage {
     WriteDone,       // text 2005
     ReadFailed,      // text 2006
     WriteFailed,     // text 2007
+    WriteFailedPartWay,  // the same in a write that had begun sending blocks
     InfoReadFailed,  // text 2008
     ModelWrong,      // MsgModelWrong
     VersionWrong,    // MsgVersionWrong

@@ -12,14 +12,14 @@ bool LinkEngine::SendFrame(Frame frame, int threshold) {
     link.SentFrame = std::move(frame);
     const Frame& sent = link.SentFrame;
     port_.SetReceiveThreshold(threshold);
-    NoteSent(sent);
+    trace_.NoteSent(sent);
     if (sent.empty() || !port_.ClearBuffers() || !port_.Write(sent)) {
         PortFailed();
         return false;
     }
     link.PortWorked = true;
     if (link.LinkMode == kLinkWrite && sent[0] == kBlockLead) link.WriteFrameSent = true;
-    TraceSent(sent);
+    trace_.TraceSent(sent);
     timer_.Arm(kReplyTimeoutMs);
     return true;
 }
@@ -56,12 +56,19 @@ void LinkEngine::PrepareNextBlockFrame() {
 void LinkEngine::PortFailed() {
     timer_.Stop();
     if (port_.IsOpen()) port_.Close();
-    const LinkGlobals& link = Link();
+    LinkGlobals& link = Link();
+    if (link.LinkState == kStateFinalEnd && !link.WriteUnverified) {
+        // Every block was moved (and read back where the write was in
+        // doubt): the closing END's answer is not needed, as an unanswered
+        // END already counts as success. A read keeps what it read.
+        EndLink(true);
+        return;
+    }
     LinkMessage message = LinkMessage::PortFailed;
     if (link.PortWorked) {
         // Part-way: not every block is known to be in the radio.
-        const bool partWay = link.WriteFrameSent && (link.LinkState != kStateFinalEnd || link.WriteUnverified);
-        message = partWay ? LinkMessage::ConnectionLostMidWrite : LinkMessage::ConnectionLost;
+        message = link.WriteFrameSent ? LinkMessage::ConnectionLostMidWrite : LinkMessage::ConnectionLost;
+        link.PartWriteTold = link.WriteFrameSent;
     }
     PostMessage(message, AfterMessage::FailTransfer);
 }

@@ -100,6 +100,9 @@ struct LinkGlobals {
     // A write frame went out in this write: from now on the radio may hold
     // part of the new data.
     bool WriteFrameSent = false;
+    // The user was told so already (with the lost connection): the write's
+    // failure text does not say it again.
+    bool PartWriteTold = false;
 
     // Acknowledgements carry no address: after a time-out or a dropped
     // reply in a write, a late answer can stand in for a later block. From

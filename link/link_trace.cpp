@@ -1,11 +1,13 @@
 // The trace lines of the link and the mask that keeps the programming
 // password out of them (see link_trace.h).
+#include "link/link_trace.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "link/link_engine.h"
+#include "link/link_state.h"
 
 namespace k26 {
 namespace {
@@ -51,22 +53,21 @@ bool IsPasswordBlockRequest(ByteView frame) {
 
 }  // namespace
 
-void LinkEngine::NoteSent(ByteView frame) {
+void FrameTracer::NoteSent(ByteView frame) {
     if (IsPasswordBlockRequest(frame)) Link().PasswordBlockAsked = true;
 }
 
-void LinkEngine::NoteBlockReplyTaken(int address) {
+void FrameTracer::NoteBlockReplyTaken(int address) {
     if (address != kPasswordBlockAddress) Link().PasswordBlockAsked = false;
 }
 
-void LinkEngine::TraceSent(ByteView frame) {
+void FrameTracer::TraceSent(ByteView frame) {
     if (trace_) trace_->Line("TX" + Hex(frame, {}));
 }
 
-void LinkEngine::TraceReceived(ByteView received) {
+void FrameTracer::TraceReceived(ByteView received, ByteView sentFrame) {
     if (!trace_) return;
-    const LinkGlobals& link = Link();
-    trace_->Line("RX" + Hex(received, PasswordMask(received, link.SentFrame, link.PasswordBlockAsked)));
+    trace_->Line("RX" + Hex(received, PasswordMask(received, sentFrame, Link().PasswordBlockAsked)));
 }
 
 }  // namespace k26

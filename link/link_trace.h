@@ -13,12 +13,36 @@
 // Only the trace is masked: the engine sees every byte as it came.
 #include <string_view>
 
+#include "link/frames.h"
+
 namespace k26 {
 
+// Where the lines go.
 class LinkTrace {
 public:
     virtual ~LinkTrace() = default;
     virtual void Line(std::string_view line) = 0;
+};
+
+// What the protocol engine tells the trace. The span in which every received
+// byte is masked is kept in Link().PasswordBlockAsked, so that it outlasts a
+// transfer. Without a LinkTrace the span is still kept and nothing is traced.
+class FrameTracer {
+public:
+    explicit FrameTracer(LinkTrace* trace) : trace_(trace) {}
+
+    // A frame goes out: the request of the password block opens the span.
+    void NoteSent(ByteView frame);
+    // The reply of the block at `address` was taken: one of another block
+    // ends the span.
+    void NoteBlockReplyTaken(int address);
+    // The lines of a frame sent and of the bytes received (behind the echo
+    // of `sentFrame`, the frame last sent).
+    void TraceSent(ByteView frame);
+    void TraceReceived(ByteView received, ByteView sentFrame);
+
+private:
+    LinkTrace* trace_;
 };
 
 }  // namespace k26

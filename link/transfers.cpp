@@ -69,6 +69,7 @@ bool LinkEngine::OpenLink() {
     link.NextFrame.clear();
     link.PortWorked = false;
     link.WriteFrameSent = false;
+    link.PartWriteTold = false;
     link.CheckFrom = -1;
     link.CheckBlocks.clear();
     link.RewriteBlocks.clear();
@@ -140,11 +141,18 @@ void LinkEngine::EndLink(bool ok) {
     timer_.Stop();
     if (port_.IsOpen()) port_.Close();
 
-    const std::int32_t mode = Link().LinkMode;
+    const LinkGlobals& link = Link();
+    const std::int32_t mode = link.LinkMode;
     if (!ok) {
+        // Once a block went out the radio may hold part of the new data,
+        // whatever stopped the write; that is said once.
+        const bool partWay = link.WriteFrameSent && !link.PartWriteTold;
         switch (mode) {
             case kLinkRead: PostMessage(LinkMessage::ReadFailed, AfterMessage::FinishTransfer); return;
-            case kLinkWrite: PostMessage(LinkMessage::WriteFailed, AfterMessage::FinishTransfer); return;
+            case kLinkWrite:
+                PostMessage(partWay ? LinkMessage::WriteFailedPartWay : LinkMessage::WriteFailed,
+                            AfterMessage::FinishTransfer);
+                return;
             case kLinkInfoRead: PostMessage(LinkMessage::InfoReadFailed, AfterMessage::FinishTransfer); return;
             default: FinishTransfer(); return;
         }

@@ -110,7 +110,7 @@ void LinkEngine::HandleCheckReply(ByteView received) {
     timer_.Stop();
     const auto want = WorkingImage().Range(address, link.ReadBlockLen);
     const ByteView got = received.subspan(s + 4, want.size());
-    NoteBlockReplyTaken(address);
+    trace_.NoteBlockReplyTaken(address);
     if (!std::equal(want.begin(), want.end(), got.begin(), got.end())) link.RewriteBlocks.push_back(address);
     ++link.CheckPos;
     SendCheckRead();

@@ -83,14 +83,20 @@ TEST(CommBookArea, UnsetSlotsOfFFReadAsEmpty) {
     EXPECT_EQ(FieldString(book[0].Name), "ABCDEFG");
 }
 
-TEST(CommBookArea, TwoByteNameFailsInTheChineseCodePage) {
-    ResetProgramState();
+TEST(CommBookArea, TwoByteNamesGoAsTheirBytesInEitherLanguage) {
     CommBook book = EmptyBook();
-    book[127].Name = Field<7>("\xD5\xC5\xC8\xFD");
-    RadioImage image;
-    EXPECT_TRUE(kCommBookArea.Write(book, image));
-    Program().UiLanguage = 2;
-    EXPECT_FALSE(kCommBookArea.Write(book, image));
+    book[127].Name = Field<7>("\xD5\xC5\xC8\xFD");  // two GBK characters
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ResetProgramState();
+        Program().UiLanguage = language;
+        RadioImage image;
+        ASSERT_TRUE(kCommBookArea.Write(book, image));
+        EXPECT_EQ(Bytes(image, 0x1C00 + 8 * 127, 7), (Row{0xD5, 0xC5, 0xC8, 0xFD, 0, 0, 0}));
+        CommBook back = EmptyBook();
+        kCommBookArea.Read(image, back);
+        EXPECT_EQ(FieldString(back[127].Name), std::string("\xD5\xC5\xC8\xFD\0  ", 7));
+    }
     ResetProgramState();
 }
 

@@ -439,19 +439,18 @@ TEST_F(FiveToneArea, CodeLongerThanItsWindowFailsTheWriteAndReadsAsLengthZero) {
     }
 }
 
-TEST_F(FiveToneArea, NameCharacterOfTwoBytesFailsOnlyUnderTheChineseCodePage) {
+TEST_F(FiveToneArea, NamesOfTwoByteCharactersGoAsTheirBytesInEitherLanguage) {
     const std::string gbk = "\xD6\xD0";  // one GBK character
-    SetFixedText(five().Entries[5].Name, gbk);
-    Program().UiLanguage = 1;
-    ASSERT_EQ(WriteError(), "");
-    EXPECT_EQ(At(kEntry0 + 4 * 32 + 24, 3), (Bytes{0xD6, 0xD0, 0x20}));
-    Program().UiLanguage = 2;
-    EXPECT_EQ(WriteError(), kRefused);
-
-    SetUp();
-    SetFixedText(five().InfoCodes[2].Name, gbk);
-    Program().UiLanguage = 2;
-    EXPECT_EQ(WriteError(), kRefused);
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        SetUp();
+        SetFixedText(five().Entries[5].Name, gbk);
+        SetFixedText(five().InfoCodes[2].Name, gbk);
+        Program().UiLanguage = language;
+        ASSERT_EQ(WriteError(), "");
+        EXPECT_EQ(At(kEntry0 + 4 * 32 + 24, 7), (Bytes{0xD6, 0xD0, 0x20, 0x20, 0x20, 0x20, 0x20}));
+        EXPECT_EQ(At(kInfo0 + 32 + 16, 7), (Bytes{0xD6, 0xD0, 0, 0, 0, 0, 0}));
+    }
 }
 
 // Every field at its largest legal value and every code as long as its

@@ -179,15 +179,21 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheWrite) {
     }
 }
 
-TEST_F(OptionArea, TwoByteCharactersFailInTheChineseCodePage) {
-    settings.Options.PowerOnMessage = Field<7>("\xC4\xE3\xBA\xC3");
-    RadioImage image;
-    EXPECT_TRUE(kOptionArea.Write(settings, image));
-    Program().UiLanguage = 2;
-    EXPECT_FALSE(kOptionArea.Write(settings, image));
-    settings.Options.PowerOnMessage = Field<7>("Welcome");
+TEST_F(OptionArea, TwoByteCharactersGoAsTheirBytesInEitherLanguage) {
+    settings.Options.PowerOnMessage = Field<7>("\xC4\xE3\xBA\xC3");  // two GBK characters
     settings.Options.PowerOnPassword = Field<6>("12\xB0\xA1");
-    EXPECT_FALSE(kOptionArea.Write(settings, image));
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        Program().UiLanguage = language;
+        RadioImage image;
+        ASSERT_TRUE(kOptionArea.Write(settings, image));
+        EXPECT_EQ(Bytes(image, 0x03E0, 7), (Row{0xC4, 0xE3, 0xBA, 0xC3, 0, 0, 0}));
+        EXPECT_EQ(Bytes(image, 0x0210, 6), (Row{0x31, 0x32, 0xB0, 0xA1, 0, 0}));
+        SettingsRecord back{};
+        kOptionArea.Read(image, back);
+        EXPECT_EQ(FieldString(back.Options.PowerOnMessage), std::string("\xC4\xE3\xBA\xC3\0  ", 7));
+        EXPECT_EQ(FieldString(back.Options.PowerOnPassword), std::string("12\xB0\xA1\0 ", 6));
+    }
 }
 
 }  // namespace

@@ -141,13 +141,22 @@ TEST(TwoToneArea, WriteFailures) {
         EXPECT_EQ(Bytes(image, 0x0380, 4), Row(4, 0xFF));
     }
 
-    ResetProgramState();
+}
+
+TEST(TwoToneArea, NamesOfTwoByteCharactersGoAsTheirBytesInEitherLanguage) {
     TwoToneSettings t = AllEmpty();
-    t.Entries[32].Name = Field<7>("\xB0\xA1");
-    RadioImage image = PresetImage();
-    EXPECT_TRUE(kTwoToneArea.Write(t, image));
-    Program().UiLanguage = 2;
-    EXPECT_FALSE(kTwoToneArea.Write(t, image));
+    t.Entries[32].Name = Field<7>("\xB0\xA1");  // one GBK character
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ResetProgramState();
+        Program().UiLanguage = language;
+        RadioImage image = PresetImage();
+        ASSERT_TRUE(kTwoToneArea.Write(t, image));
+        EXPECT_EQ(Bytes(image, 0x0B00 + 31 * 16 + 8, 7), (Row{0xB0, 0xA1, 0x20, 0x20, 0x20, 0x20, 0x20}));
+        TwoToneSettings back{};
+        kTwoToneArea.Read(image, back);
+        EXPECT_EQ(FieldString(back.Entries[32].Name), FieldString(t.Entries[32].Name));
+    }
     ResetProgramState();
 }
 

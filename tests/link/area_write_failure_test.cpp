@@ -23,12 +23,8 @@ const FailCase kCases[] = {
     {"SetCommDataBy2ToneError", [](DataState& d) { d.Radio.Settings.TwoTone.Entries[7].EmptyFlag = 2; },
      AreaOwner::TwoTone},
     {"SetCommDataByDTMFError", [](DataState& d) { d.Radio.Settings.Dtmf.DecodeResponse = -1; }, AreaOwner::Dtmf},
-    {"SetCommDataByDTMFCommuBookError",
-     [](DataState& d) {
-         Program().UiLanguage = 2;
-         d.Radio.CommBook[0].Name = test::Field<7>("\xD5\xC5");
-     },
-     AreaOwner::CommBook},
+    // The book, written last, has nothing that can fail: its texts go as
+    // their bytes and a call ID that is no number is sent as none.
 };
 
 TEST(SettingsAreaFailures, FirstFailingConverterStopsTheWrite) {

@@ -48,11 +48,15 @@ TEST(FieldTexts, TextsArePaddedAndEmptyTextsAreZeros) {
             EXPECT_EQ(rig.At(0, c.width), c.bytes) << c.what;
         }
     }
-    // A character of two bytes in the Chinese code page does not fit one.
-    Program().UiLanguage = 2;
-    FieldRig rig;
-    Named r{Field<7>(std::string("\xD5\xC5\0    ", 7))};
-    EXPECT_FALSE(rig.Write(r, Fields(Text(0, 7, &Named::Name, 0x20))));
+    // A character of two bytes in the Chinese code page is two bytes of the
+    // field, written as they stand in either language.
+    for (const int language : {1, 2}) {
+        Program().UiLanguage = language;
+        FieldRig rig;
+        Named r{Field<7>(std::string("\xD5\xC5\0    ", 7))};
+        ASSERT_TRUE(rig.Write(r, Fields(Text(0, 7, &Named::Name, 0x20))));
+        EXPECT_EQ(rig.At(0, 7), (Bytes{0xD5, 0xC5, 0x20, 0x20, 0x20, 0x20, 0x20}));
+    }
     ResetProgramState();
 }
 

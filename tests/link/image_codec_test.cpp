@@ -88,12 +88,15 @@ TEST(ImageCodec, TextsArePaddedAndMustFitTheirWindow) {
     EXPECT_THROW(out.PutText(0x03E0, 7, "TOOLONG!", 0x00), ImageWriteError);
     EXPECT_EQ(image.Bytes[0x03E7], 0x77);
 
-    EXPECT_NO_THROW(out.PutText(0x03E0, 7, "\xC4\xE3", 0x20));
-    Program().UiLanguage = 2;
-    EXPECT_THROW(out.PutText(0x03E0, 7, "\xC4\xE3", 0x20), ImageWriteError);
-    EXPECT_TRUE(IsDoubleByteCharAt("A\xC4\xE3", 1));
-    EXPECT_FALSE(IsDoubleByteCharAt("A\xC4\xE3", 0));
-    EXPECT_FALSE(IsDoubleByteCharAt("\xC4", 0));
+    // A text's bytes go as they stand in either language: a GBK character
+    // is two bytes of the field, as it is two characters of Windows-1252.
+    for (const int language : {1, 2}) {
+        Program().UiLanguage = language;
+        image.Bytes.fill(0x77);
+        out.PutText(0x03E0, 7, "A\xC4\xE3", 0x20);
+        EXPECT_EQ(std::string(image.Bytes.begin() + 0x03E0, image.Bytes.begin() + 0x03E7), "A\xC4\xE3    ");
+        EXPECT_THROW(out.PutText(0x03E0, 7, "\xD5\xC5\xC8\xFD\xD5\xC5\xC8\xFD", 0x20), ImageWriteError);
+    }
     ResetProgramState();
 }
 

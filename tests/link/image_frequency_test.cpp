@@ -339,34 +339,31 @@ TEST_F(FrequencyImage, FlagBytesCarryEveryBitField) {
     EXPECT_EQ(image.Bytes[0x2009] & 0x20, 0);
 }
 
-TEST_F(FrequencyImage, NamesArePaddedWithBlanksAndReadBackWithANul) {
+// A name goes as its bytes in either language of the interface: a GBK
+// character is two of its seven bytes.
+TEST_F(FrequencyImage, NamesArePaddedWithBlanksAndReadBackWithANulInEitherLanguage) {
     struct Case { FixedText<7> name; std::vector<std::uint8_t> bytes; std::string readBack; };
     const Case cases[] = {
         {Text<7>("AB"), {0x41, 0x42, 0x20, 0x20, 0x20, 0x20, 0x20}, std::string("AB\0    ", 7)},
         {Text<7>(""), {0, 0, 0, 0, 0, 0, 0}, std::string("\0      ", 7)},
         {Text<7>("ABCDEFG"), {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47}, "ABCDEFG"},
         {{'A', ' ', 'B', ' ', ' ', ' ', ' '}, {0x41, 0x20, 0x42, 0x20, 0x20, 0x20, 0x20}, std::string("A B\0   ", 7)},
+        {Text<7>("\xC4\xE3"), {0xC4, 0xE3, 0x20, 0x20, 0x20, 0x20, 0x20}, std::string("\xC4\xE3\0    ", 7)},
+        {Text<7>("\xD5\xC5\xC8\xFD" "A"), {0xD5, 0xC5, 0xC8, 0xFD, 0x41, 0x20, 0x20}, std::string("\xD5\xC5\xC8\xFD" "A\0 ", 7)},
+        {Text<7>("AB\xE9"), {0x41, 0x42, 0xE9, 0x20, 0x20, 0x20, 0x20}, std::string("AB\xE9\0   ", 7)},  // a lone lead byte
     };
-    for (const Case& c : cases) {
-        ChannelRecord ch = SampleChannel(1, "014500000");
-        ch.Name = c.name;
-        SetChannels({ch});
-        ASSERT_TRUE(Write());
-        EXPECT_EQ(BytesAt(image, 0x2013, 7), c.bytes);
-        EXPECT_EQ(Str(Find(Read(), 1)->Name), c.readBack);
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        Program().UiLanguage = language;
+        for (const Case& c : cases) {
+            ChannelRecord ch = SampleChannel(1, "014500000");
+            ch.Name = c.name;
+            SetChannels({ch});
+            ASSERT_TRUE(Write());
+            EXPECT_EQ(BytesAt(image, 0x2013, 7), c.bytes);
+            EXPECT_EQ(Str(Find(Read(), 1)->Name), c.readBack);
+        }
     }
-}
-
-TEST_F(FrequencyImage, ChineseDoubleByteNameFailsWhileSingleBytesPass) {
-    ChannelRecord ch = SampleChannel(1, "014500000");
-    ch.Name = {'\xC4', '\xE3', '\0', ' ', ' ', ' ', ' '};  // one GBK character
-    SetChannels({ch});
-    EXPECT_TRUE(Write());  // Windows-1252: two characters of one byte
-    Program().UiLanguage = 2;
-    EXPECT_FALSE(Write());
-    ch.Name = Text<7>("AB\xE9");  // a lone lead byte at the end is one byte
-    SetChannels({ch});
-    EXPECT_TRUE(Write());
 }
 
 TEST_F(FrequencyImage, PttIdCodesAreHexDigitsOneAByte) {

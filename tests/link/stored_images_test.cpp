@@ -1,8 +1,9 @@
 // The radio images kept as files in tests/images/, each a whole 16384-byte
-// memory, and one battery that every file there goes through: the read is
-// total, read -> write -> read gives the same bytes from 0x0100 on, and the
-// write changes nothing below 0x0100. A dump of a real radio dropped into the
-// folder is checked the same way.
+// memory, and one battery that every file there goes through, in both
+// languages of the interface: the read is total, read -> write -> read gives
+// the same bytes from 0x0100 on, and the write changes nothing below 0x0100.
+// A dump of a real radio dropped into the folder is checked the same way, and
+// so are the images of the data sets with Windows-1252 and GBK texts.
 //
 // The images here were made by the program's own writer from the data sets
 // below; each is checked to be still what the writer makes of its data set.
@@ -22,6 +23,7 @@
 
 #include "core/data/new_data.h"
 #include "core/state/data_state.h"
+#include "core/state/program_state.h"
 #include "image_test_fixture.h"
 #include "link/image_control.h"
 #include "link/memory_map.h"
@@ -118,41 +120,84 @@ TEST_F(ImageTest, StoredImagesAreWhatTheWriterMakesOfTheirDataSets) {
     }
 }
 
-TEST_F(ImageTest, EveryStoredImagePassesTheBattery) {
+// An image for the battery: a file of tests/images, or what the writer made
+// of a data set.
+struct BatteryImage {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The stored images, and the images of the data sets whose texts hold
+// Windows-1252 and GBK characters, each written in both languages of the
+// interface: a text goes as its bytes, so both give the same image.
+std::vector<BatteryImage> BatteryImages() {
+    std::vector<BatteryImage> images;
+    for (const fs::path& file : StoredImages()) images.push_back({file.filename().string(), ReadFile(file)});
+    for (const bool gbk : {false, true}) {
+        const std::string name = gbk ? "GBK texts" : "Windows-1252 texts";
+        std::vector<std::uint8_t> english;
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(name + (language == 2 ? ", written in Chinese" : ", written in English"));
+            ResetDataState();
+            ResetWorkingImage();
+            Program().UiLanguage = language;
+            const RadioImage image = Written(test::CodePageTextDataSet(gbk));
+            const std::vector<std::uint8_t> bytes(image.Bytes.begin(), image.Bytes.end());
+            if (language == 1) english = bytes;
+            else EXPECT_TRUE(bytes == english);
+        }
+        images.push_back({name, english});
+    }
+    return images;
+}
+
+TEST_F(ImageTest, EveryStoredImagePassesTheBatteryInBothLanguages) {
     const std::vector<fs::path> files = StoredImages();
     ASSERT_GE(files.size(), Generators().size());
-    for (const fs::path& file : files) {
-        SCOPED_TRACE(file.filename().string());
-        const std::vector<std::uint8_t> stored = ReadFile(file);
-        ASSERT_EQ(stored.size(), kImageSize);
+    const std::vector<BatteryImage> images = BatteryImages();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+    ASSERT_EQ(images.size(), files.size() + 2);
+    for (const BatteryImage& source : images) {
+        const std::vector<std::uint8_t>& stored = source.bytes;
+        ASSERT_EQ(stored.size(), kImageSize) << source.name;
+        // Read in one language and written in the other too: the language
+        // of the interface changes no byte.
+        for (const int readIn : {1, 2}) {
+            for (const int writeIn : {1, 2}) {
+                SCOPED_TRACE(source.name + ", read in " + (readIn == 2 ? "Chinese" : "English") + ", written in " +
+                             (writeIn == 2 ? "Chinese" : "English"));
+                // The read is total.
+                ResetDataState();
+                ui.messages.clear();
+                Program().UiLanguage = readIn;
+                std::copy(stored.begin(), stored.end(), WorkingImage().Bytes.begin());
+                ASSERT_NO_THROW(GetCommData());
+                ASSERT_NO_THROW(ImageConversions().GetEmbeddedInfo());
+                EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+                const DataState firstRead = Data();
 
-        // The read is total.
-        ResetDataState();
-        ui.messages.clear();
-        std::copy(stored.begin(), stored.end(), WorkingImage().Bytes.begin());
-        ASSERT_NO_THROW(GetCommData());
-        ASSERT_NO_THROW(ImageConversions().GetEmbeddedInfo());
-        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-        const DataState firstRead = Data();
+                // Written back, the same bytes from 0x0100 on; nothing below
+                // it is the writer's (it leaves the preset there).
+                Program().UiLanguage = writeIn;
+                InitImage();
+                const RadioImage preset = WorkingImage();
+                Link().SetCommDataOk = true;
+                ASSERT_TRUE(SetCommData());
+                ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+                const RadioImage written = WorkingImage();
+                for (std::size_t a = 0; a < 0x100; ++a)
+                    ASSERT_EQ(written.Bytes[a], preset.Bytes[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
+                for (std::size_t a = 0x100; a < kImageSize; ++a)
+                    ASSERT_EQ(written.Bytes[a], stored[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
 
-        // Written back, the same bytes from 0x0100 on; nothing below it is
-        // the writer's (it leaves the preset there).
-        InitImage();
-        const RadioImage preset = WorkingImage();
-        Link().SetCommDataOk = true;
-        ASSERT_TRUE(SetCommData());
-        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-        const RadioImage written = WorkingImage();
-        for (std::size_t a = 0; a < 0x100; ++a)
-            ASSERT_EQ(written.Bytes[a], preset.Bytes[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
-        for (std::size_t a = 0x100; a < kImageSize; ++a)
-            ASSERT_EQ(written.Bytes[a], stored[a]) << AreaAt(static_cast<std::uint16_t>(a)).Name << " at " << a;
-
-        // Read again: the same data as the first read.
-        std::copy(stored.begin(), stored.begin() + 0x100, WorkingImage().Bytes.begin());
-        ASSERT_NO_THROW(GetCommData());
-        EXPECT_TRUE(Data().Radio == firstRead.Radio);
-        EXPECT_TRUE(Data().Channels == firstRead.Channels);
+                // Read again: the same data as the first read.
+                Program().UiLanguage = readIn;
+                std::copy(stored.begin(), stored.begin() + 0x100, WorkingImage().Bytes.begin());
+                ASSERT_NO_THROW(GetCommData());
+                EXPECT_TRUE(Data().Radio == firstRead.Radio);
+                EXPECT_TRUE(Data().Channels == firstRead.Channels);
+            }
+        }
     }
 }
 

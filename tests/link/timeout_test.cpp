@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "link/link_state.h"
 #include "link/radio_image.h"
@@ -81,18 +83,61 @@ TEST(Timeout, RetryAfterAnUnansweredBlockRequestsThatBlockAgain) {
     EXPECT_GT(*(zero + 1), 50);
 }
 
-TEST(Timeout, TheEndBeforeARestartAsksEveryTimeItGoesUnanswered) {
+// Retry after an unanswered END before a restart starts again with PROGRAM,
+// which both kinds of radio answer: one that missed the END and is still in
+// its session, and one that acted on it (its answer lost) and has left its
+// session, out of which it answers no END.
+TEST(Timeout, RetryAfterAnUnansweredEndBeforeARestartSendsProgram) {
+    struct Radio {
+        const char* what;
+        Fault endFault;
+    };
+    for (const Radio radio : {Radio{"still in its session", Fault::Drop}, Radio{"out of its session", Fault::MissingByte}}) {
+        for (const bool write : {false, true}) {
+            SCOPED_TRACE(std::string(radio.what) + (write ? ", write" : ", read"));
+            LinkRig rig;
+            const FrameKind blocks = write ? FrameKind::Write : FrameKind::Read;
+            rig.radio.AddFault(blocks, Fault::Drop, 3, 0x0400);
+            rig.radio.AddFault(FrameKind::End, radio.endFault, 1);
+            rig.ui.retryAnswers = {true, true};
+            ASSERT_TRUE(write ? rig.StartWrite() : rig.StartRead());
+            ASSERT_TRUE(rig.Run());
+            const auto names = rig.FrameNames();
+            const auto at = std::find(names.begin(), names.end(), "END");
+            ASSERT_GE(names.end() - at, 5);
+            EXPECT_EQ(std::vector<std::string>(at, at + 5),
+                      (std::vector<std::string>{"END", "PROGRAM", "02", "R 0040", write ? "W 0400" : "R 0400"}));
+            EXPECT_EQ(CountFrames(rig, "END"), 2u);  // the restart's and the closing one
+            EXPECT_EQ(rig.ui.Count(InteractionKind::RetryCancel), 2);
+            EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{write ? LinkMessage::WriteDone : LinkMessage::ReadDone});
+            EXPECT_FALSE(rig.radio.InProgramming());
+            if (write) {
+                for (int a = 0x0100; a < 0x4000; ++a)
+                    ASSERT_EQ(rig.radio.Memory()[a], FakeImageConversion::WritePattern(a)) << a;
+            } else {
+                EXPECT_TRUE(ImageComplete(rig, 0x10, 0x4000));
+            }
+        }
+    }
+}
+
+// PROGRAM after such a Retry that goes unanswered asks again, and Retry
+// sends PROGRAM again: the session is not known to be open.
+TEST(Timeout, AnUnansweredProgramAfterAnUnansweredEndIsSentAgainOnRetry) {
     LinkRig rig;
     rig.radio.AddFault(FrameKind::Read, Fault::Drop, 3, 0x0400);
-    rig.radio.AddFault(FrameKind::End, Fault::Drop, 2);
+    rig.radio.AddFault(FrameKind::End, Fault::MissingByte, 1);
     rig.ui.retryAnswers = {true, true, true};
     ASSERT_TRUE(rig.StartRead());
+    for (int ms = 0; ms < 60'000 && CountFrames(rig, "END") == 0; ++ms) rig.RunFor(1);
+    ASSERT_EQ(CountFrames(rig, "END"), 1u);
+    rig.radio.AddFault(FrameKind::Program, Fault::Drop, 3);
     ASSERT_TRUE(rig.Run());
     const auto names = rig.FrameNames();
     const auto at = std::find(names.begin(), names.end(), "END");
-    ASSERT_NE(at, names.end());
-    EXPECT_EQ(std::vector<std::string>(at, at + 7),
-              (std::vector<std::string>{"END", "END", "END", "PROGRAM", "02", "R 0040", "R 0400"}));
+    ASSERT_GE(names.end() - at, 6);
+    EXPECT_EQ(std::vector<std::string>(at, at + 6),
+              (std::vector<std::string>{"END", "PROGRAM", "PROGRAM", "PROGRAM", "PROGRAM", "02"}));
     EXPECT_EQ(rig.ui.Count(InteractionKind::RetryCancel), 3);
     EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});
     EXPECT_TRUE(ImageComplete(rig, 0x10, 0x4000));
@@ -170,7 +215,7 @@ TEST(RepeatRequest, ARadioThatAsksForEverFailsTheWrite) {
     ASSERT_TRUE(rig.Run());
     EXPECT_EQ(CountFrames(rig, "W 0A00"), 11u);
     EXPECT_EQ(rig.ui.Count(InteractionKind::RetryCancel), 1);
-    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteFailed});
+    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteFailedPartWay});
 }
 
 }  // namespace

@@ -287,11 +287,155 @@ INSTANTIATE_TEST_SUITE_P(
         PortFault{"WriteSendOfABlock", kLinkWrite, -1, 40, -1, LinkMessage::ConnectionLostMidWrite},
         PortFault{"WriteDeviceGoneWhileWaiting", kLinkWrite, -1, -1, 200, LinkMessage::ConnectionLostMidWrite},
         PortFault{"WriteSendOfTheLastBlock", kLinkWrite, -1, kSendsBeforeBlocks + kWriteBlocks - 1, -1,
-                  LinkMessage::ConnectionLostMidWrite},
-        // Every block was acknowledged: only the closing END failed.
-        PortFault{"WriteSendOfTheClosingEnd", kLinkWrite, -1, kSendsBeforeBlocks + kWriteBlocks, -1,
-                  LinkMessage::ConnectionLost}),
+                  LinkMessage::ConnectionLostMidWrite}),
     [](const auto& info) { return std::string(info.param.what); });
+
+constexpr int kReadBlocks = 1023;
+constexpr int kInfoBlocks = 15;
+
+// Every block was moved (and read back, where the write was in doubt): the
+// answer to the closing END is not needed, as an END never answered already
+// ends in success. So a line that fails while END waits for its answer, or
+// that cannot send END at all, ends the transfer as a success too: a read
+// keeps and applies its image, a write reports that it is done.
+TEST(Transfer, ALineThatFailsDuringTheClosingEndEndsInSuccess) {
+    struct Case {
+        const char* what;
+        std::int32_t mode;
+        int blocks;
+        bool doubt;  // a write block goes unanswered once: the write is read back
+    };
+    const Case cases[] = {
+        {"read", kLinkRead, kReadBlocks, false},
+        {"write", kLinkWrite, kWriteBlocks, false},
+        {"write read back", kLinkWrite, kWriteBlocks, true},
+        {"information read", kLinkInfoRead, kInfoBlocks, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool endSent : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (endSent ? ", port error while END waits" : ", END not sent"));
+            LinkRig rig;
+            if (c.doubt) rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 1, 0x3000);
+            if (endSent)
+                rig.radio.AddFault(FrameKind::End, sim::Fault::Drop, sim::kForever);
+            else if (!c.doubt)
+                rig.port.writesBeforeFailure = kSendsBeforeBlocks + c.blocks;
+            const bool started = c.mode == kLinkRead    ? rig.StartRead()
+                                 : c.mode == kLinkWrite ? rig.StartWrite()
+                                                        : rig.StartInfoRead();
+            ASSERT_TRUE(started);
+            if (c.doubt && !endSent) {
+                // The read-back's last block is acknowledged, then END fails.
+                for (int ms = 0; ms < 60'000 && Link().LinkState != kStateCheckRead; ++ms) rig.RunFor(1);
+                ASSERT_EQ(Link().LinkState, kStateCheckRead);
+                // (the request of the current block went out already)
+                rig.port.writesBeforeFailure = static_cast<int>(Link().CheckBlocks.size() - Link().CheckPos - 1);
+            }
+            if (endSent) {
+                for (int ms = 0; ms < 60'000 && Link().LinkState != kStateFinalEnd; ++ms) rig.RunFor(1);
+                ASSERT_EQ(Link().LinkState, kStateFinalEnd);
+                ASSERT_EQ(rig.FrameNames().back(), "END");
+                rig.engine.MSComm1_OnPortError();
+                rig.engine.MSComm1_OnPortError();  // the layer may report it more than once
+            }
+            ASSERT_TRUE(rig.Run());
+
+            EXPECT_EQ(rig.ui.Count(InteractionKind::RetryCancel), 0);
+            EXPECT_FALSE(rig.port.IsOpen());
+            EXPECT_EQ(Link().LinkMode, kLinkIdle);
+            const auto names = rig.FrameNames();
+            EXPECT_EQ(std::count(names.begin(), names.end(), "END"), endSent ? 1 : 0);
+            switch (c.mode) {
+                case kLinkRead:
+                    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::ReadDone});
+                    EXPECT_EQ(rig.conversion.getCommDataCalls, 1);
+                    EXPECT_EQ(rig.conversion.applyIdentCalls, 1);
+                    EXPECT_EQ(rig.hooks.adoptCalls, 1);
+                    for (int a = 0x10; a < 0x4000; ++a) ASSERT_EQ(WorkingImage()[a], rig.radio.Memory()[a]) << a;
+                    break;
+                case kLinkWrite:
+                    EXPECT_EQ(rig.ui.Messages(), std::vector<LinkMessage>{LinkMessage::WriteDone});
+                    EXPECT_EQ(!rig.ui.checkProgress.empty(), c.doubt);
+                    for (int a = 0x100; a < 0x4000; ++a)
+                        ASSERT_EQ(rig.radio.Memory()[a], FakeImageConversion::WritePattern(a)) << a;
+                    break;
+                case kLinkInfoRead:
+                    EXPECT_TRUE(rig.ui.Messages().empty());
+                    EXPECT_EQ(rig.ui.Count(InteractionKind::EmbeddedInfo), 1);
+                    EXPECT_EQ(rig.conversion.getEmbeddedInfoCalls, 1);
+                    break;
+            }
+        }
+    }
+}
+
+// A write that fails once its first block went out says, with its failure
+// text, that the radio may hold only part of the new data, whatever stopped
+// it; said once (a lost connection says it with its own message). A write
+// that fails before its first block and a read say nothing of the kind.
+TEST(Transfer, AWriteThatFailsAfterItsFirstBlockSaysTheRadioMayHoldPartOfTheData) {
+    struct Case {
+        const char* what;
+        bool write;
+        std::function<void(LinkRig&)> set;
+        std::vector<LinkMessage> messages;
+    };
+    const Case cases[] = {
+        {"Cancel after the first block went unanswered", true,
+         [](LinkRig& rig) { rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 3, 0x0100); },
+         {LinkMessage::WriteFailedPartWay}},
+        {"Cancel after a block went unanswered", true,
+         [](LinkRig& rig) { rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 3, 0x0800); },
+         {LinkMessage::WriteFailedPartWay}},
+        {"Cancel after the END of a restart went unanswered", true,
+         [](LinkRig& rig) {
+             rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 3, 0x0800);
+             rig.radio.AddFault(FrameKind::End, sim::Fault::Drop, sim::kForever);
+             rig.ui.retryAnswers = {true};
+         },
+         {LinkMessage::WriteFailedPartWay}},
+        {"a block the radio never stores, read back", true,
+         [](LinkRig& rig) {
+             rig.radio.AddFault(FrameKind::Write, sim::Fault::Drop, 1, 0x3000);
+             // Acknowledged without being stored, written again or not.
+             rig.radio.AddFault(FrameKind::Write, sim::Fault::BareAck, sim::kForever, 0x3000);
+         },
+         {LinkMessage::WriteFailedPartWay}},
+        {"the connection lost after a block", true, [](LinkRig& rig) { rig.port.writesBeforeFailure = 40; },
+         {LinkMessage::ConnectionLostMidWrite, LinkMessage::WriteFailed}},
+        {"Cancel before the first block", true, [](LinkRig& rig) { rig.radio.SetEchoOnly(true); },
+         {LinkMessage::WriteFailed}},
+        {"the connection lost before the first block", true,
+         [](LinkRig& rig) { rig.port.writesBeforeFailure = kSendsBeforeBlocks; },
+         {LinkMessage::ConnectionLost, LinkMessage::WriteFailed}},
+        {"a read cancelled after a block went unanswered", false,
+         [](LinkRig& rig) { rig.radio.AddFault(FrameKind::Read, sim::Fault::Drop, 3, 0x0800); },
+         {LinkMessage::ReadFailed}},
+    };
+    for (const Case& c : cases) {
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? ", English" : ", Chinese"));
+            LinkRig rig;
+            Program().ProgramFolder = std::string(K26_BINARY_DIR) + "/bin/";
+            Program().UiLanguage = language;
+            Program().LanguageFilePath = language == 1 ? "language/english.ini" : "language/chinese.ini";
+            c.set(rig);
+            ASSERT_TRUE(c.write ? rig.StartWrite() : rig.StartRead());
+            ASSERT_TRUE(rig.Run());
+            ASSERT_EQ(rig.ui.Messages(), c.messages);
+            const std::string part = language == 1 ? kPartEnglish : kPartChinese;
+            const std::string& last = rig.ui.posted.back().text;
+            if (c.messages.back() == LinkMessage::WriteFailedPartWay) {
+                EXPECT_EQ(last, GetLangText(kTextWriteFailed) + "\n" + part);
+            } else {
+                EXPECT_EQ(last.find(part), std::string::npos);
+                EXPECT_EQ(last, GetLangText(c.write ? kTextWriteFailed : kTextReadFailed));
+            }
+            EXPECT_EQ(rig.conversion.getCommDataCalls, 0);
+            EXPECT_EQ(Link().LinkMode, kLinkIdle);
+        }
+    }
+}
 
 // The read-back that closes a doubtful write shows its own progress, each
 // pass (read back, write again what differed, read that back) from 0 to 100.

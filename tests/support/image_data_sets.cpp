@@ -1,6 +1,10 @@
 #include "image_data_sets.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include "five_tone_records.h"
 
 namespace k26::test {
 
@@ -12,6 +16,18 @@ template <typename Code, std::size_t N>
 void SetCode(Code& code, std::string_view digits) {
     code.Code = Text<N>(digits);
     code.Length = static_cast<std::int16_t>(digits.size());
+}
+
+// `n` characters of `alphabet`, starting at `from` and wrapping round.
+std::string Cycle(const std::string& alphabet, std::size_t from, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += alphabet[(from + i) % alphabet.size()];
+    return s;
+}
+
+// A code-list entry holding `code` at its length.
+FiveToneEntry Entry(const std::string& code, int standard, int tone, const std::string& name) {
+    return MakeEntry(code, static_cast<int>(code.size()), 0, standard, tone, name);
 }
 
 ChannelRecord MaxChannel(int id) {
@@ -355,6 +371,97 @@ DataState SampleDataSet() {
         e.Index = static_cast<std::int16_t>(i);
         e.CallId = i % 2 ? FixedText<5>{'1', '2', '3', '\0', '\0'} : FixedText<5>{'5', '4', '3', '2', '1'};
         e.Name = Text<7>(i % 3 ? "BOB" : "");
+    }
+    return d;
+}
+
+DataState FullSignallingDataSet() {
+    DataState d = SampleDataSet();
+    RadioData& r = d.Radio;
+
+    // Channels 1 to 12: no signalling, DTMF, 2-tone and 5-tone in turn, each
+    // on a code that exists.
+    r.ChannelCount = 0;
+    for (int id = 1; id <= 12; ++id) {
+        ChannelRecord c = SampleChannel(id, "014" + std::to_string(100000 + id * 12500).substr(0, 6));
+        c.SignalKind = static_cast<std::int16_t>(id % 4);
+        c.DtmfCodeIndex = static_cast<std::int16_t>(id % 16);
+        c.TwoToneIndex = static_cast<std::int16_t>(id % 32);
+        c.FiveToneIndex = static_cast<std::int16_t>(id * 7 % 100);
+        c.DtmfPttIdMode = static_cast<std::int16_t>(id % 4);
+        c.FiveTonePttIdMode = static_cast<std::int16_t>((id + 1) % 4);
+        d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = c;
+    }
+    // The alarm's emergency channel.
+    d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = SampleChannel(200, "017399375");
+
+    // DTMF: every code at its window, every DTMF character.
+    const std::string dtmf = "0123456789ABCDEF";
+    DtmfSettings& dt = r.Settings.Dtmf;
+    for (std::size_t k = 0; k < dt.Codes.size(); ++k) SetCode<DtmfCode, 24>(dt.Codes[k], Cycle(dtmf, k, 24));
+    SetCode<DtmfCode, 24>(dt.PttIdBot, Cycle(dtmf, 3, 24));
+    SetCode<DtmfCode, 24>(dt.PttIdEot, Cycle(dtmf, 9, 24));
+    SetCode<DtmfShortCode, 14>(dt.KillCode, Cycle(dtmf, 1, 14));
+    SetCode<DtmfShortCode, 14>(dt.StunCode, Cycle(dtmf, 2, 14));
+
+    // 2-tone: every entry holds a code that follows its tones.
+    TwoToneSettings& tt = r.Settings.TwoTone;
+    for (int k = 1; k <= static_cast<int>(kTwoToneEntryCount); ++k) tt.Entries[k].EmptyFlag = 0;
+
+    // 5-tone: every kind of code-list entry in its stored form, the rest
+    // ordinary codes of every length; all eight information codes.
+    FiveToneSettings& ft = r.Settings.FiveTone;
+    const FiveToneEntry kinds[] = {
+        Entry("12E", 6, 100, "ORD"),           Entry("E1E2345E48454C4C4F", 1, 40, "MSG"),
+        Entry("12345A67890", 2, 70, "ANI"),    Entry("1234567890", 3, 70, "ANI2"),
+        Entry("E6E7890", 4, 50, "PTT"),        Entry("E2345", 5, 30, "SP"),
+        Entry(Cycle("0123456789ABCD", 0, 40), 13, 90, "FULL"),
+    };
+    for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) {
+        const std::size_t kind = static_cast<std::size_t>(k - 1);
+        if (kind < std::size(kinds)) {
+            ft.Entries[k] = kinds[kind];
+        } else {
+            const std::string digits = Cycle("1234567890", static_cast<std::size_t>(k), 1 + k % 40);
+            ft.Entries[k] = Entry(digits, k % 14, 30 + 10 * (k % 8), "N" + std::to_string(k));
+        }
+    }
+    ft.PttIdBot = Entry("E6E7890", 2, 50, "");
+    ft.PttIdEot = Entry(Cycle("1234567890", 3, 24), 2, 40, "");
+    return d;
+}
+
+DataState CodePageTextDataSet(bool gbk) {
+    DataState d = FullSignallingDataSet();
+    RadioData& r = d.Radio;
+    // Texts of one character up to the field's seven bytes. In the other
+    // language's code page some of their bytes show as characters of
+    // another script, some (0x81 in Windows-1252, a lone GBK lead byte) as
+    // nothing the code page defines.
+    const std::vector<std::string> western = {
+        "Caf\xE9", "M\xDCLLER", "Gr\xF6\xDF" "e", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "\xD1", "\x80 5", "Ol\xE9!", "S\xE3o",
+    };
+    const std::vector<std::string> chinese = {
+        "\xD5\xC5\xC8\xFD",         "\xC0\xEE\xCB\xC4", "\xD6\xD0\xCE\xC4\xD6\xD0" "A", "A\xD6\xD0",
+        "\xCD\xF5",                 "\x81\x40" "B",     "\xBB\xB6\xD3\xAD",               "\xC9\xCF\xBA\xA3" "1",
+    };
+    const std::vector<std::string>& texts = gbk ? chinese : western;
+    const auto text = [&texts](std::size_t i) { return texts[i % texts.size()]; };
+
+    for (std::size_t s = 0; s < static_cast<std::size_t>(r.ChannelCount); ++s) d.Channels[s].Name = Text<7>(text(s));
+    TwoToneSettings& tt = r.Settings.TwoTone;
+    for (int k = 1; k <= static_cast<int>(kTwoToneEntryCount); ++k) {
+        tt.Entries[k].EmptyFlag = 0;
+        tt.Entries[k].Name = Text<7>(text(static_cast<std::size_t>(k)));
+    }
+    FiveToneSettings& ft = r.Settings.FiveTone;
+    for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) ft.Entries[k].Name = Text<7>(text(static_cast<std::size_t>(k)));
+    for (int j = 1; j <= static_cast<int>(kFiveToneInfoCodeCount); ++j) ft.InfoCodes[j].Name = Text<7>(text(static_cast<std::size_t>(j)));
+    r.Settings.Options.PowerOnMessage =
+        Text<7>(gbk ? "\xBB\xB6\xD3\xAD\xC4\xFA" : "Gr\xFC\xDF" "e!");
+    for (std::size_t i = 0; i < kCommBookSize; ++i) {
+        r.CommBook[i].CallId = Text<5>(std::to_string(100 + i));
+        r.CommBook[i].Name = Text<7>(text(i));
     }
     return d;
 }

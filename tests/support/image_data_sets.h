@@ -26,4 +26,13 @@ DataState MaxLegalDataSet();
 // PB and the VFO), codes of odd and even lengths, empty and full texts.
 DataState SampleDataSet();
 
+// The sample with every signalling kind on the channels, and every code of
+// the DTMF, 2-tone and 5-tone settings filled, in the forms the dialogs
+// store.
+DataState FullSignallingDataSet();
+
+// Every text field holding characters of a code page: Windows-1252 (false)
+// or GBK (true), names of one character up to the field's width.
+DataState CodePageTextDataSet(bool gbk);
+
 }  // namespace k26::test

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/state/data_state.h"
+// FullSignallingDataSet, CodePageTextDataSet
+#include "support/image_data_sets.h"
 
 namespace k26::test {
 
@@ -24,13 +26,5 @@ const std::vector<DialogDataSet>& DialogDataSets();
 
 // The data set File New builds from the model template of the built program.
 void LoadTemplateDataSet();
-
-// Every signalling kind on the channels, and every code of the DTMF, 2-tone
-// and 5-tone settings filled, in the forms the dialogs store.
-DataState FullSignallingDataSet();
-
-// Every text field holding characters of a code page: Windows-1252 (false)
-// or GBK (true), names of one character up to the field's width.
-DataState CodePageTextDataSet(bool gbk);
 
 }  // namespace k26::test

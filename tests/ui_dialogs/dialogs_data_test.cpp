@@ -2,8 +2,9 @@
 // Cancel and the hidden load for printing leave the working record and the
 // channel table byte for byte as they were; OK without an edit changes only
 // the normalisations of the table (dialog_normalisations.cpp), each with the
-// rule that makes it; and a character typed at the end of any text field
-// changes that field by that character and nothing else.
+// rule that makes it; a character typed at the end of any text field
+// changes that field by that character and nothing else; and every data set
+// survives the write conversion alike in both languages.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -28,6 +29,10 @@
 #include "dialog_data_sets.h"
 #include "dialog_normalisations.h"
 #include "dialog_text_fields.h"
+#include "link/image_control.h"
+#include "link/link_state.h"
+#include "link/radio_image.h"
+#include "link/radio_image_conversion.h"
 #include "platform/dialog.h"
 #include "platform/hidden_load.h"
 #include "support/fake_ui.h"
@@ -286,6 +291,52 @@ TEST_P(EveryDialog, ACharacterTypedIntoATextFieldChangesThatFieldOnly) {
     int total = 0;
     for (const auto& [editor, count] : typed) total += count;
     EXPECT_GT(total, 10);
+}
+
+// What the editors hold goes to the radio as it is: each data set survives
+// the write conversion in either language of the interface, and gives the
+// same image in both, an image that a read and another write give back. Only
+// the raw record of 0xFF bytes, which no editor and no read makes (its
+// 16-bit fields hold -1), is refused, with the same message in both.
+TEST_P(EveryDialog, TheDataSetSurvivesAWriteConversionInEitherLanguage) {
+    const bool refused = Set().name == "record of 0xFF bytes";
+    // The converters' messages go to the screen services (ui_).
+    const auto write = [this] {
+        ui_.messages.clear();
+        InitImage();
+        Link().SetCommDataOk = true;
+        const bool ok = SetCommData();
+        EXPECT_EQ(ok, Link().SetCommDataOk);
+        std::string said;
+        for (const std::string& text : ui_.texts()) said += (said.empty() ? "" : " | ") + text;
+        return std::make_pair(ok, said);
+    };
+    Load();
+    const test::DataSnapshot loaded = test::Snapshot();
+    const auto [ok, said] = write();
+    EXPECT_EQ(ok, !refused) << said;
+    EXPECT_EQ(said.empty(), !refused) << said;
+    const RadioImage image = WorkingImage();
+    if (!ok) {
+        EXPECT_EQ(said, "SetCommDataByFrequencyError");
+    }
+
+    // The same data in the other language: the same image, or the same refusal.
+    UseLanguage(3 - GetParam().language);
+    Set().load();
+    ASSERT_TRUE(test::Snapshot() == loaded) << test::Differences(loaded, test::Snapshot());
+    const auto [okThere, saidThere] = write();
+    EXPECT_EQ(okThere, ok);
+    EXPECT_EQ(saidThere, said);
+    EXPECT_TRUE(WorkingImage().Bytes == image.Bytes);
+    if (!ok) return;
+
+    // Read back and written again in this language: the same bytes.
+    UseLanguage(GetParam().language);
+    WorkingImage() = image;
+    GetCommData();
+    ASSERT_TRUE(write().first);
+    for (std::size_t a = 0x100; a < image.Bytes.size(); ++a) ASSERT_EQ(WorkingImage().Bytes[a], image.Bytes[a]) << a;
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, EveryDialog, ::testing::ValuesIn(EverySetInBothLanguages()), ParamName);

@@ -1,6 +1,7 @@
 // The whole program against a simulated radio on a pseudo-terminal, through
-// the real serial control: read into the grid, save, open, write back, and
-// a read from a radio with a programming password.
+// the real serial control: read into the grid, save, open, write back (in
+// both languages, texts of both code pages), and a read from a radio with a
+// programming password.
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -167,6 +168,44 @@ TEST_F(ProgramEndToEnd, AWriteOverAFaultyLineLeavesTheRadioRight) {
                                     return f.kind == sim::FrameKind::Write && f.address == 0x0510;
                                 }),
                   2);
+    }
+}
+
+// A radio whose names, book names and power-on message hold GBK or
+// Windows-1252 characters, read with the program in either language, is
+// written back unedited as it was read, byte for byte.
+TEST_F(ProgramEndToEnd, ARadioWithTextsOfEitherCodePageIsReadAndWrittenBackInEitherLanguage) {
+    for (const bool gbk : {false, true}) {
+        // The radio's memory: the data set as a write makes it.
+        Data() = test::CodePageTextDataSet(gbk);
+        ResetWorkingImage();
+        Link().SetCommDataOk = true;
+        ImageConversions().InitImage();
+        ImageConversions().SetCommData();
+        ASSERT_TRUE(Link().SetCommDataOk);
+        const Memory memory = WorkingImage().Bytes;
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(std::string(gbk ? "GBK" : "Windows-1252") + (language == 2 ? ", Chinese" : ", English"));
+            UseLanguage(language);
+            NewData();
+            line_.Stop();
+            std::copy(memory.begin(), memory.end(), radio_.Memory().begin());
+            line_.Start();
+            services_.messages.asked.clear();
+            RunTransfer(window_->mnuProRead);
+            EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgReadConfirm), Lang(2004)}));
+
+            // Written unedited to a radio whose memory was wiped.
+            line_.Stop();
+            radio_.Memory().fill(0xFF);
+            line_.Start();
+            services_.messages.asked.clear();
+            RunTransfer(window_->MnuProWrite);
+            line_.Stop();
+            EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgWriteConfirm), Lang(2005)}));
+            for (std::size_t a = 0x100; a < kRadioImageSize; ++a)
+                ASSERT_EQ(radio_.Memory()[a], memory[a]) << "address " << a;
+        }
     }
 }
 
