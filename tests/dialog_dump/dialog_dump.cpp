@@ -308,11 +308,14 @@ void SwitchesOn(bool on) {
 // The state every dump starts from: a fresh process with the battery's
 // language files and config folder, the language, then the data set.
 struct Start {
+    // Before the scripted services, which the reset would take away again.
+    struct Reset {
+        Reset() { ResetProcessState(); }
+    } reset;
     std::filesystem::path config = MakeTestTempDir("k26_dialog_dump_");
     ScriptedServices services;
 
     Start(const DialogDataSet& set, int language) {
-        ResetProcessState();
         Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
         Program().ConfigFolder = config.string() + "/";
         SetUiLanguage(language);
@@ -424,13 +427,13 @@ int RunDataFiles(const std::filesystem::path& folder) {
         const Start start(set, 1);
         const std::filesystem::path file = folder / (Slug(set.name) + ".dat");
         if (!WriteDataFiles(file.string(), Data().Radio, Data().Channels)) {
-            std::cerr << "not written: " << file.string() << "\n";
-            return 1;
+            std::cerr << "not written (the writer refuses this data): " << file.string() << "\n";
+            continue;
         }
         ++files;
     }
     std::cout << files << " data files in " << folder.string() << "\n";
-    return 0;
+    return files > 0 ? 0 : 1;
 }
 
 int Run(const std::filesystem::path& folder, const std::string& filter) {
