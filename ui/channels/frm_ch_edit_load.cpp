@@ -1,9 +1,6 @@
 // The channel editor's load: captions, lists, and showing the edited
 // channel in the controls.
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QStringList>
 
 #include "core/channels/channel_edit_lists.h"
 #include "core/channels/channel_store_rules.h"
@@ -16,12 +13,10 @@
 #include "core/state/program_state.h"
 #include "core/texts/code_page.h"
 #include "core/texts/fixed_text.h"
-#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
 #include "platform/text_box.h"
-#include "platform/twips.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/common/form_language.h"
 
