@@ -1,90 +1,117 @@
 // The channel section: every channel in ascending order of id, a block of
-// a heading and ten rows each, at most five blocks a page.
+// a heading and ten rows each, at most five blocks a page. The rows are the
+// channel editor's printed rows, read from its table and its controls (the
+// editor loaded hidden): the captions of its labels and check boxes, and
+// for each channel the entry of a list at the field's value or the on/off
+// text of a tick; the frequencies, the name, the tones and the signalling
+// are made from the channel.
 
-#include "core/records/channel_record.h"
-#include "core/texts/code_page.h"
-#include "core/state/data_state.h"
-#include "core/texts/fixed_text.h"
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/channels/channel_texts.h"
 #include "core/frequency/frequency.h"
-#include "core/texts/lang_text.h"
+#include "core/print/channel_section_rules.h"
 #include "core/print/print_texts.h"
+#include "core/records/channel_record.h"
+#include "core/state/data_state.h"
+#include "core/texts/code_page.h"
+#include "core/texts/fixed_text.h"
+#include "core/texts/lang_text.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
+#include "platform/text_box.h"
 #include "print/control_texts.h"
-#include "core/print/channel_section_rules.h"
 #include "print/report_frame.h"
 #include "print/report_sections.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/common/control_rows.h"
 
 namespace k26 {
 namespace {
 
-// What the blocks read of the hidden channel editor, taken once.
-struct ChannelEditorTexts {
-    std::string NameLabel, RxToneLabel, TxToneLabel, SignalLabel, SquelchLabel, DtmfPttLabel, FivePttLabel,
-        BusyLockLabel, ScramblerLabel, TxInhibitLabel, CompanderLabel, ReverseLabel, TalkaroundLabel,
-        ScanSkipLabel;
-    ListItems Steps, Bandwidths, Powers, Squelch, DtmfPtt, FivePtt, BusyLock, Scrambler, Shift;
-
-    explicit ChannelEditorTexts(const FrmCHEdit& d)
-        : NameLabel(TextOf(d.Label1[FrmCHEdit::kNameLabel])),
-          RxToneLabel(TextOf(d.Label2[FrmCHEdit::kRxToneTypeList])),
-          TxToneLabel(TextOf(d.Label2[FrmCHEdit::kTxToneTypeList])),
-          SignalLabel(TextOf(d.Label2[FrmCHEdit::kKindList])),
-          SquelchLabel(TextOf(d.Label2[FrmCHEdit::kSquelchList])),
-          DtmfPttLabel(TextOf(d.Label2[FrmCHEdit::kDtmfPttIdList])),
-          FivePttLabel(TextOf(d.Label2[FrmCHEdit::kFiveTonePttIdList])),
-          BusyLockLabel(TextOf(d.Label2[FrmCHEdit::kBusyLockList])),
-          ScramblerLabel(TextOf(d.Label2[FrmCHEdit::kScramblerList])),
-          TxInhibitLabel(TextOf(d.Check1)),
-          CompanderLabel(TextOf(d.Check5)),
-          ReverseLabel(TextOf(d.Check4[FrmCHEdit::kReverseBox])),
-          TalkaroundLabel(TextOf(d.Check4[FrmCHEdit::kTalkaroundBox])),
-          ScanSkipLabel(TextOf(d.Check6)),
-          Steps(FromQt(d.Combo1[FrmCHEdit::kStepList]->Items())),
-          Bandwidths(FromQt(d.Combo1[FrmCHEdit::kBandwidthList]->Items())),
-          Powers(FromQt(d.Combo1[FrmCHEdit::kPowerList]->Items())),
-          // All five modes; the shown list offers only those the signalling allows.
-          Squelch(FromQt(d.Combo1[FrmCHEdit::kSquelchFullList]->Items())),
-          DtmfPtt(FromQt(d.Combo1[FrmCHEdit::kDtmfPttIdList]->Items())),
-          FivePtt(FromQt(d.Combo1[FrmCHEdit::kFiveTonePttIdList]->Items())),
-          BusyLock(FromQt(d.Combo1[FrmCHEdit::kBusyLockList]->Items())),
-          Scrambler(FromQt(d.Combo1[FrmCHEdit::kScramblerList]->Items())),
-          Shift(FromQt(d.Combo2->Items())) {}
+// One printed item of a block: a caption, or the value of a row.
+struct BlockItem {
+    double At = 0;
+    std::string Caption;              // a caption's text
+    const BuiltControl* Row = nullptr;  // else the row whose value it is
 };
+
+// What the blocks read of the hidden channel editor, taken once: the
+// printed lines of its table with their captions, and its lists' items.
+struct ChannelEditorTexts {
+    const FrmCHEdit& Editor;
+    std::vector<std::vector<BlockItem>> Lines;
+    std::map<const QWidget*, ListItems> Items;
+
+    explicit ChannelEditorTexts(const FrmCHEdit& d) : Editor(d) {
+        const std::vector<BuiltControl>& built = d.Rows().Controls();
+        for (const PrintedLine& line : d.Rows().PrintedLines()) {
+            std::vector<BlockItem> items;
+            for (const PrintedItem& item : line.Items) {
+                if (item.Caption) {
+                    items.push_back({item.At, CaptionOf(item.Control), nullptr});
+                    continue;
+                }
+                const auto b = std::find_if(built.begin(), built.end(),
+                                            [&item](const BuiltControl& c) { return c.Control == item.Control; });
+                items.push_back({item.At, {}, &*b});
+                if (const auto* list = qobject_cast<const ListBox*>(item.Control))
+                    Items.emplace(list, FromQt(list->Items()));
+            }
+            std::stable_sort(items.begin(), items.end(),
+                             [](const BlockItem& a, const BlockItem& b) { return a.At < b.At; });
+            Lines.push_back(std::move(items));
+        }
+    }
+
+    static std::string CaptionOf(const QWidget* w) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) return TextOf(label);
+        return TextOf(qobject_cast<const QAbstractButton*>(w));
+    }
+
+    const ListItems& ItemsOf(const QWidget* list) const { return Items.at(list); }
+};
+
+// The values made from the channel rather than read from a list or a tick.
+std::optional<std::string> MadeValue(const ChannelEditorTexts& e, const QWidget* control, const ChannelRecord& ch) {
+    static const ListItems ctcss = CtcssListTexts();
+    static const ListItems dcs = DcsListTexts();
+    const FrmCHEdit& d = e.Editor;
+    const std::string none = GetLangText(1206);
+    if (control == d.Text1[FrmCHEdit::kRxBox])
+        return FreqDataToText(std::string_view(ch.RxFreq.data(), ch.RxFreq.size())) + " MHz";
+    if (control == d.Combo2)
+        return ListEntryOrNumber(e.ItemsOf(d.Combo2), ch.ShiftDir) + " " +
+               OffsetDataToText(std::string_view(ch.TxOffset.data(), ch.TxOffset.size())) + " MHz";
+    if (control == d.Text1[FrmCHEdit::kNameBox]) return DecodeFieldText(TrimAtNull(ch.Name));
+    if (control == d.Combo1[FrmCHEdit::kRxToneTypeList])
+        return ChannelToneText(ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert, ctcss, dcs, none);
+    if (control == d.Combo1[FrmCHEdit::kTxToneTypeList])
+        return ChannelToneText(ch.TxToneType, ch.TxCtcss, ch.TxDcs, ch.TxDcsInvert, ctcss, dcs, none);
+    if (control == d.Combo1[FrmCHEdit::kKindList]) return ChannelSignallingText(ch, none);
+    return std::nullopt;
+}
+
+// A row's value for a channel: the list's entry at the field's value, the
+// on/off text of a tick, or the value made from the channel.
+std::string ValueOf(const ChannelEditorTexts& e, const BuiltControl& b, const ChannelRecord& ch) {
+    if (std::optional<std::string> made = MadeValue(e, b.Control, ch)) return *made;
+    const int value = b.Row->Field.Get(ch);
+    if (qobject_cast<const ListBox*>(b.Control)) return ListEntryOrNumber(e.ItemsOf(b.Control), value);
+    return OnOffOrNumber(value);
+}
 
 void PrintChannelBlock(ReportFrame& report, const ChannelEditorTexts& e, std::int16_t id,
                        const ChannelRecord& ch) {
-    static const ListItems ctcss = CtcssListTexts();
-    static const ListItems dcs = DcsListTexts();
-    const std::string none = GetLangText(1206);
     report.PrintHeading(GetLangText(1751) + " " + ChannelNumberText(id), 0);
-
-    const std::string rx = FreqDataToText(std::string_view(ch.RxFreq.data(), ch.RxFreq.size())) + " MHz";
-    const std::string shift = ListEntryOrNumber(e.Shift, ch.ShiftDir) + " " +
-                              OffsetDataToText(std::string_view(ch.TxOffset.data(), ch.TxOffset.size())) + " MHz";
-    const std::string rxTone =
-        ChannelToneText(ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert, ctcss, dcs, none);
-    const std::string txTone =
-        ChannelToneText(ch.TxToneType, ch.TxCtcss, ch.TxDcs, ch.TxDcsInvert, ctcss, dcs, none);
-
-    auto row = [&report](std::string a, std::string b, std::string c, std::string d) {
-        report.PrintRow({{10, std::move(a)}, {30, std::move(b)}, {55, std::move(c)}, {75, std::move(d)}});
-    };
-    row(GetLangText(1101), rx, GetLangText(1102), shift);
-    row(e.NameLabel, DecodeFieldText(TrimAtNull(ch.Name)), GetLangText(1104), ListEntryOrNumber(e.Steps, ch.Step));
-    row(GetLangText(1106), ListEntryOrNumber(e.Bandwidths, ch.Bandwidth), GetLangText(1109),
-        ListEntryOrNumber(e.Powers, ch.TxPower));
-    row(e.RxToneLabel, rxTone, e.TxToneLabel, txTone);
-    row(e.SignalLabel, ChannelSignallingText(ch, none), e.SquelchLabel, ListEntryOrNumber(e.Squelch, ch.SquelchMode));
-    row(e.DtmfPttLabel, ListEntryOrNumber(e.DtmfPtt, ch.DtmfPttIdMode), e.FivePttLabel,
-        ListEntryOrNumber(e.FivePtt, ch.FiveTonePttIdMode));
-    row(e.BusyLockLabel, ListEntryOrNumber(e.BusyLock, ch.BusyLock), e.ScramblerLabel,
-        ListEntryOrNumber(e.Scrambler, ch.Scrambler));
-    row(e.TxInhibitLabel, OnOffOrNumber(ch.TxInhibit), e.CompanderLabel, OnOffOrNumber(ch.Compander));
-    row(e.ReverseLabel, OnOffOrNumber(ch.Reverse), e.TalkaroundLabel, OnOffOrNumber(ch.Talkaround));
-    report.PrintRow({{10, e.ScanSkipLabel}, {30, OnOffOrNumber(ch.ScanSkip)}});
+    for (const std::vector<BlockItem>& line : e.Lines) {
+        std::vector<RowItem> items;
+        for (const BlockItem& item : line) items.push_back({item.At, item.Row ? ValueOf(e, *item.Row, ch) : item.Caption});
+        report.PrintRow(items);
+    }
 }
 
 }  // namespace

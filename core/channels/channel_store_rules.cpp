@@ -1,10 +1,8 @@
 #include "core/channels/channel_store_rules.h"
 
-#include "core/channels/channel_edit_lists.h"
 #include "core/channels/value_tables.h"
 #include "core/frequency/freq_units.h"
 #include "core/frequency/frequency.h"
-#include "core/helpers/number_helpers.h"
 #include "core/texts/fixed_text.h"
 
 namespace k26 {
@@ -18,12 +16,6 @@ std::string HashDotFiveDecimals(FreqUnits units) {
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
     return negative ? "-" + text : text;
 }
-
-std::int16_t IndexOrZero(int index) {
-    return static_cast<std::int16_t>(index < 0 || index > 0x7FFF ? 0 : index);
-}
-
-std::int16_t Tick(int value) { return static_cast<std::int16_t>(value == 1 ? 1 : 0); }
 
 }  // namespace
 
@@ -68,45 +60,6 @@ FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view tx
     // stored as no offset rather than as a blank field.
     out.TxOffset = ToFixedText<9>(offset.empty() ? std::string_view("000000000") : std::string_view(offset));
     return out;
-}
-
-void StoreEditValues(const ChannelEditValues& v, const FrequencyStore& f, bool newRecord,
-                     ChannelRecord& r) {
-    r.Used = 1;
-    r.Step = IndexOrZero(v.Step);
-    r.RxFreq = f.RxFreq;
-    r.Name = v.Name;
-    r.ShiftDir = f.ShiftDir;
-    r.TxOffset = f.TxOffset;
-    r.Bandwidth = IndexOrZero(v.Bandwidth);
-    r.TxPower = IndexOrZero(v.TxPower);
-    r.SignalKind = static_cast<std::int16_t>(v.KeptSignalKind != 0 ? v.KeptSignalKind
-                                                                   : SignalKindOfText(v.SignalKindText));
-    r.RxToneType = IndexOrZero(v.RxToneType);
-    r.Scrambler = IndexOrZero(v.Scrambler);
-    r.DtmfPttIdMode = IndexOrZero(v.DtmfPttIdMode);
-    r.FiveTonePttIdMode = IndexOrZero(v.FiveTonePttIdMode);
-    r.TxToneType = IndexOrZero(v.TxToneType);
-    r.SquelchMode = IndexOrZero(v.SquelchMode);
-    r.ExtraDisplay = static_cast<std::int16_t>(ExtraDisplayValueOfItem(v.ExtraDisplayItem));
-    r.BusyLock = IndexOrZero(v.BusyLock);
-    r.TxInhibit = Tick(v.TxInhibit);
-    r.RxCtcss = IndexOrZero(v.RxCtcss);
-    r.TxCtcss = IndexOrZero(v.TxCtcss);
-    r.RxDcs = IndexOrZero(v.RxDcs);
-    r.TxDcs = IndexOrZero(v.TxDcs);
-    r.RxDcsInvert = Tick(v.RxDcsInvert);
-    r.TxDcsInvert = Tick(v.TxDcsInvert);
-    r.DtmfCodeIndex = IndexOrZero(v.DtmfCode);
-    r.TwoToneIndex = Int16OrDefault(v.TwoToneText, 0);
-    r.FiveToneIndex = Int16OrDefault(v.FiveToneText, 0);
-    r.Reverse = Tick(v.Reverse);
-    r.Talkaround = Tick(v.Talkaround);
-    r.Compander = Tick(v.Compander);
-    r.ScanSkip = Tick(v.ScanSkip);
-    r.PttIdDecode = Tick(v.PttIdDecode);
-    r.PttIdCode = ToFixedText<5>(v.PttIdCode);
-    if (newRecord) r.PttId = Tick(v.PttId);
 }
 
 }  // namespace k26

@@ -2,9 +2,9 @@
 // The window-less rules of showing and storing a channel in the channel
 // editor: the Tx box shown from Rx, offset and shift direction; the PTT-ID
 // padding; fitting the typed frequencies into the band and deriving the
-// shift direction and offset from them; and building the stored record from
-// what the controls hold. The name boxes are on the kit's text path
-// (core/texts/field_text.h).
+// shift direction and offset from them. The dialog's table stores the
+// fields of its lists and check boxes; the name boxes are on the kit's text
+// path (core/texts/field_text.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -56,48 +56,5 @@ struct FrequencyStore {
     FixedText<9> TxOffset{};
 };
 FrequencyStore FitChannelFrequencies(std::string_view rxBox, std::string_view txBox);
-
-// What the controls of the editor hold, as the store reads them. List
-// indexes are -1 when nothing is selected; ticks are 0 or 1.
-struct ChannelEditValues {
-    int Step = -1;
-    int Bandwidth = -1;
-    int TxPower = -1;
-    std::string SignalKindText;  // the selected item of the kind list
-    int KeptSignalKind = 0;      // a switched-off kind kept (KeptSignalKind)
-    int RxToneType = -1;
-    int TxToneType = -1;
-    int Scrambler = -1;
-    int DtmfPttIdMode = -1;
-    int FiveTonePttIdMode = -1;
-    int SquelchMode = -1;        // the mode (full-list index) chosen
-    int ExtraDisplayItem = -1;
-    int BusyLock = -1;
-    int RxCtcss = -1;
-    int TxCtcss = -1;
-    int RxDcs = -1;
-    int TxDcs = -1;
-    int DtmfCode = -1;
-    std::string TwoToneText;     // the selected item of the 2-tone list
-    std::string FiveToneText;    // the selected item of the 5-tone list
-    int TxInhibit = 0;
-    int RxDcsInvert = 0;
-    int TxDcsInvert = 0;
-    int Reverse = 0;
-    int Talkaround = 0;
-    int Compander = 0;
-    int ScanSkip = 0;
-    int PttIdDecode = 0;
-    int PttId = 0;
-    FixedText<7> Name{};
-    std::string PttIdCode;       // as the box holds it (padded by OK)
-};
-
-// Writes the controls' values and the fitted frequencies into `record`.
-// A new record (all else 0) takes the PTT ID flag from its box; a modified
-// record keeps it, and keeps every field without a control. `Used` becomes
-// 1. A list without a selection stores 0.
-void StoreEditValues(const ChannelEditValues& values, const FrequencyStore& frequencies,
-                     bool newRecord, ChannelRecord& record);
 
 }  // namespace k26

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "chedit_fixture.h"
+#include "core/channels/channel_store_rules.h"
 #include "core/channels/channel_table.h"
 #include "core/texts/fixed_text.h"
 #include "platform/check_box.h"
@@ -257,6 +258,41 @@ TEST_F(ChEditStore, NewChannelStartsFromZerosModifiedKeepsItsUnshownFields) {
     EXPECT_EQ(added.RadioSpare, 0);
     EXPECT_EQ(added.RxDcsHigh, 0);
     EXPECT_EQ(added.SignalRelation, 0);
+}
+
+// The PTT ID flag has no control the user sees: a new channel takes its
+// box, a stored one keeps its value whatever the box says. The kind is its
+// item's text, the 5-tone code its item's number, and a list that holds no
+// selection stores 0.
+TEST_F(ChEditStore, NewChannelTakesThePttIdBoxStoredOneKeepsItsFlag) {
+    Data().Radio.Settings.FiveTone.Entries[8].EmptyFlag = 0;  // code number 7
+    auto fresh = Open(10);
+    fresh->Text1[0]->SetText("145");
+    fresh->Combo1[FrmCHEdit::kKindList]->SetText("5Tone");
+    fresh->Combo4[FrmCHEdit::kFiveToneCodeList]->SetText("7");
+    ASSERT_EQ(fresh->Combo3[FrmCHEdit::kRxCtcssList]->ListIndex(), -1);
+    ASSERT_EQ(fresh->Combo4[FrmCHEdit::kTwoToneCodeList]->ListIndex(), -1);
+    fresh->Check3->SetValue(1);
+    fresh->CommandOK_Click();
+    ASSERT_EQ(Data().Radio.ChannelCount, 1);
+    EXPECT_EQ(Slot(0).PttId, 1);
+    EXPECT_EQ(Slot(0).Used, 1);
+    EXPECT_EQ(Slot(0).SignalKind, 3);
+    EXPECT_EQ(Slot(0).FiveToneIndex, 7);
+    EXPECT_EQ(Slot(0).RxCtcss, 0);
+    EXPECT_EQ(Slot(0).TwoToneIndex, 0);
+
+    Slot(0).PttId = 0;
+    Slot(0).Spare3 = 9;
+    Slot(0).RadioSpare = 200;
+    Slot(0).TxDcsHigh = 1;
+    auto stored = Open(10);
+    stored->Check3->SetValue(1);
+    stored->CommandOK_Click();
+    EXPECT_EQ(Slot(0).PttId, 0);
+    EXPECT_EQ(Slot(0).Spare3, 9);
+    EXPECT_EQ(Slot(0).RadioSpare, 200);
+    EXPECT_EQ(Slot(0).TxDcsHigh, 1);
 }
 
 TEST_F(ChEditStore, RxOutsideTheBandIsMovedToTheEdgeWithAWarning) {

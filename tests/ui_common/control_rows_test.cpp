@@ -273,6 +273,47 @@ TEST_F(ControlRowsTest, AFallbackItemAListThatKeepsItsValueAndARowsOwnLabelLayou
     EXPECT_EQ(r.Mode, 1);
 }
 
+// Labels level with the middle of their controls (a tall list makes the
+// middle differ from the usual drop), and one control's field shown alone,
+// its click running, the others left as they are.
+const ControlTable& CentredTable() {
+    static const ControlTable table{
+        .Form = {.Name = "FrmCentred", .Labels = {.Gap = 105, .Centre = true}},
+        .Rows = {
+            {.Name = {"Combo1", 0}, .Label = {"Label1", 0}, .Literal = "Gap", .Place = {2280, 240, 1500, 600},
+             .Items = [] { return ListItems{"0.5", "0.6", "0.7"}; }, .Field = &KitRecord::Delay,
+             .Value = {.Offset = 5}},
+            {.Name = {"Combo1", 1}, .Label = {"Label1", 1}, .Literal = "Mode", .Place = {2280, 1200, 1500, 330},
+             .ItemIds = {2430, 2431}, .Field = &KitRecord::Mode},
+        }};
+    return table;
+}
+
+TEST_F(ControlRowsTest, CentredLabelsAndOneControlsFieldShownAlone) {
+    Dialog form;
+    ControlRows rows(CentredTable());
+    rows.Build(&form);
+    rows.Caption();
+    rows.Fill();
+    auto* gap = rows.Get<ListBox>("Combo1", 0);
+    auto* mode = rows.Get<ListBox>("Combo1", 1);
+    const QLabel* label = rows.Get<QLabel>("Label1", 0);
+    EXPECT_EQ(label->y(), gap->y() + (gap->height() - label->height()) / 2);
+    EXPECT_NE(label->y(), gap->y() + TwipsToPixelsY(30));
+    EXPECT_EQ(label->x() + label->width(), gap->x() - TwipsToPixelsX(105));
+
+    int clicks = 0;
+    gap->SetOnClick([&clicks] { ++clicks; });
+    const KitRecord r{.Mode = 1, .Delay = 6};
+    rows.Load(r, gap);
+    EXPECT_EQ(gap->ListIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(mode->ListIndex(), -1);
+    rows.Load(r, mode);
+    EXPECT_EQ(mode->ListIndex(), 1);
+    EXPECT_THROW(rows.Load(r, &form), std::logic_error);
+}
+
 TEST_F(ControlRowsTest, ChainTabsFollowsTheTabPlacesThenTheControlsAfter) {
     KitForm f;
     f.rows.ChainTabs({f.OK, f.Cancel});

@@ -10,18 +10,22 @@
 // redraws the channel's grid row, re-points the settings' channel references
 // and ends the dialog; Cancel ends it and changes nothing.
 //
-// The controls keep their designer names and indexes (Combo1(0..14) is
-// Combo1[0..14]): printing reads some of them by name and index. Controls
-// that are never shown still carry values from the display to the store.
+// Every control is a row of its table (frm_ch_edit_rows.cpp): its place,
+// caption, items, channel field, tab position, whether it is ever shown and
+// where the report prints it. The controls keep their designer names and
+// indexes (Combo1(0..14) is Combo1[0..14]); the rules below reach them by
+// those. Controls that are never shown still carry values from the display
+// to the store.
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/channels/channel_store_rules.h"
 #include "core/records/channel_record.h"
+#include "core/texts/fixed_text.h"
 #include "platform/dialog.h"
+#include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
 
 class QGroupBox;
@@ -95,6 +99,11 @@ public:
     explicit FrmCHEdit(QWidget* parent = nullptr);
     ~FrmCHEdit() override;
 
+    // Every control of the dialog, one row each (frm_ch_edit_rows.cpp).
+    static const ControlTable& Table();
+    // The controls built from it; the channel section prints its rows.
+    const ControlRows& Rows() const { return rows_; }
+
     // The id the dialog was loaded for.
     std::int16_t ChannelId() const { return channelId_; }
     // The channel as it was when the dialog showed it (a blank record for an
@@ -138,21 +147,15 @@ public:
     QPushButton* CommandCancel = nullptr;
 
 private:
-    // The build, in its steps: the controls at their places, then their
-    // input rules, the hiding of those never shown, and the tab order.
+    // The build: the controls of the table, then the text boxes' input
+    // rules.
     void BuildControls();
-    void BuildLabels();
-    void BuildTextBoxes();
-    void BuildLists();
-    void BuildCheckBoxes();
     void SetInputRules();
-    void HideNeverShownControls();
-    void SetTabOrder();
     void ConnectHandlers();
 
     void Form_Load();
     void Form_Unload();
-    void SetChannelEditCaptions();
+    // Every list filled; the PTT-ID lists shown as the switches say.
     void FillChannelEditLists();
     void LoadEditedChannel();
     void ShowChannelRecord();
@@ -165,7 +168,7 @@ private:
     void ShowSignallingCode(const ChannelRecord& ch);
     // The tone type's list of one side (kRxSide, kTxSide) with the stored
     // tone or code, and for DCS its inverted-code box.
-    void ShowTone(int side, int toneType, int ctcss, int dcs, int invert);
+    void ShowTone(int side, const ChannelRecord& ch);
     void EnableByStoredRx(const ChannelRecord& ch);
 
     // The controls of one tone side.
@@ -192,9 +195,8 @@ private:
 
     // The stored record built from the controls (both store methods).
     void BuildRecord(ChannelRecord& record, bool newRecord);
-    ChannelEditValues ReadControls();
-    FixedText<7> NameFromControls() const;
 
+    ControlRows rows_{Table()};
     std::int16_t channelId_ = 0;
     ChannelRecord editedChannel_{};
     // A switched-off kind kept from the stored channel (KeptSignalKind);

@@ -1,11 +1,9 @@
 // The channel editor's load: captions, lists, and showing the edited
 // channel in the controls.
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QStringList>
 
 #include "core/channels/channel_edit_lists.h"
+#include "core/channels/channel_store_rules.h"
 #include "core/channels/channel_table.h"
 #include "core/channels/squelch_rules.h"
 #include "core/channels/value_tables.h"
@@ -15,28 +13,14 @@
 #include "core/state/program_state.h"
 #include "core/texts/code_page.h"
 #include "core/texts/fixed_text.h"
-#include "core/texts/lang_text.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
 #include "platform/text_box.h"
-#include "platform/twips.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
-namespace {
-
-constexpr int kLabelGap = 100;
-
-// A label sized to its caption, on its control's row, its right edge the
-// gap to the left of the control.
-void PlaceLabel(QLabel* label, const QWidget* control) {
-    PlaceLabelLeftOf(label, control, kLabelGap);
-    label->move(label->x(), control->y() + (control->height() - label->height()) / 2);
-}
-
-}  // namespace
 
 FrmCHEdit::FrmCHEdit(QWidget* parent) : Dialog(parent) {
     BuildControls();
@@ -52,7 +36,8 @@ void FrmCHEdit::Form_Load() {
     channelId_ = Program().EditedChannelId;
     // The right-button menu of these boxes is switched off while loaded.
     for (int i : {kRxBox, kOffsetBox, kNameBox}) HookTextBox(Text1[i]);
-    SetChannelEditCaptions();
+    // Captions (OK and Cancel's too), each label placed before its control.
+    rows_.Caption();
     FillChannelEditLists();
     LoadEditedChannel();
 }
@@ -61,85 +46,16 @@ void FrmCHEdit::Form_Unload() {
     for (int i : {kRxBox, kOffsetBox, kNameBox}) UnhookTextBox(Text1[i]);
 }
 
-void FrmCHEdit::SetChannelEditCaptions() {
-    setWindowTitle(Qs(GetLangText(1300)));
-    Label1[kRxLabel]->setText(Qs(GetLangText(1101)));
-    Label1[kOffsetLabel]->setText(Qs(GetLangText(1102)));
-    Label1[kNameLabel]->setText(Qs(GetLangText(1103)));
-    Label1[kTxLabel]->setText(Qs(GetLangText(1140)));
-    PlaceLabel(Label1[kRxLabel], Text1[kRxBox]);
-    PlaceLabel(Label1[kOffsetLabel], Combo2);
-    PlaceLabel(Label1[kNameLabel], Text1[kNameBox]);
-    PlaceLabel(Label1[kTxLabel], Text1[kTxBox]);
-
-    Label2[kStepList]->setText(Qs(GetLangText(1104)));
-    Label2[kBandwidthList]->setText(Qs(GetLangText(1106)));
-    Label2[kPowerList]->setText(Qs(GetLangText(1109)));
-    Label2[kKindList]->setText(Qs(GetLangText(1110)));
-    Label2[kRxToneTypeList]->setText(Qs(GetLangText(1107) + " " + GetLangText(1112)));
-    Label2[kTxToneTypeList]->setText(Qs(GetLangText(1107) + " " + GetLangText(1113)));
-    Label2[kScramblerList]->setText(Qs(GetLangText(1742)));
-    Label2[kDtmfPttIdList]->setText(Qs(GetLangText(1743)));
-    Label2[kFiveTonePttIdList]->setText(Qs(GetLangText(1744)));
-    Label2[kSquelchList]->setText(Qs(GetLangText(1745)));
-    Label2[kExtraDisplayList]->setText(Qs(GetLangText(1116)));
-    Label2[kBusyLockList]->setText(Qs(GetLangText(1717)));
-    Check1->setText(Qs(GetLangText(1105)));
-    Check2[kRxSide]->setText(Qs(GetLangText(1301)));
-    Check2[kTxSide]->setText(Qs(GetLangText(1301)));
-    Check4[kReverseBox]->setText(Qs(GetLangText(1207)));
-    Check4[kTalkaroundBox]->setText(Qs(GetLangText(1114)));
-    Check5->setText(Qs(GetLangText(1746)));
-    Check6->setText(Qs(GetLangText(1111)));
-    for (int i = kStepList; i <= kUnusedList14; ++i) {
-        if (i != kSquelchFullList) PlaceLabel(Label2[i], Combo1[i]);
-    }
-
-    Combo1[kRxToneTypeList]->SetItems(ToneTypeListItems());
-    Combo1[kTxToneTypeList]->SetItems(ToneTypeListItems());
-    Combo1[kScramblerList]->SetItems(ScramblerListItems());
-    const ListItems dcs = DcsListItems();
-    Combo3[kRxDcsList]->SetItems(dcs);
-    Combo3[kTxDcsList]->SetItems(dcs);
-    // OK and Cancel got their captions when AddOkCancel built them.
-}
-
 void FrmCHEdit::FillChannelEditLists() {
-    Combo1[kStepList]->SetItems(StepListItems());
-    Combo1[kBandwidthList]->SetItems(BandwidthListItems());
-    Combo1[kPowerList]->SetItems(PowerListItems());
-    Combo2->SetItems(ShiftListItems());
-    const ListItems ctcss = CtcssListItems();
-    Combo3[kRxCtcssList]->SetItems(ctcss);
-    Combo3[kTxCtcssList]->SetItems(ctcss);
-
-    const FeatureSwitches& switches = Data().FeatureSwitches;
-    Combo1[kKindList]->SetItems(SignalKindListItems({switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0}));
+    rows_.Fill();
+    squelchOffered_ = {0, 1, 2, 3, 4};
     // The PTT-ID lists are filled whatever the switches; only their showing
     // follows them. The 2-tone switch has no PTT-ID list.
+    const FeatureSwitches& switches = Data().FeatureSwitches;
     Label2[kDtmfPttIdList]->setVisible(switches.DtmfOn != 0);
     Combo1[kDtmfPttIdList]->setVisible(switches.DtmfOn != 0);
     Label2[kFiveTonePttIdList]->setVisible(switches.FiveToneOn != 0);
     Combo1[kFiveTonePttIdList]->setVisible(switches.FiveToneOn != 0);
-
-    Combo1[kDtmfPttIdList]->SetItems(PttIdModeListItems());
-    Combo1[kFiveTonePttIdList]->SetItems(PttIdModeListItems());
-    const ListItems squelch = SquelchModeListItems();
-    Combo1[kSquelchList]->SetItems(squelch);
-    Combo1[kSquelchFullList]->SetItems(squelch);
-    squelchOffered_ = {0, 1, 2, 3, 4};
-    Combo1[kExtraDisplayList]->SetItems(ExtraDisplayListItems());
-    Combo1[kBusyLockList]->SetItems(BusyLockListItems());
-
-    Combo4[kDtmfCodeList]->SetItems(DtmfCodeListItems());
-    Combo4[kTwoToneCodeList]->SetItems(TwoToneCodeListItems(Data().Radio.Settings.TwoTone));
-    Combo4[kFiveToneCodeList]->SetItems(FiveToneCodeListItems(Data().Radio.Settings.FiveTone));
-
-    // Each alternate list lies exactly on the one it alternates with.
-    Combo3[kRxDcsList]->move(Combo3[kRxCtcssList]->pos());
-    Combo3[kTxDcsList]->move(Combo3[kTxCtcssList]->pos());
-    Combo4[kTwoToneCodeList]->move(Combo4[kDtmfCodeList]->pos());
-    Combo4[kFiveToneCodeList]->move(Combo4[kDtmfCodeList]->pos());
 }
 
 void FrmCHEdit::LoadEditedChannel() {
@@ -169,55 +85,58 @@ void FrmCHEdit::ShowChannelRecord() {
     ShowLists(ch);
     ShowOptions(ch);
     ShowSignallingCode(ch);
-    ShowTone(kRxSide, ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert);
-    ShowTone(kTxSide, ch.TxToneType, ch.TxCtcss, ch.TxDcs, ch.TxDcsInvert);
+    ShowTone(kRxSide, ch);
+    ShowTone(kTxSide, ch);
     EnableByStoredRx(ch);
 }
 
+// The tone and code lists and the inverted-code boxes come up as the stored
+// channel's types and kind say.
 void FrmCHEdit::HideAlternateControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              Combo3[kRxCtcssList], Combo3[kTxCtcssList], Combo3[kRxDcsList], Combo3[kTxDcsList],
              Combo4[kDtmfCodeList], Combo4[kTwoToneCodeList], Combo4[kFiveToneCodeList], Check2[kRxSide],
-             Check2[kTxSide], Check3, Combo1[kUnusedList3], Label2[kUnusedList3], Combo1[kSquelchFullList],
-             Label2[kSquelchFullList]}) {
+             Check2[kTxSide]}) {
         w->setVisible(false);
     }
 }
 
 void FrmCHEdit::ShowFrequencies(const ChannelRecord& ch) {
     Text1[kRxBox]->SetText(Qs(FreqDataToText(TrimAtNull(ch.RxFreq))));
-    Combo2->SelectIndexOrFirst(ch.ShiftDir);
+    rows_.Load(ch, Combo2);
     Text1[kOffsetBox]->SetText(Qs(OffsetDataToText(TrimAtNull(ch.TxOffset))));
     Text1[kTxBox]->SetText(Qs(TxBoxText(Text1[kRxBox]->Text().toStdString(), Text1[kOffsetBox]->Text().toStdString(),
                                        Combo2->ListIndex())));
 }
 
 void FrmCHEdit::ShowLists(ChannelRecord& ch) {
-    Combo1[kStepList]->SelectIndexOrFirst(ch.Step);
-    Combo1[kBandwidthList]->SelectIndexOrFirst(ch.Bandwidth);
+    // Each list as its row's value rule has it: a value the list lacks
+    // shows item 0.
+    rows_.Load(ch, Combo1[kStepList]);
+    rows_.Load(ch, Combo1[kBandwidthList]);
     if (ch.TxPower == 3) ch.TxPower = 2;
-    Combo1[kPowerList]->SelectIndexOrFirst(ch.TxPower);
+    rows_.Load(ch, Combo1[kPowerList]);
 
     // The kind list names the kinds by text; a kind that is switched off
     // has no item and shows item 0, but stays the channel's kind.
-    Combo1[kKindList]->SelectTextOrFirst(Qs(std::string(SignalKindItemText(ch.SignalKind))));
+    rows_.Load(ch, Combo1[kKindList]);
     const FeatureSwitches& switches = Data().FeatureSwitches;
     keptKind_ = KeptSignalKind(ch.SignalKind, {switches.DtmfOn != 0, switches.TwoToneOn != 0, switches.FiveToneOn != 0});
-    Combo1[kRxToneTypeList]->SelectIndexOrFirst(ch.RxToneType);
-    Combo1[kTxToneTypeList]->SelectIndexOrFirst(ch.TxToneType);
-    Combo1[kScramblerList]->SelectIndexOrFirst(ch.Scrambler);
-    Combo1[kDtmfPttIdList]->SelectIndexOrFirst(ch.DtmfPttIdMode);
-    Combo1[kFiveTonePttIdList]->SelectIndexOrFirst(ch.FiveTonePttIdMode);
+    rows_.Load(ch, Combo1[kRxToneTypeList]);
+    rows_.Load(ch, Combo1[kTxToneTypeList]);
+    rows_.Load(ch, Combo1[kScramblerList]);
+    rows_.Load(ch, Combo1[kDtmfPttIdList]);
+    rows_.Load(ch, Combo1[kFiveTonePttIdList]);
     // The squelch subset here is the one for the reverse box unticked.
     Combo1[kSquelchList]->SelectIndexOrFirst(OfferedPositionOf(squelchOffered_, ch.SquelchMode));
-    Combo1[kExtraDisplayList]->SelectIndexOrFirst(ExtraDisplayItemOfValue(ch.ExtraDisplay));
-    Combo1[kBusyLockList]->SelectIndexOrFirst(ch.BusyLock);
+    rows_.Load(ch, Combo1[kExtraDisplayList]);
+    rows_.Load(ch, Combo1[kBusyLockList]);
 }
 
 void FrmCHEdit::ShowOptions(const ChannelRecord& ch) {
-    Check1->SetValue(ch.TxInhibit);
-    Check4[kReverseBox]->SetValue(ch.Reverse);
-    Check4[kTalkaroundBox]->SetValue(ch.Talkaround);
+    rows_.Load(ch, Check1);
+    rows_.Load(ch, Check4[kReverseBox]);
+    rows_.Load(ch, Check4[kTalkaroundBox]);
     RebuildSquelchModeList();
     // The rebuild for the final reverse state may offer a stored mode that
     // the first subset lacked; show it, so that OK keeps it.
@@ -226,9 +145,9 @@ void FrmCHEdit::ShowOptions(const ChannelRecord& ch) {
             if (squelchOffered_[k] == ch.SquelchMode) Combo1[kSquelchList]->SetListIndex(static_cast<int>(k));
         }
     }
-    Check5->SetValue(ch.Compander);
-    Check6->SetValue(ch.ScanSkip);
-    Check7->SetValue(ch.PttIdDecode);
+    rows_.Load(ch, Check5);
+    rows_.Load(ch, Check6);
+    rows_.Load(ch, Check7);
     pttIdCode_.Show(ch.PttIdCode);
 }
 
@@ -236,32 +155,33 @@ void FrmCHEdit::ShowSignallingCode(const ChannelRecord& ch) {
     switch (ch.SignalKind) {
         case kSignalDtmf:
             Combo4[kDtmfCodeList]->setVisible(true);
-            Combo4[kDtmfCodeList]->SelectIndexOrFirst(ch.DtmfCodeIndex);
+            rows_.Load(ch, Combo4[kDtmfCodeList]);
             Check3->SetValue(ch.PttId);
             break;
         case kSignalTwoTone:
             Combo4[kTwoToneCodeList]->setVisible(true);
-            Combo4[kTwoToneCodeList]->SelectTextOrFirst(QString::number(ch.TwoToneIndex));
+            rows_.Load(ch, Combo4[kTwoToneCodeList]);
             break;
         case kSignalFiveTone:
             Combo4[kFiveToneCodeList]->setVisible(true);
-            Combo4[kFiveToneCodeList]->SelectTextOrFirst(QString::number(ch.FiveToneIndex));
+            rows_.Load(ch, Combo4[kFiveToneCodeList]);
             Check3->SetValue(ch.PttId);
             break;
         default: break;
     }
 }
 
-void FrmCHEdit::ShowTone(int side, int toneType, int ctcss, int dcs, int invert) {
+void FrmCHEdit::ShowTone(int side, const ChannelRecord& ch) {
     const ToneControls tone = ToneSide(side);
+    const int toneType = side == kRxSide ? ch.RxToneType : ch.TxToneType;
     if (toneType == kToneCtcss) {
         tone.Ctcss->setVisible(true);
-        tone.Ctcss->SelectIndexOrFirst(ctcss);
+        rows_.Load(ch, tone.Ctcss);
     } else if (toneType == kToneDcs) {
         tone.Dcs->setVisible(true);
-        tone.Dcs->SelectIndexOrFirst(dcs);
+        rows_.Load(ch, tone.Dcs);
         tone.Invert->setVisible(true);
-        tone.Invert->SetValue(invert);
+        rows_.Load(ch, tone.Invert);
     }
 }
 

@@ -16,8 +16,10 @@
 namespace k26 {
 
 void FrmCHEdit::ConnectHandlers() {
-    for (int i = 0; i < static_cast<int>(Combo1.size()); ++i) Combo1[i]->SetOnClick([this, i] { Combo1_Click(i); });
-    for (int i = 0; i < 2; ++i) Check4[i]->SetOnClick([this, i] { Check4_Click(i); });
+    rows_.OnClick("Combo1", [this](int i) { Combo1_Click(i); });
+    rows_.OnClick("Check4", [this](int i) { Check4_Click(i); });
+    rows_.OnClick("CommandOK", [this](int) { CommandOK_Click(); });
+    rows_.OnClick("CommandCancel", [this](int) { CommandCancel_Click(); });
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) Text1[i]->SetOnChange([this, i] { Text1_Change(i); });
     // A double-byte character takes two of the name's seven bytes.
     std::vector<TextBox*> nameBoxes;

@@ -1,6 +1,8 @@
 // The channel editor's store: OK and Cancel, and building the stored record
 // from the controls.
+#include "core/channels/channel_store_rules.h"
 #include "core/channels/channel_table.h"
+#include "core/channels/value_tables.h"
 #include "core/data/data_file.h"
 #include "core/state/data_state.h"
 #include "core/state/ui_services.h"
@@ -94,50 +96,24 @@ void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
     Text1[kRxBox]->SetText(QString::fromStdString(f.RxBoxText));
     Combo2->SetListIndex(f.ShiftDir);
     Text1[kOffsetBox]->SetText(QString::fromStdString(f.OffsetBoxText));
-    StoreEditValues(ReadControls(), f, newRecord, record);
-}
-
-FixedText<7> FrmCHEdit::NameFromControls() const { return name_.Field<7>(); }
-
-ChannelEditValues FrmCHEdit::ReadControls() {
-    ChannelEditValues v;
-    v.Step = Combo1[kStepList]->ListIndex();
-    v.Bandwidth = Combo1[kBandwidthList]->ListIndex();
-    v.TxPower = Combo1[kPowerList]->ListIndex();
-    v.SignalKindText = Utf8(Combo1[kKindList]->Text());
-    v.KeptSignalKind = keptKind_;
-    v.RxToneType = Combo1[kRxToneTypeList]->ListIndex();
-    v.Scrambler = Combo1[kScramblerList]->ListIndex();
-    v.DtmfPttIdMode = Combo1[kDtmfPttIdList]->ListIndex();
-    v.FiveTonePttIdMode = Combo1[kFiveTonePttIdList]->ListIndex();
-    v.TxToneType = Combo1[kTxToneTypeList]->ListIndex();
     // The full list is made to select the mode chosen in the visible one.
     const int visible = Combo1[kSquelchList]->ListIndex();
     if (visible >= 0 && visible < static_cast<int>(squelchOffered_.size())) {
         Combo1[kSquelchFullList]->SetListIndex(squelchOffered_[static_cast<std::size_t>(visible)]);
     }
-    v.SquelchMode = Combo1[kSquelchFullList]->ListIndex();
-    v.ExtraDisplayItem = Combo1[kExtraDisplayList]->ListIndex();
-    v.BusyLock = Combo1[kBusyLockList]->ListIndex();
-    v.RxCtcss = Combo3[kRxCtcssList]->ListIndex();
-    v.TxCtcss = Combo3[kTxCtcssList]->ListIndex();
-    v.RxDcs = Combo3[kRxDcsList]->ListIndex();
-    v.TxDcs = Combo3[kTxDcsList]->ListIndex();
-    v.DtmfCode = Combo4[kDtmfCodeList]->ListIndex();
-    v.TwoToneText = Utf8(Combo4[kTwoToneCodeList]->Text());
-    v.FiveToneText = Utf8(Combo4[kFiveToneCodeList]->Text());
-    v.TxInhibit = Check1->Value();
-    v.RxDcsInvert = Check2[kRxSide]->Value();
-    v.TxDcsInvert = Check2[kTxSide]->Value();
-    v.Reverse = Check4[kReverseBox]->Value();
-    v.Talkaround = Check4[kTalkaroundBox]->Value();
-    v.Compander = Check5->Value();
-    v.ScanSkip = Check6->Value();
-    v.PttIdDecode = Check7->Value();
-    v.PttId = Check3->Value();
-    v.Name = NameFromControls();
-    v.PttIdCode = pttIdCode_.Bytes();
-    return v;
+
+    // Every control with a field, as its row's value rule has it (a list
+    // without a selection stores 0); the fields without a control keep what
+    // the record holds (all 0 for a new one).
+    rows_.Store(record);
+    record.Used = 1;
+    record.RxFreq = f.RxFreq;
+    record.TxOffset = f.TxOffset;
+    record.Name = name_.Field<7>();
+    record.PttIdCode = ToFixedText<5>(pttIdCode_.Bytes());
+    if (keptKind_ != kSignalNone) record.SignalKind = static_cast<std::int16_t>(keptKind_);
+    // A new channel takes the PTT ID flag from its box; a stored one keeps it.
+    if (newRecord) record.PttId = static_cast<std::int16_t>(Check3->Value() == 1 ? 1 : 0);
 }
 
 }  // namespace k26

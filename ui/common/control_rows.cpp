@@ -53,6 +53,13 @@ void SetCaption(QWidget* w, const QString& caption) {
     else if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(caption);
 }
 
+// A captioned label sized to its caption, its right edge the gap left of
+// its control, and level with the control's middle when the layout says so.
+void PlaceLabel(QLabel* label, const QWidget* control, const LabelLayout& layout) {
+    PlaceLabelLeftOf(label, control, layout.Gap);
+    if (layout.Centre) label->move(label->x(), control->y() + (control->height() - label->height()) / 2);
+}
+
 }  // namespace
 
 std::function<std::string()> OptionCaption(int id) {
@@ -166,15 +173,13 @@ void ControlRows::Caption() const {
         const std::optional<QString> caption = CaptionOf(*b.Row);
         if (!caption) continue;
         SetCaption(b.Label ? static_cast<QWidget*>(b.Label) : b.Control, *caption);
-        if (b.Label && !b.Row->LabelPlace)
-            PlaceLabelLeftOf(b.Label, b.Control, b.Row->Labels.value_or(f.Labels).Gap);
+        if (b.Label && !b.Row->LabelPlace) PlaceLabel(b.Label, b.Control, b.Row->Labels.value_or(f.Labels));
     }
 
     // Label rows beside a control of their own choosing.
     for (const BuiltControl& b : built_)
         if (auto* label = qobject_cast<QLabel*>(b.Control); label && b.Row->Beside && CaptionOf(*b.Row))
-            PlaceLabelLeftOf(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index),
-                             b.Row->Labels.value_or(f.Labels).Gap);
+            PlaceLabel(label, Get<QWidget>(b.Row->Beside.Array, b.Row->Beside.Index), b.Row->Labels.value_or(f.Labels));
     SetOkCancelCaptions(form_);
 }
 

@@ -121,13 +121,15 @@ struct RowPrint {
 
 // Where labels without a place of their own start out: `Left` and `Width`
 // until they are captioned, `Drop` below the control's top and `Shrink`
-// less high than it; captioned, they end `Gap` twips left of the control.
+// less high than it; captioned, they end `Gap` twips left of the control,
+// and with `Centre` their middle is level with the control's.
 struct LabelLayout {
     int Gap = 100;
     int Left = 120;
     int Width = 1200;
     int Drop = 30;
     int Shrink = 60;
+    bool Centre = false;
 
     // Where such a label starts out beside a control at `control`.
     constexpr TwipsPlace StartBeside(const TwipsPlace& control) const {
@@ -289,6 +291,13 @@ public:
     void Load(const R& record) const {
         for (const BuiltControl& b : built_)
             if (b.Row->Field) Show(b, b.Row->Field.Get(record));
+    }
+    // Shows the field of one control (a dialog whose load order is a rule
+    // of its own).
+    template <class R>
+    void Load(const R& record, const QWidget* control) const {
+        const BuiltControl& b = Of(control);
+        if (b.Row->Field) Show(b, b.Row->Field.Get(record));
     }
     // Stores every row's field into `record` from its control (but a list
     // with nothing selected whose rule keeps the field).

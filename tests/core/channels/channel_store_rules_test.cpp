@@ -113,38 +113,5 @@ TEST(ChannelStoreRules, TxBoxFollowsShiftDirection) {
     }
 }
 
-TEST(ChannelStoreRules, NewRecordTakesPttIdFromItsBoxModifiedKeepsIt) {
-    ChannelEditValues v;
-    v.PttId = 1;
-    v.SignalKindText = "5Tone";
-    v.FiveToneText = "7";
-    v.PttIdCode = "12000";
-    FrequencyStore f;
-    f.RxFreq = Stored9("014500000");
-    f.TxOffset = Stored9("000000000");
-
-    ChannelRecord fresh{};
-    StoreEditValues(v, f, true, fresh);
-    EXPECT_EQ(fresh.PttId, 1);
-    EXPECT_EQ(fresh.Used, 1);
-    EXPECT_EQ(fresh.SignalKind, 3);
-    EXPECT_EQ(fresh.FiveToneIndex, 7);
-    // Lists without a selection store 0.
-    EXPECT_EQ(fresh.Step, 0);
-    EXPECT_EQ(fresh.RxCtcss, 0);
-    EXPECT_EQ(fresh.TwoToneIndex, 0);
-
-    ChannelRecord kept{};
-    kept.PttId = 0;
-    kept.Spare3 = 9;
-    kept.RadioSpare = 200;
-    kept.TxDcsHigh = 1;
-    StoreEditValues(v, f, false, kept);
-    EXPECT_EQ(kept.PttId, 0);
-    EXPECT_EQ(kept.Spare3, 9);
-    EXPECT_EQ(kept.RadioSpare, 200);
-    EXPECT_EQ(kept.TxDcsHigh, 1);
-}
-
 }  // namespace
 }  // namespace k26::test
