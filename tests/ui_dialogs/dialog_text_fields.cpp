@@ -38,9 +38,12 @@ constexpr char kDigit = '1';   // typed into digit fields
 std::size_t Characters(const std::string& bytes) { return CodePageCharacters(bytes, UiCodePage()).size(); }
 
 // `text` with `c` at its end, when a box of `maxChars` characters over a
-// field of `width` bytes takes it; else `text`.
+// field of `width` bytes takes it, and `c` stands apart from the byte in
+// front of it (a lone GBK lead byte would make one character of the two);
+// else `text`.
 std::string Appended(const std::string& text, char c, std::size_t width, std::size_t maxChars) {
     if (Characters(text) + 1 > maxChars || text.size() + 1 > width) return text;
+    if (Characters(text + c) != Characters(text) + 1) return text;
     return text + c;
 }
 
