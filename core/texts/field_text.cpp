@@ -42,8 +42,8 @@ std::string WithinWidth(const std::vector<FieldText::Character>& characters, std
     return out;
 }
 
-}  // namespace
-
+// Whether `characters` joined read back as themselves in `page`: no byte
+// of one runs into the next to make another character.
 bool StandApart(const std::vector<FieldText::Character>& characters, CodePage page) {
     const std::vector<std::string> split = CodePageCharacters(JoinedBytes(characters), page);
     if (split.size() != characters.size()) return false;
@@ -51,6 +51,8 @@ bool StandApart(const std::vector<FieldText::Character>& characters, CodePage pa
         if (split[i] != characters[i].Bytes) return false;
     return true;
 }
+
+}  // namespace
 
 FieldText::FieldText(std::string_view bytes, std::size_t width, CodePage page)
     : original_(bytes), width_(width), page_(page) {

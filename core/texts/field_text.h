@@ -71,11 +71,11 @@ public:
         bool operator==(const Character&) const = default;
     };
     const std::vector<Character>& Characters() const { return characters_; }
+
+private:
     // The characters `edit` makes of these; nothing when one it brings has
     // no bytes in the code page that show it again.
     std::optional<std::vector<Character>> AfterEdit(const TextEdit& edit) const;
-
-private:
     void Take(std::vector<Character> characters);
 
     std::vector<Character> characters_;
@@ -86,10 +86,6 @@ private:
     CodePage page_ = CodePage::Windows1252;
     std::vector<std::vector<Character>> history_;  // every state, the latest last
 };
-
-// Whether `characters` joined read back as themselves in `page`: no byte
-// of one runs into the next to make another character.
-bool StandApart(const std::vector<FieldText::Character>& characters, CodePage page);
 
 // A field that takes a shown text (a grid cell, say): unchanged while the
 // text is what the field shows, else the text in the code page (whole

@@ -313,10 +313,15 @@ const std::vector<Normalisation>& Normalisations() {
              "OK computes the decode pair and its counts from the format's tones (9600000 / 2f): the template's "
              "DecodeCount2 5172 becomes 5171",
              Always, [](DataSnapshot& e, const DataSnapshot&) { ComputeDecodePair(e.Radio.Settings.TwoTone); }},
-            {"FrmOption", "the power-on message is stored padded with blanks, as the radio shows it", Always,
+            {"FrmOption",
+             "the power-on message is stored from its seven boxes, which show it up to its NUL: padded with "
+             "blanks, as the radio shows it",
+             Always,
              [](DataSnapshot& e, const DataSnapshot&) {
-                 for (char& c : e.Radio.Settings.Options.PowerOnMessage)
-                     if (c == '\0') c = ' ';
+                 FixedText<7>& message = e.Radio.Settings.Options.PowerOnMessage;
+                 std::string shown = TrimAtNull(message);
+                 shown.resize(message.size(), ' ');
+                 std::copy(shown.begin(), shown.end(), message.begin());
              }},
             {"FrmOption",
              "while the committed Opt1716 is 0, OK sets the short-press keys holding function 10 to 0", Always,
