@@ -2,7 +2,9 @@
 // A one-line text box with the input rules of the dialogs:
 // - a character filter and a length limit that act on every way text comes
 //   in (typing, paste, drag and drop, input methods, insert()), through a
-//   validator rather than key events. Text set from code (SetText/setText)
+//   validator rather than key events. The box knows each edit exactly: the
+//   text before and after it, where the selection or cursor stood before
+//   it and where the cursor stands after it. Text set from code (SetText/setText)
 //   is stored whole and unfiltered: a stored value may be longer than what
 //   the user can type (QLineEdit::setMaxLength would cut it, so it is not
 //   used).
@@ -20,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/texts/text_edit.h"
 #include "platform/char_filter.h"
 
 namespace k26 {
@@ -39,10 +42,17 @@ public:
 
     void SetFilter(const CharFilter& filter) { filter_ = filter; }
     // A last say over input: the text an input would make (after the filter
-    // and the length limit) is refused as a whole when this gives false.
-    // Text from code is not asked.
-    using Acceptor = std::function<bool(const QString& proposed)>;
+    // and the length limit), and the edit that makes it of the text before,
+    // are refused as a whole when this gives false. Text from code is not
+    // asked.
+    using Acceptor = std::function<bool(const QString& proposed, const TextEdit& edit)>;
     void SetAcceptor(Acceptor acceptor) { acceptor_ = std::move(acceptor); }
+    // Runs after every change of the text, before the change handler, with
+    // the edit that made it of the text before: the user's input as the
+    // acceptor took it. Nothing for text from code, and for a change no
+    // input the box took made (an undo the acceptor refused).
+    using EditHandler = std::function<void(const std::optional<TextEdit>& edit)>;
+    void SetOnEdit(EditHandler handler) { onEdit_ = std::move(handler); }
     const CharFilter& Filter() const { return filter_; }
     // How long input can make the text; 0 = no limit. Deleting is always
     // possible, also in a stored text longer than the limit.
@@ -71,10 +81,15 @@ protected:
 
 private:
     friend class TextBoxValidator;
-    // What `proposed` becomes when the text was `before`: the inserted part
-    // filtered and cut to the room left; nothing when none of it is taken.
-    std::optional<QString> FilterChange(const QString& before, const QString& proposed,
-                                        int* cursor) const;
+    // What `proposed` becomes when the text was `before` and the edit began
+    // at `start` (the selection's start, else the cursor, before it): the
+    // inserted part filtered and cut to the room left; nothing when none of
+    // it is taken. `cursor` comes in behind the inserted part and goes out
+    // behind what is kept of it; `edit` is what the result makes of `before`.
+    std::optional<QString> FilterChange(const QString& before, const QString& proposed, int start, int* cursor,
+                                        TextEdit* edit) const;
+    // Where the next edit begins: the selection's start, else the cursor.
+    void NoteEditStart();
     void InstallFocusHandlers();
 
     CharFilter filter_ = CharFilter::PrintableAscii();
@@ -85,7 +100,10 @@ private:
     bool selectAllOnFocus_ = false;
     bool fromCode_ = false;
     QString last_;  // the text before the change being validated
+    int editStart_ = 0;  // as NoteEditStart leaves it before that change
+    std::optional<TextEdit> pending_;  // the edit validated for the change being made
     Acceptor acceptor_;
+    EditHandler onEdit_;
     Handler onEnter_;
     Handler onChange_;
     Handler onGotFocus_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/state/program_state.h"
+#include "core/texts/text_edit.h"
 
 namespace k26 {
 namespace {
@@ -82,7 +83,15 @@ std::string DecodeCodePage(std::string_view bytes, CodePage page) {
         }
         return out;
     }
-    return *conv.Convert(bytes, true);
+    // Character by character, as a box shows and keeps them: bytes the code
+    // page does not define (a GBK pair it leaves unassigned, say) are one
+    // replacement character.
+    std::string out;
+    for (const std::string& c : CodePageCharacters(bytes, page)) {
+        const std::string shown = *conv.Convert(c, true);
+        out += Utf8Characters(shown).size() == 1 ? shown : std::string(kReplacement);
+    }
+    return out;
 }
 
 std::string DecodeFieldText(std::string_view bytes) { return DecodeCodePage(bytes, UiCodePage()); }

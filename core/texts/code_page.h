@@ -14,8 +14,9 @@ enum class CodePage { Windows1252, Gbk };
 // GBK for UiLanguage 2, Windows-1252 for every other value.
 CodePage CodePageOfLanguage(int uiLanguage);
 
-// `bytes` as UTF-8. A byte or byte sequence the code page does not define
-// shows as U+FFFD; nothing is dropped and decoding never fails.
+// `bytes` as UTF-8, one character for each of CodePageCharacters. A byte
+// or byte pair the code page does not define shows as one U+FFFD; nothing
+// is dropped and decoding never fails.
 std::string DecodeCodePage(std::string_view bytes, CodePage page);
 
 // The same in the code page of the current UiLanguage.

@@ -1,19 +1,12 @@
 #include "core/texts/field_text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace k26 {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// How many bytes the UTF-8 sequence starting with `lead` has; 1 for a byte
-// that starts none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
 
 // One character of the field as a box shows it: exactly one character, the
 // replacement character for bytes the code page does not define.
@@ -23,70 +16,121 @@ std::string ShownCharacter(std::string_view bytes, CodePage page) {
     return shown;
 }
 
-}  // namespace
-
-std::vector<std::string_view> Utf8Characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
-        if (i + n > text.size()) n = 1;
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                n = 1;
-                break;
-            }
-        }
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
+std::string JoinedBytes(const std::vector<FieldText::Character>& characters) {
+    std::string out;
+    for (const FieldText::Character& c : characters) out += c.Bytes;
     return out;
 }
 
-FieldText::FieldText(std::string_view bytes, std::size_t width, CodePage page)
-    : bytes_(bytes), width_(width), page_(page) {
+// The characters of `bytes`, each with its bytes.
+std::vector<FieldText::Character> CharactersOf(std::string_view bytes, CodePage page) {
+    std::vector<FieldText::Character> out;
     for (std::string& c : CodePageCharacters(bytes, page)) {
         std::string shown = ShownCharacter(c, page);
-        shown_ += shown;
-        characters_.push_back({std::move(c), std::move(shown)});
-    }
-}
-
-std::vector<std::optional<std::string>> FieldText::Pieces(std::string_view text) const {
-    const std::vector<std::string_view> edited = Utf8Characters(text);
-    const std::size_t n = characters_.size();
-    const std::size_t m = edited.size();
-    std::size_t head = 0;
-    while (head < n && head < m && characters_[head].Shown == edited[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head && characters_[n - 1 - tail].Shown == edited[m - 1 - tail]) ++tail;
-
-    std::vector<std::optional<std::string>> pieces;
-    pieces.reserve(m);
-    for (std::size_t i = 0; i < head; ++i) pieces.emplace_back(characters_[i].Bytes);
-    for (std::size_t i = head; i < m - tail; ++i) pieces.push_back(EncodeCodePage(edited[i], page_));
-    for (std::size_t i = n - tail; i < n; ++i) pieces.emplace_back(characters_[i].Bytes);
-    return pieces;
-}
-
-std::string FieldText::Store(std::string_view text) const {
-    if (text == shown_) return bytes_;
-    std::string out;
-    for (const std::optional<std::string>& piece : Pieces(text)) {
-        if (!piece) continue;  // no bytes for it in the code page
-        if (out.size() + piece->size() > width_) break;
-        out += *piece;
+        out.push_back({std::move(c), std::move(shown)});
     }
     return out;
 }
 
-bool FieldText::Fits(std::string_view text) const {
-    if (text == shown_) return true;
-    std::size_t size = 0;
-    for (const std::optional<std::string>& piece : Pieces(text)) {
-        if (!piece) return false;
-        size += piece->size();
+// Whole characters of `characters` within `width` bytes.
+std::string WithinWidth(const std::vector<FieldText::Character>& characters, std::size_t width) {
+    std::string out;
+    for (const FieldText::Character& c : characters) {
+        if (out.size() + c.Bytes.size() > width) break;
+        out += c.Bytes;
     }
-    return size <= width_;
+    return out;
+}
+
+// Whether `characters` joined read back as themselves in `page`: no byte
+// of one runs into the next to make another character.
+bool StandApart(const std::vector<FieldText::Character>& characters, CodePage page) {
+    const std::vector<std::string> split = CodePageCharacters(JoinedBytes(characters), page);
+    if (split.size() != characters.size()) return false;
+    for (std::size_t i = 0; i < split.size(); ++i)
+        if (split[i] != characters[i].Bytes) return false;
+    return true;
+}
+
+}  // namespace
+
+FieldText::FieldText(std::string_view bytes, std::size_t width, CodePage page)
+    : original_(bytes), width_(width), page_(page) {
+    Take(CharactersOf(bytes, page));
+}
+
+void FieldText::Take(std::vector<Character> characters) {
+    characters_ = std::move(characters);
+    bytes_ = JoinedBytes(characters_);
+    if (bytes_.size() > width_ && bytes_ != original_) bytes_ = WithinWidth(characters_, width_);
+    shown_.clear();
+    for (const Character& c : characters_) shown_ += c.Shown;
+    history_.push_back(characters_);
+}
+
+std::optional<std::vector<FieldText::Character>> FieldText::AfterEdit(const TextEdit& edit) const {
+    if (edit.At > characters_.size() || edit.Removed > characters_.size() - edit.At) return std::nullopt;
+    const auto at = characters_.begin() + static_cast<std::ptrdiff_t>(edit.At);
+    std::vector<Character> out(characters_.begin(), at);
+    for (std::string_view c : Utf8Characters(edit.Inserted)) {
+        // The bytes of a new character must show it again: the replacement
+        // character, or one the code page lacks, has none.
+        std::optional<std::string> bytes = EncodeCodePage(c, page_);
+        if (!bytes || bytes->empty() || c == kReplacement || ShownCharacter(*bytes, page_) != c) return std::nullopt;
+        out.push_back({std::move(*bytes), std::string(c)});
+    }
+    out.insert(out.end(), at + static_cast<std::ptrdiff_t>(edit.Removed), characters_.end());
+    return out;
+}
+
+bool FieldText::Accepts(const TextEdit& edit) const {
+    const std::optional<std::vector<Character>> after = AfterEdit(edit);
+    if (!after || !StandApart(*after, page_)) return false;
+    // Never more than the width; a field that came longer only gets shorter.
+    const std::size_t size = JoinedBytes(*after).size();
+    return size <= width_ || size <= bytes_.size();
+}
+
+bool FieldText::Apply(const TextEdit& edit) {
+    if (!Accepts(edit)) return false;
+    Take(*AfterEdit(edit));
+    return true;
+}
+
+bool FieldText::Recall(std::string_view text) {
+    for (auto state = history_.rbegin(); state != history_.rend(); ++state) {
+        std::string shown;
+        for (const Character& c : *state) shown += c.Shown;
+        if (shown != text) continue;
+        if (!StandApart(*state, page_)) return false;
+        Take(*state);
+        return true;
+    }
+    return false;
+}
+
+void FieldText::SetBytes(std::string_view bytes) { Take(CharactersOf(bytes, page_)); }
+
+void FieldText::Follow(std::string_view text) {
+    if (text == shown_) return;
+    const TextEdit d = Difference(shown_, text);
+    std::vector<Character> out(characters_.begin(), characters_.begin() + static_cast<std::ptrdiff_t>(d.At));
+    for (std::string_view c : Utf8Characters(d.Inserted)) {
+        std::optional<std::string> bytes = EncodeCodePage(c, page_);
+        if (bytes && !bytes->empty() && c != kReplacement) out.push_back({std::move(*bytes), std::string(c)});
+    }
+    out.insert(out.end(), characters_.begin() + static_cast<std::ptrdiff_t>(d.At + d.Removed), characters_.end());
+    if (!StandApart(out, page_)) out = CharactersOf(JoinedBytes(out), page_);
+    Take(std::move(out));
+}
+
+std::string EncodeFieldText(std::string_view text, std::size_t width, CodePage page) {
+    std::vector<FieldText::Character> characters;
+    for (std::string_view c : Utf8Characters(text)) {
+        std::optional<std::string> bytes = EncodeCodePage(c, page);
+        if (bytes && !bytes->empty()) characters.push_back({std::move(*bytes), std::string(c)});
+    }
+    return WithinWidth(characters, width);
 }
 
 BoxedFieldText::BoxedFieldText(std::string_view bytes, std::size_t width, CodePage page, bool blankShowsEmpty)
@@ -99,45 +143,60 @@ BoxedFieldText::BoxedFieldText(std::string_view bytes, std::size_t width, CodePa
     }
 }
 
-std::optional<std::string> BoxedFieldText::BoxBytes(std::size_t k, const std::string& text) const {
-    if (k >= boxes_.size()) return std::nullopt;
-    if (text == boxes_[k].Shown()) return boxes_[k].Bytes();
-    return EncodeCodePage(text, boxes_[k].Page());
-}
+namespace {
 
-std::string BoxedFieldText::Joined(const std::vector<std::string>& texts, bool* whole) const {
-    std::vector<std::string> parts;
-    bool all = texts.size() <= boxes_.size();
-    for (std::size_t k = 0; k < texts.size() && k < boxes_.size(); ++k) {
-        std::optional<std::string> bytes = BoxBytes(k, texts[k]);
-        if (!bytes) all = false;
-        parts.push_back(bytes.value_or(std::string()));
-    }
-    std::size_t used = parts.size();
-    while (used > 0 && parts[used - 1].empty()) --used;
-    std::string joined;
+// The characters the boxes store, an empty box before a filled one a blank.
+std::vector<FieldText::Character> BoxCharacters(const std::vector<const FieldText*>& boxes) {
+    std::size_t used = boxes.size();
+    while (used > 0 && boxes[used - 1]->Characters().empty()) --used;
+    std::vector<FieldText::Character> out;
     for (std::size_t k = 0; k < used; ++k) {
-        const std::string part = parts[k].empty() ? std::string(" ") : parts[k];
-        if (joined.size() + part.size() > width_) {
-            all = false;
-            break;
-        }
-        joined += part;
+        const auto& c = boxes[k]->Characters();
+        if (c.empty()) out.push_back({" ", " "});
+        out.insert(out.end(), c.begin(), c.end());
     }
-    if (whole) *whole = all;
-    return joined;
+    return out;
 }
 
-std::string BoxedFieldText::Store(const std::vector<std::string>& texts) const {
-    std::string bytes = Joined(texts, nullptr);
+}  // namespace
+
+bool BoxedFieldText::Storable(std::size_t k, const FieldText& box) const {
+    std::vector<const FieldText*> boxes;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes.push_back(i == k ? &box : &boxes_[i]);
+    const std::vector<FieldText::Character> characters = BoxCharacters(boxes);
+    return JoinedBytes(characters).size() <= width_ && StandApart(characters, box.Page());
+}
+
+bool BoxedFieldText::Accepts(std::size_t k, const TextEdit& edit) const {
+    if (k >= boxes_.size()) return false;
+    FieldText box = boxes_[k];
+    return box.Apply(edit) && Storable(k, box);
+}
+
+bool BoxedFieldText::Apply(std::size_t k, const TextEdit& edit) {
+    if (!Accepts(k, edit)) return false;
+    boxes_[k].Apply(edit);
+    return true;
+}
+
+bool BoxedFieldText::Recall(std::size_t k, std::string_view text) {
+    if (k >= boxes_.size()) return false;
+    FieldText box = boxes_[k];
+    if (!box.Recall(text) || !Storable(k, box)) return false;
+    boxes_[k] = std::move(box);
+    return true;
+}
+
+void BoxedFieldText::Follow(std::size_t k, std::string_view text) {
+    if (k < boxes_.size()) boxes_[k].Follow(text);
+}
+
+std::string BoxedFieldText::Store() const {
+    std::vector<const FieldText*> boxes;
+    for (const FieldText& b : boxes_) boxes.push_back(&b);
+    std::string bytes = WithinWidth(BoxCharacters(boxes), width_);
     bytes.resize(width_, ' ');
     return bytes;
-}
-
-bool BoxedFieldText::Fits(const std::vector<std::string>& texts) const {
-    bool whole = true;
-    Joined(texts, &whole);
-    return whole;
 }
 
 }  // namespace k26

@@ -2,12 +2,16 @@
 // The one way the editors show a fixed-width text field and store it back.
 //
 // A field's bytes are shown in a code page (that of the user interface),
-// character by character. What an editor gives back is stored as:
-// - the bytes as they came, while the text is the one shown: a field nobody
-//   edited keeps its bytes, those the code page cannot show included;
-// - otherwise the text in the same code page: the characters left as they
-//   were at either end keep their own bytes, the others are encoded. Whole
-//   characters only, cut at the field's width on a character boundary.
+// character by character, and each shown character keeps its own bytes: a
+// character the code page cannot show (shown as the replacement character)
+// keeps them exactly, however the text round it is edited. The editor tells
+// the field every edit the user makes (TextEdit: where, how much removed,
+// what inserted); what it inserts is encoded in the same code page. An edit
+// is refused whole when its result could not be stored as shown: a new
+// character without bytes in the code page (the replacement character
+// among them), bytes that would run into a kept byte to make another
+// character (a lone GBK lead byte followed by "b"), more bytes than the
+// field holds. A field nobody edited keeps its bytes as they came.
 // Key filters are the editors' own and act on what is typed or pasted; this
 // path never filters what the field already held.
 #include <array>
@@ -21,12 +25,9 @@
 #include "core/texts/code_page.h"
 #include "core/texts/fixed_text.h"
 #include "core/texts/fixed_text_fill.h"
+#include "core/texts/text_edit.h"
 
 namespace k26 {
-
-// The characters of a UTF-8 text, each as its bytes (a byte that starts no
-// sequence is one of its own).
-std::vector<std::string_view> Utf8Characters(std::string_view text);
 
 class FieldText {
 public:
@@ -39,48 +40,72 @@ public:
         return FieldText(TrimAtNull(field), N, page);
     }
 
+    // What the field stores now: its characters' bytes joined.
     const std::string& Bytes() const { return bytes_; }
     const std::string& Shown() const { return shown_; }  // UTF-8
     CodePage Page() const { return page_; }
+    std::size_t Width() const { return width_; }
+    // Whether the bytes differ from those the field came with.
+    bool Edited() const { return bytes_ != original_; }
 
-    // The bytes the edited text `text` (UTF-8) stores.
-    std::string Store(std::string_view text) const;
-    // Whether `text` is stored whole: each new character has bytes in the
-    // code page and together they fit the width.
-    bool Fits(std::string_view text) const;
+    // Whether `edit` can be stored as it will show.
+    bool Accepts(const TextEdit& edit) const;
+    // Makes `edit`; false, and nothing changes, when it is refused.
+    bool Apply(const TextEdit& edit);
+    // Goes back to the latest state of this field that showed `text` (an
+    // undo or redo of the box, which names no edit); false when there is
+    // none, or it no longer fits.
+    bool Recall(std::string_view text);
+    // The field holds `bytes` now (a value the dialog rewrote).
+    void SetBytes(std::string_view bytes);
+    // The field takes `text`, which code put into its box (no edit names
+    // it): the characters equal at either end keep their bytes, the others
+    // are encoded, whole characters within the width; a character without
+    // bytes is left out, and bytes that run together show as the character
+    // they make. Shown() then tells what the box must show.
+    void Follow(std::string_view text);
 
-private:
     struct Character {
         std::string Bytes;
-        std::string Shown;
+        std::string Shown;  // one character, UTF-8
+        bool operator==(const Character&) const = default;
     };
-    // The bytes of each character of `text`; nothing for one that has none.
-    std::vector<std::optional<std::string>> Pieces(std::string_view text) const;
+    const std::vector<Character>& Characters() const { return characters_; }
+
+private:
+    // The characters `edit` makes of these; nothing when one it brings has
+    // no bytes in the code page that show it again.
+    std::optional<std::vector<Character>> AfterEdit(const TextEdit& edit) const;
+    void Take(std::vector<Character> characters);
 
     std::vector<Character> characters_;
     std::string bytes_;
     std::string shown_;
+    std::string original_;
     std::size_t width_ = 0;
     CodePage page_ = CodePage::Windows1252;
+    std::vector<std::vector<Character>> history_;  // every state, the latest last
 };
 
 // A field that takes a shown text (a grid cell, say): unchanged while the
-// text is what the field shows, else the text's bytes with the record's
-// padding (one NUL, then blanks).
+// text is what the field shows, else the text in the code page (whole
+// characters within the width, a character without bytes left out) with
+// the record's padding (one NUL, then blanks).
+std::string EncodeFieldText(std::string_view text, std::size_t width, CodePage page);
 template <std::size_t N>
 void StoreShownText(FixedText<N>& field, std::string_view shown, CodePage page) {
-    const FieldText f = FieldText::Of(field, page);
-    if (shown == f.Shown()) return;
-    SetFixedText(field, f.Store(shown));
+    if (shown == FieldText::Of(field, page).Shown()) return;
+    SetFixedText(field, EncodeFieldText(shown, N, page));
 }
 
 // A field shown one character a box (the channel name, the power-on
 // message): box k shows character k of the field, an empty box past its
 // end; a blank shows as a blank, or leaves its box empty with
 // `blankShowsEmpty`. The boxes store their characters joined in box order,
-// an empty box a blank, padded with blanks to the width (no NUL). A box
-// still showing its character keeps that character's bytes; boxes that
-// would make more than the width lose whole characters from the end.
+// an empty box a blank, padded with blanks to the width (no NUL). Each box
+// is edited as a field of its own, and an edit of one box is refused when
+// the boxes together could not be stored as they show (more bytes than
+// the width, a byte running into its neighbour's).
 class BoxedFieldText {
 public:
     BoxedFieldText() = default;
@@ -93,25 +118,25 @@ public:
     std::size_t Count() const { return boxes_.size(); }  // as many as the width
     const FieldText& Box(std::size_t k) const { return boxes_[k]; }
 
-    // The field's `width` bytes for boxes holding `texts` (UTF-8, one per
-    // box).
-    std::string Store(const std::vector<std::string>& texts) const;
+    bool Accepts(std::size_t k, const TextEdit& edit) const;
+    bool Apply(std::size_t k, const TextEdit& edit);
+    bool Recall(std::size_t k, std::string_view text);
+    void Follow(std::size_t k, std::string_view text);
+
+    // The field's `width` bytes.
+    std::string Store() const;
     template <std::size_t N>
-    FixedText<N> StoreField(const std::vector<std::string>& texts) const {
+    FixedText<N> StoreField() const {
         FixedText<N> field;
         field.fill(' ');
-        const std::string bytes = Store(texts);
+        const std::string bytes = Store();
         for (std::size_t i = 0; i < N && i < bytes.size(); ++i) field[i] = bytes[i];
         return field;
     }
-    // Whether the boxes holding `texts` store every character whole.
-    bool Fits(const std::vector<std::string>& texts) const;
 
 private:
-    // Each box's bytes before the blanks that fill the field up; nothing
-    // for a box whose text has no bytes in the code page.
-    std::optional<std::string> BoxBytes(std::size_t k, const std::string& text) const;
-    std::string Joined(const std::vector<std::string>& texts, bool* whole) const;
+    // Whether the boxes, box k as `box`, can be stored as they show.
+    bool Storable(std::size_t k, const FieldText& box) const;
 
     std::vector<FieldText> boxes_;
     std::size_t width_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/text_box.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt/ui_test_fixture.h"
+#include "support/text_edit_print.h"
 
 #include "platform/focus_rules.h"
 
@@ -108,7 +110,7 @@ TEST_F(TextBoxFilter, AnAcceptorRefusesInputOnEveryPath) {
     TextBox box;
     std::vector<QString> asked;
     // Takes a text of at most 3 characters.
-    box.SetAcceptor([&](const QString& proposed) {
+    box.SetAcceptor([&](const QString& proposed, const TextEdit&) {
         asked.push_back(proposed);
         return proposed.size() <= 3;
     });
@@ -125,6 +127,38 @@ TEST_F(TextBoxFilter, AnAcceptorRefusesInputOnEveryPath) {
     QTest::keyClick(&box, Qt::Key_Backspace);  // shorter: taken
     EXPECT_EQ(box.Text(), QStringLiteral("ab"));
     EXPECT_EQ(asked.front(), QStringLiteral("abc"));
+}
+
+// The box tells each edit as the user made it, from where the selection or
+// the cursor stood before it and where the cursor stands after it, also
+// among equal characters; the acceptor is asked with it, after the filter.
+TEST_F(TextBoxFilter, KnowsEachEditAsItWasMade) {
+    TextBox box;
+    box.SetFilter(CharFilter::Digits());
+    std::vector<TextEdit> asked;
+    std::vector<std::optional<TextEdit>> made;
+    box.SetAcceptor([&](const QString&, const TextEdit& edit) {
+        asked.push_back(edit);
+        return true;
+    });
+    box.SetOnEdit([&](const std::optional<TextEdit>& edit) { made.push_back(edit); });
+    box.SetText(QStringLiteral("1112"));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Backspace);  // the first 1
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Delete);     // the last 1
+    QTest::keyClicks(&box, "1");               // in front of the 2
+    box.setSelection(0, 2);
+    Paste(box, QStringLiteral("a2b2"));        // filtered: 22 for the selection
+    EXPECT_EQ(box.Text(), QStringLiteral("222"));
+    const std::vector<TextEdit> edits = {{0, 1, ""}, {1, 1, ""}, {1, 0, "1"}, {0, 2, "22"}};
+    // (A filtered input is asked again as the box takes what is left of it.)
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    EXPECT_EQ(asked, edits);
+    ASSERT_EQ(made.size(), 5u);
+    EXPECT_EQ(made[0], std::nullopt);  // text from code
+    for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(made[i + 1], edits[i]);
 }
 
 TEST_F(TextBoxFilter, LengthLimitsInputButNeverStoredText) {

@@ -436,14 +436,15 @@ DataState CodePageTextDataSet(bool gbk) {
     RadioData& r = d.Radio;
     // Texts of one character up to the field's seven bytes. In the other
     // language's code page some of their bytes show as characters of
-    // another script, some (0x81 in Windows-1252, a lone GBK lead byte) as
-    // nothing the code page defines.
+    // another script, some (0x81 and 0x8D in Windows-1252, a lone GBK lead
+    // byte) as nothing the code page defines, two of them side by side.
     const std::vector<std::string> western = {
         "Caf\xE9", "M\xDCLLER", "Gr\xF6\xDF" "e", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "\xD1", "\x80 5", "Ol\xE9!", "S\xE3o",
     };
     const std::vector<std::string> chinese = {
         "\xD5\xC5\xC8\xFD",         "\xC0\xEE\xCB\xC4", "\xD6\xD0\xCE\xC4\xD6\xD0" "A", "A\xD6\xD0",
         "\xCD\xF5",                 "\x81\x40" "B",     "\xBB\xB6\xD3\xAD",               "\xC9\xCF\xBA\xA3" "1",
+        "\x81\x8D" "B",
     };
     const std::vector<std::string>& texts = gbk ? chinese : western;
     const auto text = [&texts](std::size_t i) { return texts[i % texts.size()]; };

@@ -128,6 +128,37 @@ TEST_F(KitTextBox, TakesRewrittenBytes) {
 
 using FieldTextBoxTest = UiTest;
 
+// 0x81 0x8D in English: two characters the code page lacks, side by side.
+// The box deletes the one the user deleted; an undo names no edit and
+// brings back the bytes of the text it shows; text from code is followed.
+TEST_F(FieldTextBoxTest, EditsUndoAndTextFromCodeReachTheField) {
+    UseLanguage(1);
+    TextBox box;
+    FieldTextBox field;
+    field.Attach(&box);
+    field.Show(std::string("\x81\x8D" "B"), 7);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(field.Bytes(), "\x8D" "B");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "x");
+    EXPECT_EQ(field.Bytes(), "\x8D" "Bx");
+    box.undo();  // the x
+    EXPECT_EQ(field.Bytes(), "\x8D" "B");
+    box.undo();  // the Backspace
+    EXPECT_EQ(box.Text(), QStringLiteral("\uFFFD\uFFFDB"));
+    EXPECT_EQ(field.Bytes(), "\x81\x8D" "B");
+    EXPECT_FALSE(field.Edited());
+    box.SetText(QStringLiteral("\uFFFD\uFFFDBC"));
+    EXPECT_EQ(field.Bytes(), "\x81\x8D" "BC");
+    // A character without bytes that code puts in is left out of the field
+    // and the box.
+    box.SetText(QStringLiteral("\u4E2D\uFFFD\uFFFDBC"));
+    EXPECT_EQ(field.Bytes(), "\x81\x8D" "BC");
+    EXPECT_EQ(box.Text(), QStringLiteral("\uFFFD\uFFFDBC"));
+}
+
 TEST_F(FieldTextBoxTest, InputTheCodePageOrTheWidthCannotHoldIsRefused) {
     const struct {
         const char* what;

@@ -87,8 +87,8 @@ const std::vector<DialogDataSet>& DialogDataSets() {
              }},
             {"largest legal configuration", [] { UseDataSet(MaxLegalDataSet()); }},
             {"every signalling kind, codes filled", [] { UseDataSet(FullSignallingDataSet()); }},
-            {"Windows-1252 texts", [] { UseDataSet(CodePageTextDataSet(false)); }},
-            {"GBK texts", [] { UseDataSet(CodePageTextDataSet(true)); }},
+            {"Windows-1252 texts", [] { UseDataSet(CodePageTextDataSet(false)); }, true},
+            {"GBK texts", [] { UseDataSet(CodePageTextDataSet(true)); }, true},
         };
         for (const std::filesystem::path& file : StoredImages()) {
             v.push_back({"image " + file.filename().string(), [file] {

@@ -20,6 +20,9 @@ struct DialogDataSet {
     // Puts the data set into the working data (Data()); the feature
     // switches are left to the caller.
     std::function<void()> load;
+    // Its texts are edited at the front and in the middle as well, not only
+    // typed into at the end (the sets of code-page characters).
+    bool editsEverywhere = false;
 };
 
 const std::vector<DialogDataSet>& DialogDataSets();

@@ -1,5 +1,7 @@
 #include "dialog_normalisations.h"
 
+#include "dialog_stores.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -28,6 +30,10 @@ bool DataSnapshot::operator==(const DataSnapshot& other) const {
 
 DataSnapshot Snapshot() { return {Data().Radio, Data().Channels}; }
 
+std::size_t UsedSlots(const DataSnapshot& d) {
+    return d.Radio.ChannelCount < 0 ? 0 : std::min<std::size_t>(d.Radio.ChannelCount, kChannelTableSize);
+}
+
 namespace {
 
 template <typename T>
@@ -55,19 +61,7 @@ struct Normalisation {
 
 bool Always(const DataSnapshot&) { return true; }
 
-// True when the record holds bytes no editor ever stores: a blank radio or
-// a damaged file (0xFF in the key slots, which hold 0..20).
-bool Unprogrammed(const DataSnapshot& d) { return d.Radio.Settings.KeyFunctions[0] == 0xFF; }
-
-std::size_t Slots(const DataSnapshot& d) {
-    return d.Radio.ChannelCount < 0 ? 0 : std::min<std::size_t>(d.Radio.ChannelCount, kChannelTableSize);
-}
-
-bool IsMemoryChannel(const DataSnapshot& d, int id) {
-    for (std::size_t i = 0; i < Slots(d); ++i)
-        if (d.Channels[i].Id == id && id <= kLastMemoryChannelId) return true;
-    return false;
-}
+std::size_t Slots(const DataSnapshot& d) { return UsedSlots(d); }
 
 bool HoldsId(const DataSnapshot& d, int id) {
     for (std::size_t i = 0; i < Slots(d); ++i)
@@ -86,11 +80,6 @@ int NearestMemoryChannel(const DataSnapshot& d, int id) {
         last = c;
     }
     return last;
-}
-
-template <typename T>
-void AtLeast(T& v, int low) {
-    if (v < low) v = static_cast<T>(low);
 }
 
 // --- Frequencies -----------------------------------------------------------
@@ -237,6 +226,8 @@ std::string OwnIdOf(const DataSnapshot& d) { return TrimAtNull(d.Radio.Settings.
 void StorePttIdEntry(FiveToneEntry& e, const std::string& ownId) {
     if (e.Length > 40) e.Length = 0;
     if (e.Standard > 15) e.Standard = 0;
+    // Its tone-length list shows "70" for a length outside 30..100.
+    if (e.ToneLength < 30 || e.ToneLength > 100) e.ToneLength = 70;
     const std::string code = StoredFiveToneCode(FiveToneCodeShown(e.Code, e.Length), ownId);
     if (TrimAtNull(e.Code) != code) SetFixedText(e.Code, code);
     e.Length = static_cast<std::uint8_t>(code.size());
@@ -276,57 +267,20 @@ void FiveToneListsItemZero(DataSnapshot& e) {
     ItemZeroWithout(e.Radio.FiveToneDecodeTime, FiveToneList::DecodeTime);
 }
 
-// The area each dialog owns, for the data sets that hold unprogrammed bytes:
-// every value out of its range is put right on OK, nothing outside the area.
-std::vector<Normalisation> AreaNormalisations() {
-    const char* why = "unprogrammed bytes (0xFF) are out of range: OK stores what the controls show";
-    auto area = [why](const char* dialog, std::function<void(DataSnapshot&, const DataSnapshot&)> copy) {
-        return Normalisation{dialog, why, Unprogrammed, std::move(copy)};
-    };
-    auto fiveTone = [](DataSnapshot& e, const DataSnapshot& a) {
-        e.Radio.Settings.FiveTone = a.Radio.Settings.FiveTone;
-        e.Radio.FiveToneDecodeTime = a.Radio.FiveToneDecodeTime;
-    };
-    return {
-        area("FrmScan", [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.Scan = a.Radio.Settings.Scan; }),
-        area("FrmDTMF", [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.Dtmf = a.Radio.Settings.Dtmf; }),
-        area("FrmDTMFSpecial",
-             [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.Dtmf = a.Radio.Settings.Dtmf; }),
-        area("Frm2Tone",
-             [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.TwoTone = a.Radio.Settings.TwoTone; }),
-        area("Frm5Tone", fiveTone),
-        area("FrmSpecial", fiveTone),
-        area("Frm5ToneDefTS", fiveTone),
-        area("FrmOption",
-             [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.Options = a.Radio.Settings.Options; }),
-        area("FrmKeySet", [](DataSnapshot& e, const DataSnapshot& a) {
-            e.Radio.Settings.KeyFunctions = a.Radio.Settings.KeyFunctions;
-        }),
-        area("FrmAlert", [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Settings.Alert = a.Radio.Settings.Alert; }),
-    };
-}
-
 const std::vector<Normalisation>& Normalisations() {
     static const std::vector<Normalisation> table = [] {
-        std::vector<Normalisation> t = AreaNormalisations();
+        std::vector<Normalisation> t;
         const std::vector<Normalisation> named = {
-            {"FrmScan", "the resume-delay lists start at 0.1 s and the wait-time list at 2: lower values become those",
+            {"FrmScan",
+             "every list shows the item of its value, or its first item (a look-back time of 0.5 s, a delay of "
+             "0.1 s, a wait of 50 ms); a priority channel that is not listed shows none and stores 0; a revert "
+             "choice the priority mode does not offer shows the first; a start beep above 1 is cleared",
              Always,
-             [](DataSnapshot& e, const DataSnapshot&) {
-                 ScanSettings& s = e.Radio.Settings.Scan;
-                 AtLeast(s.RxResumeDelay, 1);
-                 AtLeast(s.TxResumeDelay, 1);
-                 AtLeast(s.WaitTime, 2);
-             }},
-            {"FrmScan", "a priority channel that is no memory channel of the table becomes none (0)", Always,
-             [](DataSnapshot& e, const DataSnapshot&) {
-                 ScanSettings& s = e.Radio.Settings.Scan;
-                 if (!IsMemoryChannel(e, s.PriorityChannel1)) s.PriorityChannel1 = 0;
-                 if (!IsMemoryChannel(e, s.PriorityChannel2)) s.PriorityChannel2 = 0;
-             }},
-            {"FrmModel", "band limits beyond the model's range are fitted to it",
-             [](const DataSnapshot& d) { return Unprogrammed(d) || d.Radio.Band.RxHigh > 1000 || d.Radio.Band.TxHigh > 1000; },
-             [](DataSnapshot& e, const DataSnapshot& a) { e.Radio.Band = a.Radio.Band; }},
+             [](DataSnapshot& e, const DataSnapshot&) { StoreScanAsOk(e.Radio.Settings.Scan, e); }},
+            {"FrmModel",
+             "the limits are fitted into the band most of them lie in (band 1 when none does), a reversed pair "
+             "put in order",
+             Always, [](DataSnapshot& e, const DataSnapshot&) { StoreBandAsOk(e.Radio.Band); }},
             {"FrmModel",
              "the band refit fits every channel into the band (RefitChannelsToBand): only a channel outside the "
              "band or off its raster moves, in its Rx, offset and shift direction (channel 200 of the signalling "
@@ -352,23 +306,53 @@ const std::vector<Normalisation>& Normalisations() {
              "store keeps the tones in 280..3116 Hz",
              Always, [](DataSnapshot& e, const DataSnapshot&) { RepairTones(e.Radio.Settings.TwoTone); }},
             {"Frm2Tone",
+             "a response, time or side tone without an item shows the list's first item (Time2 its 1.0 s, Time3 "
+             "its 1000 ms) and OK stores it; a side tone above 1 is cleared",
+             Always, [](DataSnapshot& e, const DataSnapshot&) { StoreTwoToneListsAsOk(e.Radio.Settings.TwoTone); }},
+            {"Frm2Tone",
              "OK computes the decode pair and its counts from the format's tones (9600000 / 2f): the template's "
              "DecodeCount2 5172 becomes 5171",
              Always, [](DataSnapshot& e, const DataSnapshot&) { ComputeDecodePair(e.Radio.Settings.TwoTone); }},
-            {"FrmOption", "the power-on message is stored padded with blanks, as the radio shows it", Always,
+            {"FrmOption",
+             "the power-on message is stored from its seven boxes, which show it up to its NUL: padded with "
+             "blanks, as the radio shows it",
+             Always,
              [](DataSnapshot& e, const DataSnapshot&) {
-                 for (char& c : e.Radio.Settings.Options.PowerOnMessage)
-                     if (c == '\0') c = ' ';
+                 FixedText<7>& message = e.Radio.Settings.Options.PowerOnMessage;
+                 std::string shown = TrimAtNull(message);
+                 shown.resize(message.size(), ' ');
+                 std::copy(shown.begin(), shown.end(), message.begin());
              }},
-            {"FrmAlert", "the alarm, transmit and receive times start at 1 s: 0 becomes 1", Always,
+            {"FrmOption",
+             "while the committed Opt1716 is 0, OK sets the short-press keys holding function 10 to 0", Always,
              [](DataSnapshot& e, const DataSnapshot&) {
-                 AlertSettings& al = e.Radio.Settings.Alert;
-                 AtLeast(al.AlarmTime, 1);
-                 AtLeast(al.TxTime, 1);
-                 AtLeast(al.RxTime, 1);
+                 if (e.Radio.Settings.Options.Opt1716 != 0) return;
+                 for (std::size_t i = 0; i < 5; ++i)
+                     if (e.Radio.Settings.KeyFunctions[i] == 10) e.Radio.Settings.KeyFunctions[i] = 0;
+             }},
+            {"FrmAlert",
+             "every list shows the item of its value, or its first item (times of 1 s, a pre-alert of 1 s, a "
+             "lone-worker time of 5 s); an ID code or emergency channel the list lacks shows the first listed, "
+             "an empty list stores 0; an auto-detect above 1 is cleared",
+             Always, [](DataSnapshot& e, const DataSnapshot&) { StoreAlertAsOk(e.Radio.Settings.Alert, e); }},
+            {"FrmKeySet",
+             "a function above 20 shows and stores function 0; while Opt1716 is 0 a short press shows function 0 "
+             "for 10",
+             Always,
+             [](DataSnapshot& e, const DataSnapshot&) {
+                 StoreKeysAsOk(e.Radio.Settings.KeyFunctions, e.Radio.Settings.Options);
              }},
         };
         t.insert(t.end(), named.begin(), named.end());
+        // The DTMF builder is closed through the DTMF dialog.
+        for (const char* dialog : {"FrmDTMF", "FrmDTMFSpecial"}) {
+            t.push_back({dialog,
+                         "the load's clamps (ANI, digit time, PTT-ID mode, response, first-digit delay, side tone "
+                         "above their lists are 0; a separator outside A..# is *; a group character outside A..# "
+                         "is off, 255), an own ID of one to three digits padded with 0 (else 000), delays and "
+                         "times without an item store their list's first item, a pause below 5 or above 75 is off",
+                         Always, [](DataSnapshot& e, const DataSnapshot&) { StoreDtmfAsOk(e.Radio.Settings.Dtmf); }});
+        }
         // The 5-tone builders and the user-standard dialog are closed through
         // the 5-tone dialog, whose OK stores the same way.
         for (const char* dialog : {"Frm5Tone", "FrmSpecial", "Frm5ToneDefTS"}) {

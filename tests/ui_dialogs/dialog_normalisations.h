@@ -22,14 +22,17 @@ struct DataSnapshot {
 // The working record and channel table as they are now.
 DataSnapshot Snapshot();
 
+// The slots of the channel table in use (the count, within the table).
+std::size_t UsedSlots(const DataSnapshot& d);
+
 // Which parts of the data differ, with the byte offsets inside each part.
 std::string Differences(const DataSnapshot& expected, const DataSnapshot& actual);
 
 // Applies to `expected` (the data before) every normalisation `dialog` makes
-// when closed by `action` without an edit. A normalisation of a whole area
-// (values out of their range put right) takes that area from `actual`: only
-// the area may change. The others are computed from the data before (and,
-// for the channel references, from the channel table after).
+// when closed by `action` without an edit, field by field from the data
+// before (values out of their range put right as the dialog's rules say,
+// whatever the data holds); only the channel references and the channels a
+// band refit moves are taken from the channel table after (`actual`).
 void ApplyNormalisations(const std::string& dialog, DialogAction action, DataSnapshot& expected,
                          const DataSnapshot& actual);
 

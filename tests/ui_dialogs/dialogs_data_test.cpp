@@ -2,9 +2,10 @@
 // Cancel and the hidden load for printing leave the working record and the
 // channel table byte for byte as they were; OK without an edit changes only
 // the normalisations of the table (dialog_normalisations.cpp), each with the
-// rule that makes it; a character typed at the end of any text field
-// changes that field by that character and nothing else; and every data set
-// survives the write conversion alike in both languages.
+// rule that makes it; an edit of any text field (a character typed at its
+// end, front or middle, one deleted) changes that field exactly so and
+// nothing else; and every data set survives the write conversion alike in
+// both languages.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -247,50 +248,58 @@ constexpr TypedEditor kTypedEditors[] = {
     {"Frm5Tone", HasFiveDigitSelfId}, {"FrmOption", OptionBoxShown}, {"FrmCommuBook", Always},
 };
 
-// One character typed at the end of a text field, then OK: that field holds
-// its text and the character, and the rest is what OK without an edit makes
-// of the data. OK may be refused only where the editor's rules refuse it on
-// this data.
-TEST_P(EveryDialog, ACharacterTypedIntoATextFieldChangesThatFieldOnly) {
+// One character typed at the end of a text field (and on the sets of
+// code-page texts also at its front and in its middle, or one deleted in
+// its middle), then OK: that field holds exactly the edited text, and the
+// rest is what OK without an edit makes of the data. OK is refused exactly
+// where the editor's rules refuse it on this data, or on the edited field.
+TEST_P(EveryDialog, AnEditOfATextFieldChangesThatFieldOnly) {
     Load();
     SwitchesOn(true);
     const test::DataSnapshot loaded = test::Snapshot();
-    const std::vector<test::TypedField> fields = test::TypedFields(loaded);
-    std::map<std::string, int> typed;
-    std::set<std::string> listed;
-    for (const test::TypedField& field : fields) {
-        SCOPED_TRACE(field.name);
-        listed.insert(field.editor);
-        Load();
-        SwitchesOn(true);
-        const test::DataSnapshot before = test::Snapshot();
-        services_.messages.asked.clear();
-        const test::Typing result = field.type();
-        const test::DataSnapshot after = test::Snapshot();
-        test::DataSnapshot expected = before;
-        if (result == test::Typing::Typed) {
-            ++typed[field.editor];
-            test::ApplyNormalisations(field.editor, DialogAction::Ok, expected, after);
-            field.expect(before, expected);
-        }
-        if (result == test::Typing::OkRefused) {
-            const auto& refusesOk = Rules().at(field.editor).refusesOk;
-            EXPECT_TRUE(refusesOk && refusesOk(before))
-                << "OK refused: " << services_.messages.texts().join(" | ").toStdString();
-        }
-        EXPECT_TRUE(after == expected) << test::Differences(expected, after);
-        EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
+    std::vector<test::TextStep> steps = {test::TextStep::End};
+    if (Set().editsEverywhere) {
+        steps.insert(steps.end(), {test::TextStep::Front, test::TextStep::Middle, test::TextStep::Delete});
     }
-    // Every editor with text fields had one to type into.
-    for (const TypedEditor& editor : kTypedEditors) {
-        const bool required = editor.when ? editor.when(loaded) : listed.count(editor.name) > 0;
-        if (required) {
-            EXPECT_GE(typed[editor.name], 1) << editor.name << ": no text field took a character";
+    for (const test::TextStep step : steps) {
+        SCOPED_TRACE(test::StepName(step));
+        std::map<std::string, int> typed;
+        std::set<std::string> listed;
+        for (const test::TypedField& field : test::TypedFields(loaded, step)) {
+            SCOPED_TRACE(field.name);
+            listed.insert(field.editor);
+            Load();
+            SwitchesOn(true);
+            const test::DataSnapshot before = test::Snapshot();
+            services_.messages.asked.clear();
+            const test::Typing result = field.type();
+            const test::DataSnapshot after = test::Snapshot();
+            test::DataSnapshot expected = before;
+            if (result == test::Typing::Typed) {
+                ++typed[field.editor];
+                test::ApplyNormalisations(field.editor, DialogAction::Ok, expected, after);
+                field.expect(before, expected);
+            }
+            if (result != test::Typing::NoBox) {
+                const auto& rules = Rules().at(field.editor).refusesOk;
+                const bool refuses = (rules && rules(before)) || (field.refusesOk && field.refusesOk(before));
+                EXPECT_EQ(result == test::Typing::OkRefused, refuses)
+                    << "OK refused: " << services_.messages.texts().join(" | ").toStdString();
+            }
+            EXPECT_TRUE(after == expected) << test::Differences(expected, after);
+            EXPECT_TRUE(services_.modal.shown.isEmpty()) << "a modal window was shown";
         }
+        // Every editor with text fields had one to edit.
+        for (const TypedEditor& editor : kTypedEditors) {
+            const bool required = editor.when ? editor.when(loaded) : listed.count(editor.name) > 0;
+            if (required) {
+                EXPECT_GE(typed[editor.name], 1) << editor.name << ": no text field took the edit";
+            }
+        }
+        int total = 0;
+        for (const auto& [editor, count] : typed) total += count;
+        EXPECT_GT(total, 10);
     }
-    int total = 0;
-    for (const auto& [editor, count] : typed) total += count;
-    EXPECT_GT(total, 10);
 }
 
 // What the editors hold goes to the radio as it is: each data set survives
@@ -386,7 +395,7 @@ TEST_F(EveryDialogOnce, EveryEditorHasItsRules) {
     EXPECT_EQ(ruled, editors);
     for (const std::string& name : test::NormalisedDialogs()) EXPECT_TRUE(editors.count(name)) << name;
     test::LoadTemplateDataSet();
-    for (const test::TypedField& field : test::TypedFields(test::Snapshot()))
+    for (const test::TypedField& field : test::TypedFields(test::Snapshot(), test::TextStep::Front))
         EXPECT_TRUE(editors.count(field.editor)) << field.name;
 }
 

@@ -4,12 +4,15 @@
 // field together (BoxedFieldText).
 //
 // Show() puts the field's bytes into the box, decoded in the code page of
-// the user interface; Bytes() gives back what OK stores: the bytes as they
-// came while the box shows them unchanged, else the box text in the same
-// code page, whole characters, cut at the field's width. Input that could
-// not be stored whole (a character the code page lacks, more bytes than
-// the field holds) is refused as it is typed or pasted; the box's own key
-// filter stays the dialog's and only sees what comes in.
+// the user interface, each shown character with its own bytes; every edit
+// the user makes in the box goes to the field as the box knows it (where,
+// what removed, what inserted), so Bytes() gives back what OK stores: the
+// bytes of the characters the user left, those the code page cannot show
+// included, and the new ones in the same code page. Input that could not
+// be stored as it shows (a character the code page lacks, a byte running
+// into a kept one to make another character, more bytes than the field
+// holds) is refused as it is typed or pasted; the box's own key filter
+// stays the dialog's and only sees what comes in.
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -39,14 +42,14 @@ public:
         Show(TrimAtNull(field), N);
     }
 
-    // Puts `bytes` (a rewritten value, after Show) into the box as the text
-    // they show in the field's code page; a box showing that text already is
-    // left as it is. What OK stores follows from the text, as after typing.
+    // Puts `bytes` (a rewritten value, after Show) into the field and the box
+    // as the text they show in the field's code page; a box showing that
+    // text already is left as it is. Edits go on from those bytes.
     void SetBytes(std::string_view bytes);
 
     // What the box stores now.
     std::string Bytes() const;
-    // Whether the box no longer shows what Show() put there.
+    // Whether the box no longer stores what Show() put there.
     bool Edited() const;
 
 private:
@@ -78,13 +81,10 @@ public:
     // blank, padded with blanks.
     template <std::size_t N>
     FixedText<N> Field() const {
-        return field_.StoreField<N>(Texts());
+        return field_.StoreField<N>();
     }
 
 private:
-    std::vector<std::string> Texts(std::size_t replaced = static_cast<std::size_t>(-1),
-                                   const QString& text = QString()) const;
-
     std::vector<TextBox*> boxes_;
     BoxedFieldText field_;
     bool shown_ = false;
