@@ -14,9 +14,6 @@ namespace {
 
 using EditorRegistry = UiTest;
 
-int g_printed = 0;
-void PrintA(ReportFrame&) { g_printed = 1; }
-
 EditorWindow Built(QWidget* parent) {
     EditorWindow w;
     w.Dialog = std::make_unique<QDialog>(parent);
@@ -31,19 +28,13 @@ EditorRow Row(std::string name) {
     return row;
 }
 
-TEST_F(EditorRegistry, FindsRowsByNameAndSectionsByItem) {
-    EditorRow a = Row("A");
-    a.PrintItem = 3;
-    a.Print = &PrintA;
-    EditorRow b = Row("B");
-    b.PrintItem = 4;  // an item without a section prints nothing
-    InstallEditors({a, b});
+TEST_F(EditorRegistry, FindsRowsByName) {
+    InstallEditors({Row("A"), Row("B")});
     ASSERT_EQ(Editors().size(), 2u);
+    EXPECT_EQ(FindEditor("A"), &Editors()[0]);
     EXPECT_EQ(FindEditor("B"), &Editors()[1]);
     EXPECT_EQ(FindEditor("C"), nullptr);
-    EXPECT_EQ(SectionOfItem(3), &PrintA);
-    EXPECT_EQ(SectionOfItem(4), nullptr);
-    EXPECT_EQ(SectionOfItem(-1), nullptr);  // the rows that print nothing
+    EXPECT_EQ(FindEditor(""), nullptr);
 }
 
 TEST_F(EditorRegistry, ARowWithASwitchIsOfferedWhileItIsOn) {

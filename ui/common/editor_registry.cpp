@@ -34,12 +34,6 @@ void OpenEditor(std::string_view name, QWidget* parent) {
     open(parent);
 }
 
-PrintSection SectionOfItem(int item) {
-    for (const EditorRow& row : Editors())
-        if (row.PrintItem == item && row.Print) return row.Print;
-    return nullptr;
-}
-
 std::vector<EditorState> EditorStates(const EditorRow& row) {
     const bool plainListed =
         std::any_of(row.States.begin(), row.States.end(), [](const EditorState& s) { return s.Key.empty(); });

@@ -1,9 +1,9 @@
 #pragma once
 // The editor registry: one row per dialog of the program. The main window
 // builds its editor menu items and tree nodes from it and asks it what the
-// feature switches offer, the openers and the report's section lookup read
-// it, the screenshot tool shows its dialogs by their names, and every test
-// that covers all dialogs walks it. A new editor is a new row.
+// feature switches offer, the openers read it, the screenshot tool shows its
+// dialogs by their names, and every test that covers all dialogs walks it.
+// A new editor is a new row.
 //
 // The table is defined once, above every dialog library and the report
 // (ui/editors), and installed at start-up; this library only keeps it, so
@@ -23,8 +23,6 @@
 class QWidget;
 
 namespace k26 {
-
-class ReportFrame;
 
 // A dialog built and not shown, and for a builder the dialog it works for:
 // the owner is built first and goes last (the dialog may be its child).
@@ -66,8 +64,6 @@ enum class EditorStart {
     InformationRead,  // read the radio's information; the read's end runs the opener
 };
 
-using PrintSection = void (*)(ReportFrame&);
-
 struct EditorRow {
     std::string Name{};  // the dialog's designer name, also its screenshot name
     EditorKind Kind = EditorKind::RadioData;
@@ -86,9 +82,6 @@ struct EditorRow {
     // The switch that offers menu item and node; nullptr: always offered.
     std::int16_t FeatureSwitches::*Switch = nullptr;
 
-    int PrintItem = -1;  // the print selection's item that prints it; -1: none
-    PrintSection Print = nullptr;
-
     std::vector<EditorState> States{};
 };
 
@@ -105,9 +98,6 @@ bool EditorOffered(const EditorRow& row, const FeatureSwitches& switches);
 
 // Runs the opener of the row named `name`, when there is one.
 void OpenEditor(std::string_view name, QWidget* parent = nullptr);
-
-// The section that prints report item `item`; nullptr when none does.
-PrintSection SectionOfItem(int item);
 
 // Every state the screenshot tool and the layout test show of the row: its
 // own states, and the plain dialog first unless a state stands for it.
