@@ -63,10 +63,35 @@ TEST_F(EditorRegistry, TheOpenerRunsOnWhenItInstallsAnotherTable) {
     OpenEditor("A");
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seenParent, nullptr);
-    OpenEditor("A");  // no such row now: nothing
-    InstallEditors({Row("A")});
-    OpenEditor("A");  // a row without an opener: nothing
+}
+
+// A name or a start that no row with an opener has is the program's fault,
+// and the caller sees it: nothing is quietly left undone.
+TEST_F(EditorRegistry, AnUnknownEditorIsAnError) {
+    int runs = 0;
+    EditorRow channel = Row("channel");
+    channel.Start = EditorStart::CurrentChannel;
+    channel.Open = [&runs](QWidget*) { ++runs; };
+    EditorRow builder = Row("builder");  // no opener
+    builder.Start = EditorStart::InformationRead;
+    EditorRow plain = Row("plain");  // started by its opener
+    plain.Open = [&runs](QWidget*) { ++runs; };
+    InstallEditors({channel, builder, plain});
+    EXPECT_EQ(&EditorNamed("builder"), &Editors()[1]);
+    EXPECT_THROW(EditorNamed("Channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditor("Channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditor(""), UnknownEditor);
+    EXPECT_THROW(OpenEditor("builder"), UnknownEditor);
+    OpenEditorStartedBy(EditorStart::CurrentChannel);
     EXPECT_EQ(runs, 1);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::InformationRead), UnknownEditor);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::Open), UnknownEditor);
+    OpenEditor("plain");
+    EXPECT_EQ(runs, 2);
+    InstallEditors({});  // the rows are gone
+    EXPECT_THROW(OpenEditor("channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::CurrentChannel), UnknownEditor);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(EditorRegistry, TheStatesStartWithThePlainDialogUnlessAStateStandsForIt) {

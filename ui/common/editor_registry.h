@@ -1,7 +1,7 @@
 #pragma once
 // The editor registry: one row per dialog of the program. The main window
-// builds its editor menu items and tree nodes from it and asks it what the
-// feature switches offer, the openers read it, the screenshot tool shows its
+// builds its editor menu items, tree nodes and toolbar buttons from it and
+// asks it what the feature switches offer, the openers read it, the screenshot tool shows its
 // dialogs by their names, and every test that covers all dialogs walks it.
 // A new editor is a new row.
 //
@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,15 @@ enum class EditorStart {
     InformationRead,  // read the radio's information; the read's end runs the opener
 };
 
+// The editor's button on the main window's toolbar: its key, its tool
+// tip's text id (0: none) and its place, counted from 1 at the toolbar's
+// left among the main window's own buttons and separators; place 0: none.
+struct ToolbarButton {
+    std::string Key{};  // "TCommPort"
+    int ToolTipId = 0;
+    int Place = 0;
+};
+
 struct EditorRow {
     std::string Name{};  // the dialog's designer name, also its screenshot name
     EditorKind Kind = EditorKind::RadioData;
@@ -82,6 +92,8 @@ struct EditorRow {
     // The switch that offers menu item and node; nullptr: always offered.
     std::int16_t FeatureSwitches::*Switch = nullptr;
 
+    ToolbarButton Toolbar{};
+
     std::vector<EditorState> States{};
 };
 
@@ -96,8 +108,24 @@ const EditorRow* FindEditor(std::string_view name);
 // True when `switches` offer the row's menu item and tree node.
 bool EditorOffered(const EditorRow& row, const FeatureSwitches& switches);
 
-// Runs the opener of the row named `name`, when there is one.
+// An editor asked for by a name or a start that no row with an opener has:
+// a fault of the program, never of its data.
+class UnknownEditor : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The row named `name`; throws UnknownEditor when there is none.
+const EditorRow& EditorNamed(std::string_view name);
+
+// Runs the opener of the row named `name`. Throws UnknownEditor when no
+// row of that name has one.
 void OpenEditor(std::string_view name, QWidget* parent = nullptr);
+// Runs the opener of the one row whose item starts it so (the channel
+// editor for the grid's current channel, the display at the end of an
+// information read). Throws UnknownEditor when no row with an opener
+// starts so, or when `start` is Open, which names no one row.
+void OpenEditorStartedBy(EditorStart start, QWidget* parent = nullptr);
 
 // Every state the screenshot tool and the layout test show of the row: its
 // own states, and the plain dialog first unless a state stands for it.
