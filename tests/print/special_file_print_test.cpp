@@ -13,10 +13,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -123,10 +125,27 @@ private:
 };
 
 class SpecialFilePrintTest : public PrintTest {
+    fs::path tmp_ = configDir_ / "tmp";
+    std::optional<std::string> previousTmp_;
+
 protected:
-    // A first job, so that the print system has set itself up before the
-    // jobs to the files run with SIGPIPE at its default.
-    SpecialFilePrintTest() { PrintItems({kPrintDtmf}); }
+    // A temporary folder of the test's own, which every job leaves empty;
+    // and a first job, so that the print system has set itself up before
+    // the jobs to the files run with SIGPIPE at its default.
+    SpecialFilePrintTest() {
+        if (const char* tmp = std::getenv("TMPDIR")) previousTmp_ = tmp;
+        fs::create_directories(tmp_);
+        setenv("TMPDIR", tmp_.c_str(), 1);
+        PrintItems({kPrintDtmf});
+    }
+    ~SpecialFilePrintTest() override {
+        if (previousTmp_) {
+            setenv("TMPDIR", previousTmp_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    bool TemporaryFolderEmpty() const { return fs::is_empty(tmp_); }
 
     // A whole report to `file`.
     void PrintTo(const fs::path& file) {
@@ -141,10 +160,12 @@ protected:
                   QStringList{QString::fromStdString(InUiLanguage(PrintTexts().PrintTextJobFailed))});
         EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), file.string());
         EXPECT_FALSE(SignalPipeHeldOrPending());
+        EXPECT_TRUE(TemporaryFolderEmpty());
     }
     void ExpectPrinted() {
         EXPECT_EQ(PrintState().PrintOk, -1);
         EXPECT_TRUE(services_.messages.asked.empty());
+        EXPECT_TRUE(TemporaryFolderEmpty());
     }
     // A pipe whose buffer holds a page of bytes, so that a report does not
     // fit into it; the path that opens its write end again.
