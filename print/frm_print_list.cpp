@@ -1,9 +1,11 @@
 #include "print/frm_print_list.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/print/print_texts.h"
-#include "core/texts/lang_text.h"
 #include "core/texts/message_tables.h"
 #include "platform/check_box.h"
 #include "platform/placement.h"
@@ -11,18 +13,9 @@
 #include "platform/services.h"
 #include "print/printer_dialogs.h"
 #include "print/qt_printer.h"
-#include "ui/common/form_language.h"
 
 namespace k26 {
 namespace {
-
-// Item i's place; items 1 and 2 lie below the client area, never shown.
-constexpr TwipsPlace kItemPlaces[kPrintItemCount] = {
-    {480, 480, 3975, 225},  {480, 3720, 1935, 225}, {480, 4080, 1935, 225}, {480, 840, 3255, 225},
-    {480, 1200, 3255, 225}, {480, 1560, 3255, 225}, {480, 1920, 3255, 225}, {480, 2280, 3255, 225},
-    {480, 2640, 3255, 225}, {480, 3000, 3255, 225},
-};
-constexpr bool IsInvisibleItem(int i) { return i == kPrintVhfChannels || i == kPrintRadioChannels; }
 
 QPushButton* AddButton(QWidget* form, const char* name, const TwipsPlace& place) {
     return NewControl<QPushButton>(form, QString::fromLatin1(name), place);
@@ -38,9 +31,10 @@ FrmPrintList::FrmPrintList(QWidget* parent) : Dialog(parent) {
 void FrmPrintList::BuildControls() {
     setObjectName(QStringLiteral("FrmPrintList"));
     SetClientSizeTwips(6795, 3705);
-    for (int i = 0; i < kPrintItemCount; ++i) {
-        Check1[i] = NewControl<CheckBox>(this, QStringLiteral("Check1_%1").arg(i), kItemPlaces[i]);
-        if (IsInvisibleItem(i)) Check1[i]->hide();
+    for (const PrintItemRow& row : PrintItemRows()) {
+        CheckBox*& box = Check1[static_cast<std::size_t>(row.Item)];
+        box = NewControl<CheckBox>(this, QStringLiteral("Check1_%1").arg(row.Item), row.Place);
+        if (!row.Shown) box->hide();
     }
     CommandSelAll = AddButton(this, "CommandSelAll", {4800, 960, 1575, 345});
     CommandClrAll = AddButton(this, "CommandClrAll", {4800, 1320, 1575, 345});
@@ -57,14 +51,14 @@ void FrmPrintList::BuildControls() {
 }
 
 void FrmPrintList::SetTabOrder() {
-    // Set, Cancel, OK, Clear All, Select All, then the items from DTMF back
-    // to the channels, then from 2-tone on.
-    QWidget* order[] = {CommandSet, Command2, Command1, CommandClrAll, CommandSelAll,
-                        Check1[kPrintDtmf], Check1[kPrintOptions], Check1[kPrintRadioChannels],
-                        Check1[kPrintVhfChannels], Check1[kPrintChannels], Check1[kPrintTwoTone],
-                        Check1[kPrintFiveTone], Check1[kPrintCommBook], Check1[kPrintEmbedded],
-                        Check1[kPrintAlarm]};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // Set, Cancel, OK, Clear All, Select All, then the items by their tab
+    // positions (print_items.cpp).
+    std::vector<std::pair<int, QWidget*>> order = {
+        {0, CommandSet}, {1, Command2}, {2, Command1}, {3, CommandClrAll}, {4, CommandSelAll}};
+    for (const PrintItemRow& row : PrintItemRows())
+        order.emplace_back(row.TabIndex, Check1[static_cast<std::size_t>(row.Item)]);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1].second, order[i].second);
 }
 
 void FrmPrintList::Form_Load() { ShowPrintListTexts(); }
@@ -76,8 +70,8 @@ void FrmPrintList::ShowPrintListTexts() {
     CommandSelAll->setText(Qs(InUiLanguage(t.PrintTextSelectAll)));
     CommandClrAll->setText(Qs(InUiLanguage(t.PrintTextClearAll)));
     CommandSet->setText(Qs(InUiLanguage(t.PrintTextSet)));
-    for (int i = kPrintChannels; i <= kPrintEmbedded; ++i) Check1[i]->setText(Qs(PrintItemName(i)));
-    Check1[kPrintAlarm]->setText(LangText(2600));
+    for (const PrintItemRow& row : PrintItemRows())
+        Check1[static_cast<std::size_t>(row.Item)]->setText(Qs(PrintItemCaption(row)));
     SetPrintOkCancel(this);
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // Enough for "startxref", its offset and "%%EOF" with line ends around them.
 constexpr std::uintmax_t kTailBytes = 1024;
+// The step in which the blanks after "%%EOF" are read back from the end.
+constexpr std::uintmax_t kBlankStep = 4096;
 
 std::string ReadAt(std::ifstream& in, std::uintmax_t offset, std::uintmax_t count) {
     std::string bytes(static_cast<std::size_t>(count), '\0');
@@ -23,6 +25,20 @@ std::string ReadAt(std::ifstream& in, std::uintmax_t offset, std::uintmax_t coun
 }
 
 bool IsPdfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\0'; }
+
+// The size of the file without the blanks at its end, however many there
+// are (a reader takes a whole file followed by any run of them).
+std::uintmax_t SizeWithoutTrailingBlanks(std::ifstream& in, std::uintmax_t size) {
+    while (size > 0) {
+        const std::uintmax_t from = size > kBlankStep ? size - kBlankStep : 0;
+        const std::string step = ReadAt(in, from, size - from);
+        if (step.size() != size - from) return 0;  // the file shrank: not whole
+        const auto last = std::find_if_not(step.rbegin(), step.rend(), IsPdfBlank);
+        if (last != step.rend()) return from + static_cast<std::uintmax_t>(step.rend() - last);
+        size = from;
+    }
+    return 0;
+}
 
 // "<number> <number> obj" at the start of `text`.
 bool StartsAnObject(std::string_view text) {
@@ -45,9 +61,9 @@ bool PdfFileIsWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in || ReadAt(in, 0, 5) != "%PDF-") return false;
 
-    const std::uintmax_t tailAt = size > kTailBytes ? size - kTailBytes : 0;
-    std::string tail = ReadAt(in, tailAt, size - tailAt);
-    while (!tail.empty() && IsPdfBlank(tail.back())) tail.pop_back();
+    const std::uintmax_t whole = SizeWithoutTrailingBlanks(in, size);
+    const std::uintmax_t tailAt = whole > kTailBytes ? whole - kTailBytes : 0;
+    const std::string tail = ReadAt(in, tailAt, whole - tailAt);
     const std::string_view eof = "%%EOF";
     if (!std::string_view(tail).ends_with(eof)) return false;
 

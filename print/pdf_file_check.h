@@ -7,9 +7,9 @@
 
 namespace k26 {
 
-// True when `file` begins as a PDF, ends with "%%EOF" (blanks and line ends
-// may follow), and the "startxref" offset before it points, inside the
-// file, at the cross-reference table.
+// True when `file` begins as a PDF, ends with "%%EOF" (followed by any
+// number of blanks and line ends), and the "startxref" offset before it
+// points, inside the file, at the cross-reference table.
 bool PdfFileIsWhole(const std::filesystem::path& file);
 
 }  // namespace k26

@@ -10,7 +10,6 @@
 #include "print/printer_dialogs.h"
 #include "print/qt_printer.h"
 #include "print/report_frame.h"
-#include "ui/common/editor_registry.h"
 
 namespace k26 {
 namespace {
@@ -44,8 +43,9 @@ void ResetPrintState() {
     ResetProgramPrinter();
 }
 
-// The editor registry names the section of each item.
-bool SectionBuilt(int item) { return SectionOfItem(item) != nullptr; }
+bool SectionBuilt(int item) {
+    return item >= 0 && item < kPrintItemCount && PrintItemRows()[static_cast<std::size_t>(item)].Section != nullptr;
+}
 
 std::string ReportDateTimeText() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -57,10 +57,8 @@ std::string ReportDateTimeText() {
 
 void PrintSections(ReportFrame& report) {
     const PrintJobState& state = PrintState();
-    for (int item = 0; item < kPrintItemCount; ++item) {
-        const PrintSection section = SectionOfItem(item);
-        if (section && state.PrintItemFlags[static_cast<std::size_t>(item)] != 0) section(report);
-    }
+    for (const PrintItemRow& row : PrintItemRows())
+        if (row.Section && state.PrintItemFlags[static_cast<std::size_t>(row.Item)] != 0) row.Section(report);
 }
 
 void PrintReport() {

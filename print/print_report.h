@@ -4,23 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace k26 {
+#include "print/print_items.h"
 
-// The report items of the selection dialog, in the order of its check
-// boxes and of the report; 1 and 2 print nothing.
-enum PrintItem : int {
-    kPrintChannels = 0,
-    kPrintVhfChannels = 1,
-    kPrintRadioChannels = 2,
-    kPrintOptions = 3,
-    kPrintDtmf = 4,
-    kPrintTwoTone = 5,
-    kPrintFiveTone = 6,
-    kPrintCommBook = 7,
-    kPrintEmbedded = 8,
-    kPrintAlarm = 9,
-};
-inline constexpr int kPrintItemCount = 10;
+namespace k26 {
 
 struct PrintJobState {
     // -1 after a completed job, 0 after a cancelled print dialog or a
@@ -35,8 +21,7 @@ PrintJobState& PrintState();
 // (tests).
 void ResetPrintState();
 
-// True when the program prints a section for report item `item` (the
-// editor registry names the section of each item).
+// True when the program prints a section for report item `item`.
 bool SectionBuilt(int item);
 
 class ReportFrame;

@@ -1,14 +1,12 @@
 #include "print/qt_printer.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <filesystem>
 #include <memory>
 
-#include "print/pdf_file_check.h"
+#include "print/report_file.h"
 
 namespace k26 {
 namespace {
@@ -19,10 +17,6 @@ std::unique_ptr<QPrinter>& PrinterSlot() {
 }
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::filesystem::path LocalPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
 
 // The user's set-up of `from` on `to`: the printer or the file first, as
 // choosing them resets the paper, then the page layout and the rest.
@@ -96,7 +90,12 @@ bool QtPrinterObject::OnPaper() const { return range_.isEmpty() || range_.contai
 
 void QtPrinterObject::EnsurePage() {
     if (!begun_) {
-        if (!painter_.begin(&printer_)) throw PrintError("the printer could not start the document");
+        // A job to a file goes through a file the program checks.
+        if (!printer_.outputFileName().isEmpty()) file_ = std::make_unique<ReportFile>(printer_);
+        if (!painter_.begin(&printer_)) {
+            file_.reset();
+            throw PrintError("the printer could not start the document");
+        }
         begun_ = true;
         paperPage_ = page_;
     }
@@ -140,27 +139,10 @@ void QtPrinterObject::EndDoc() {
     }
     ended_ = true;
     const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
-    if (!ended || !OutputFileWhole()) {
-        RemoveOutputFile();
-        throw PrintError("the printer could not end the document");
-    }
-}
-
-bool QtPrinterObject::OutputFileWhole() const {
-    const QString name = printer_.outputFileName();
-    if (name.isEmpty()) return true;
-    std::error_code ec;
-    const auto status = std::filesystem::status(LocalPath(name), ec);
-    // A device or pipe cannot be read back; what the engine wrote stands.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return true;
-    return PdfFileIsWhole(LocalPath(name));
-}
-
-void QtPrinterObject::RemoveOutputFile() const {
-    const QString name = printer_.outputFileName();
-    if (name.isEmpty()) return;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(LocalPath(name), ec)) std::filesystem::remove(LocalPath(name), ec);
+    // Dropped on the way out, the file removes what the job made.
+    const std::unique_ptr<ReportFile> file = std::move(file_);
+    if (!ended) throw PrintError("the printer could not end the document");
+    if (file) file->Commit();
 }
 
 void QtPrinterObject::Abort() {
@@ -168,7 +150,7 @@ void QtPrinterObject::Abort() {
     ended_ = true;
     printer_.abort();
     if (painter_.isActive()) painter_.end();
-    RemoveOutputFile();
+    file_.reset();
 }
 
 }  // namespace k26

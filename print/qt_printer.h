@@ -5,12 +5,15 @@
 #include <QPageRanges>
 #include <QPainter>
 #include <QString>
+#include <memory>
 
 #include "print/printer_object.h"
 
 class QPrinter;
 
 namespace k26 {
+
+class ReportFile;
 
 // The program's printer, made on first use.
 QPrinter& ProgramPrinter();
@@ -53,13 +56,13 @@ public:
     void Print(std::string_view utf8) override;
     int Page() const override { return page_; }
     void NewPage() override;
-    // Also fails when the file written (a PDF) did not come out whole, or
-    // when no page of the report lies in the chosen range; the partial file
-    // is removed.
+    // Also fails when the report could not be written whole to the file
+    // the printer prints to (report_file.h), or when no page of the report
+    // lies in the chosen range; a partial regular file is removed.
     void EndDoc() override;
 
-    // Ends a failed job: the printer drops the document, and a file it was
-    // writing (a PDF) is removed, so no partial report is left behind.
+    // Ends a failed job: the printer drops the document, and a regular file
+    // it was printing to is removed, so no partial report is left behind.
     void Abort();
     // True once the document has begun on the printer.
     bool Begun() const { return begun_; }
@@ -68,12 +71,13 @@ private:
     // True when the current page is put on paper.
     bool OnPaper() const;
     void EnsurePage();
-    bool OutputFileWhole() const;
-    void RemoveOutputFile() const;
     double TwipsPerDeviceX() const;
     double TwipsPerDeviceY() const;
 
     QPrinter& printer_;
+    // The file of a job to a file, from the document's begin to its end;
+    // before the painter, so that the painter has ended when it goes.
+    std::unique_ptr<ReportFile> file_;
     QPainter painter_;
     QFont font_;
     // The pages to put on paper; empty for all.

@@ -1,7 +1,5 @@
 #include "core/print/print_texts.h"
 
-#include <iterator>
-
 namespace k26 {
 namespace {
 
@@ -43,15 +41,6 @@ PrintTextTable& Table() {
 void InitPrintTexts() { Table() = BuildTexts(); }
 
 const PrintTextTable& PrintTexts() { return Table(); }
-
-std::string PrintItemName(int item) {
-    const PrintTextTable& t = PrintTexts();
-    const BilingualText* items[] = {&t.PrintTextChannel,  &t.PrintTextVhfChannel, &t.PrintTextRadioChannel,
-                                    &t.PrintTextOption,   &t.PrintTextDtmf,       &t.PrintText2Tone,
-                                    &t.PrintText5Tone,    &t.PrintTextCommBook,   &t.PrintTextEmbedded};
-    if (item < 0 || item >= static_cast<int>(std::size(items))) return {};
-    return InUiLanguage(*items[item]);
-}
 
 std::optional<std::string> OnOffText(int value) {
     if (value < -1 || value > 1) return std::nullopt;

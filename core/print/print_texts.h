@@ -46,10 +46,6 @@ void InitPrintTexts();
 // The table; filled on first use if InitPrintTexts has not run yet.
 const PrintTextTable& PrintTexts();
 
-// The name of report item 0..8 (rows 4 to 12 of the table) in the current
-// language; "" for any other item.
-std::string PrintItemName(int item);
-
 // The on/off text of value v (0 off, 1 on, -1 empty) in the current
 // language; nothing for any other value, which has no text.
 std::optional<std::string> OnOffText(int value);

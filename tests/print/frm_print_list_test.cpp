@@ -53,12 +53,13 @@ TEST_F(FrmPrintListTest, CaptionsInBothLanguages) {
         EXPECT_EQ(d.Command2->text(), QString::fromUtf8(c.cancel));
         EXPECT_EQ(d.Check1[0]->text(), QString::fromUtf8(c.item0));
         EXPECT_EQ(d.Check1[9]->text(), QString::fromUtf8(c.item9));
-        for (int i = 0; i <= 8; ++i) EXPECT_EQ(d.Check1[i]->text().toStdString(), PrintItemName(i)) << i;
+        for (const PrintItemRow& row : PrintItemRows())
+            EXPECT_EQ(d.Check1[row.Item]->text().toStdString(), PrintItemCaption(row)) << row.Item;
     }
 }
 
-// Each named item is captioned with its report part, and the section of
-// that part is the one the editor registry prints for it.
+// Each named item is captioned with its report part and prints that part's
+// section.
 TEST_F(FrmPrintListTest, EachNamedItemCaptionsAndPrintsItsPart) {
     UseLanguage(1);
     FrmPrintList d;
@@ -83,7 +84,7 @@ TEST_F(FrmPrintListTest, EachNamedItemCaptionsAndPrintsItsPart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(d.Check1[static_cast<std::size_t>(c.item)]->text().toStdString(), c.caption);
-        EXPECT_EQ(SectionOfItem(c.item), c.section);
+        EXPECT_EQ(PrintItemRows()[static_cast<std::size_t>(c.item)].Section, c.section);
     }
 }
 

@@ -30,14 +30,6 @@ protected:
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setPageMargins(QMarginsF(15, 20, 25, 30), QPageLayout::Millimeter);
     }
-    // A job of `items` to `file`, the printer as it stands.
-    void PrintTo(const fs::path& file, const std::vector<int>& items) {
-        dialogs_.pdfPath = file;
-        PrintState().PrintItemFlags = {};
-        for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
-        services_.messages.asked.clear();
-        PrintReport();
-    }
     // The job came out as a whole PDF, or failed with one message and no
     // file; which it was.
     bool ExpectPrintedOrReported(const fs::path& file) {
@@ -88,7 +80,7 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
         const QPageLayout layout = ProgramPrinter().pageLayout();
 
         const fs::path file = small.Path("report.pdf");
-        PrintTo(file, job.items);
+        PrintReportTo(file, job.items);
         const bool printed = ExpectPrintedOrReported(file);
         if (job.expected != Outcome::Either) {
             EXPECT_EQ(printed, job.expected == Outcome::Printed);
@@ -106,7 +98,7 @@ TEST_F(FullDiskPrintTest, EveryJobComesOutWholeOrIsReportedAndLeavesNoFile) {
         // agreed to overwrite: it comes out whole, on the same paper.
         const fs::path roomy = configDir_ / "roomy.pdf";
         std::filesystem::copy_file(K26_SOURCE_DIR "/README.md", roomy, fs::copy_options::overwrite_existing);
-        PrintTo(roomy, job.items);
+        PrintReportTo(roomy, job.items);
         EXPECT_EQ(PrintState().PrintOk, -1);
         EXPECT_TRUE(ExpectPrintedOrReported(roomy));
         const PdfDocument doc = ReadPdf(roomy);
@@ -133,7 +125,7 @@ TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     const QPrinter* before = &ProgramPrinter();
     const QPageLayout layout = ProgramPrinter().pageLayout();
     const fs::path missing = configDir_ / "no such folder" / "report.pdf";
-    PrintTo(missing, {4});
+    PrintReportTo(missing, {4});
     ASSERT_EQ(PrintState().PrintOk, 0);
     EXPECT_NE(&ProgramPrinter(), before);
     EXPECT_TRUE(ProgramPrinter().pageLayout().isEquivalentTo(layout));
@@ -145,10 +137,10 @@ TEST_F(FullDiskPrintTest, AFailedJobLeavesAFreshPrinterWithTheSameSetUp) {
     EXPECT_EQ(ProgramPrinter().colorMode(), QPrinter::GrayScale);
     EXPECT_EQ(ProgramPrinter().pageOrder(), QPrinter::LastPageFirst);
     // A completed job keeps its printer.
-    PrintTo(pdf_, {4});
+    PrintReportTo(pdf_, {4});
     ASSERT_EQ(PrintState().PrintOk, -1);
     const QPrinter* after = &ProgramPrinter();
-    PrintTo(pdf_, {4});
+    PrintReportTo(pdf_, {4});
     EXPECT_EQ(&ProgramPrinter(), after);
     EXPECT_TRUE(ReadPdfInfo(pdf_).Readable);
 }

@@ -52,6 +52,13 @@ TEST_F(PdfFileCheckTest, AWholeReportPassesAndADamagedOneDoesNot) {
         {"without its last F", pdf.substr(0, eof + 4), false},
         {"cut before startxref", pdf.substr(0, pdf.rfind("startxref")), false},
         {"with bytes after %%EOF", pdf + "garbage", false},
+        // Blanks after the end, more than the last kilobyte and across
+        // several steps of reading back, still leave a whole file.
+        {"with 2000 blanks after %%EOF", pdf + std::string(2000, ' '), true},
+        {"with 10000 line ends after %%EOF", pdf + std::string(5000, '\r') + std::string(5000, '\n'), true},
+        {"with bytes and then 5000 blanks after %%EOF", pdf + "garbage" + std::string(5000, ' '), false},
+        {"cut in half, then 5000 blanks", pdf.substr(0, pdf.size() / 2) + std::string(5000, ' '), false},
+        {"blanks alone", std::string(5000, ' '), false},
         {"empty", "", false},
         {"not a PDF", "%!PS" + pdf.substr(4), false},
         {"with the table past its end", WithStartXref(pdf, std::to_string(pdf.size() + 10)), false},

@@ -160,6 +160,14 @@ PrintTest::PrintTest() {
 
 PrintTest::~PrintTest() { ResetPrintState(); }
 
+void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items) {
+    dialogs_.pdfPath = file;
+    PrintState().PrintItemFlags = {};
+    for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
+    services_.messages.asked.clear();
+    PrintReport();
+}
+
 void PrintTest::SetPaper(QPageSize::PageSizeId paper) { ProgramPrinter().setPageSize(QPageSize(paper)); }
 
 PdfDocument PrintTest::PrintItems(const std::vector<int>& items, QPageSize::PageSizeId paper) {

@@ -91,6 +91,9 @@ protected:
     // The report of `items` (report item numbers) through the driver, on
     // the given paper; the PDF read back.
     PdfDocument PrintItems(const std::vector<int>& items, QPageSize::PageSizeId paper = QPageSize::A4);
+    // A job of `items` to `file` through the driver, the printer as it
+    // stands, with no message asked before it.
+    void PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items);
     // Sets the program printer's paper.
     static void SetPaper(QPageSize::PageSizeId paper);
 

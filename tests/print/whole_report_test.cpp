@@ -8,7 +8,6 @@
 #include "core/texts/message_tables.h"
 #include "print/print_report.h"
 #include "print_fixture.h"
-#include "ui/common/editor_registry.h"
 
 namespace k26::test {
 namespace {
@@ -41,15 +40,12 @@ protected:
     }
 };
 
-// The registry's rows that print, by their items' order, are the editors
-// of the headings above: each section has its heading.
-TEST_F(WholeReportTest, TheRegistryPrintsTheSectionsOfTheHeadingsInTheirOrder) {
+// The editors of the items that print, in the items' order, are the
+// editors of the headings above: each section has its heading.
+TEST_F(WholeReportTest, TheItemsPrintTheSectionsOfTheHeadingsInTheirOrder) {
     std::vector<std::string> printing;
-    for (int item = 0; item < kPrintItemCount; ++item) {
-        const auto row = std::find_if(Editors().begin(), Editors().end(),
-                                      [item](const EditorRow& r) { return r.PrintItem == item && r.Print; });
-        if (row != Editors().end()) printing.push_back(row->Name);
-    }
+    for (const PrintItemRow& row : PrintItemRows())
+        if (row.Section) printing.emplace_back(row.Editor);
     std::vector<std::string> headed;
     for (const Heading& h : Headings()) headed.push_back(h.editor);
     EXPECT_EQ(printing, headed);

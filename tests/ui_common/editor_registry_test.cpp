@@ -14,9 +14,6 @@ namespace {
 
 using EditorRegistry = UiTest;
 
-int g_printed = 0;
-void PrintA(ReportFrame&) { g_printed = 1; }
-
 EditorWindow Built(QWidget* parent) {
     EditorWindow w;
     w.Dialog = std::make_unique<QDialog>(parent);
@@ -31,19 +28,13 @@ EditorRow Row(std::string name) {
     return row;
 }
 
-TEST_F(EditorRegistry, FindsRowsByNameAndSectionsByItem) {
-    EditorRow a = Row("A");
-    a.PrintItem = 3;
-    a.Print = &PrintA;
-    EditorRow b = Row("B");
-    b.PrintItem = 4;  // an item without a section prints nothing
-    InstallEditors({a, b});
+TEST_F(EditorRegistry, FindsRowsByName) {
+    InstallEditors({Row("A"), Row("B")});
     ASSERT_EQ(Editors().size(), 2u);
+    EXPECT_EQ(FindEditor("A"), &Editors()[0]);
     EXPECT_EQ(FindEditor("B"), &Editors()[1]);
     EXPECT_EQ(FindEditor("C"), nullptr);
-    EXPECT_EQ(SectionOfItem(3), &PrintA);
-    EXPECT_EQ(SectionOfItem(4), nullptr);
-    EXPECT_EQ(SectionOfItem(-1), nullptr);  // the rows that print nothing
+    EXPECT_EQ(FindEditor(""), nullptr);
 }
 
 TEST_F(EditorRegistry, ARowWithASwitchIsOfferedWhileItIsOn) {
@@ -72,10 +63,35 @@ TEST_F(EditorRegistry, TheOpenerRunsOnWhenItInstallsAnotherTable) {
     OpenEditor("A");
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seenParent, nullptr);
-    OpenEditor("A");  // no such row now: nothing
-    InstallEditors({Row("A")});
-    OpenEditor("A");  // a row without an opener: nothing
+}
+
+// A name or a start that no row with an opener has is the program's fault,
+// and the caller sees it: nothing is quietly left undone.
+TEST_F(EditorRegistry, AnUnknownEditorIsAnError) {
+    int runs = 0;
+    EditorRow channel = Row("channel");
+    channel.Start = EditorStart::CurrentChannel;
+    channel.Open = [&runs](QWidget*) { ++runs; };
+    EditorRow builder = Row("builder");  // no opener
+    builder.Start = EditorStart::InformationRead;
+    EditorRow plain = Row("plain");  // started by its opener
+    plain.Open = [&runs](QWidget*) { ++runs; };
+    InstallEditors({channel, builder, plain});
+    EXPECT_EQ(&EditorNamed("builder"), &Editors()[1]);
+    EXPECT_THROW(EditorNamed("Channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditor("Channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditor(""), UnknownEditor);
+    EXPECT_THROW(OpenEditor("builder"), UnknownEditor);
+    OpenEditorStartedBy(EditorStart::CurrentChannel);
     EXPECT_EQ(runs, 1);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::InformationRead), UnknownEditor);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::Open), UnknownEditor);
+    OpenEditor("plain");
+    EXPECT_EQ(runs, 2);
+    InstallEditors({});  // the rows are gone
+    EXPECT_THROW(OpenEditor("channel"), UnknownEditor);
+    EXPECT_THROW(OpenEditorStartedBy(EditorStart::CurrentChannel), UnknownEditor);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(EditorRegistry, TheStatesStartWithThePlainDialogUnlessAStateStandsForIt) {

@@ -357,6 +357,74 @@ TEST_F(MainWindow, EveryDialogItemOpensItsDialog) {
     EXPECT_EQ(w.EditorItem("FrmSpecial"), nullptr);  // a builder has no item
 }
 
+// The toolbar as the design lays it out: the window's own buttons and the
+// buttons of the registry's rows, each at its place, each running its
+// command; an unknown key does nothing.
+TEST_F(MainWindow, TheToolbarHoldsItsButtonsInTheirOrderAndEachRunsItsCommand) {
+    FrmMain& w = Open();
+    QStringList keys;
+    QStringList tips;
+    for (QAction* a : w.tbToolBar->actions()) {
+        keys << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        tips << a->toolTip();
+    }
+    EXPECT_EQ(keys, (QStringList{"TNewFile", "TOpenFile", "TSaveFile", "|", "TCommRead", "TCommPort", "TCommWrite",
+                                 "TAbout"}));
+    EXPECT_EQ(tips, (QStringList{LangToolTip(1001), LangToolTip(1002), LangToolTip(1003), "", LangToolTip(1041), "",
+                                 LangToolTip(1042), LangToolTip(1052)}));
+
+    // New asks the clear-all question (cancelled), Open and Save (the data
+    // has no file yet, so Save As) the file dialog (cancelled).
+    services_.messages.answers.push_back(MsgResult::Cancel);
+    w.tbToolBar_ButtonClick(QStringLiteral("TNewFile"));
+    ASSERT_EQ(services_.messages.asked.size(), 1u);
+    EXPECT_EQ(services_.messages.asked[0].buttons, MsgButtons::OkCancel);
+    w.tbToolBar_ButtonClick(QStringLiteral("TOpenFile"));
+    w.tbToolBar_ButtonClick(QStringLiteral("TSaveFile"));
+    ASSERT_EQ(services_.files.asked.size(), 2u);
+    EXPECT_FALSE(services_.files.asked[0].save);
+    EXPECT_TRUE(services_.files.asked[1].save);
+    w.tbToolBar_ButtonClick(QStringLiteral("TNone"));
+    EXPECT_EQ(services_.messages.asked.size(), 1u);
+    EXPECT_EQ(services_.files.asked.size(), 2u);
+    EXPECT_TRUE(services_.modal.shown.isEmpty());
+}
+
+TEST_F(MainWindow, ARowsToolbarButtonStandsAtItsPlaceAndStartsItsEditor) {
+    std::vector<EditorRow> rows(Editors().begin(), Editors().end());
+    const auto scan = std::find_if(rows.begin(), rows.end(), [](const EditorRow& r) { return r.Name == "FrmScan"; });
+    ASSERT_NE(scan, rows.end());
+    scan->Toolbar = {.Key = "TScan", .ToolTipId = 2401, .Place = 9};  // after About
+    int opened = 0;
+    scan->Open = [&opened](QWidget*) { ++opened; };
+    InstallEditors(std::move(rows));
+    FrmMain& w = Open();
+    const QList<QAction*> actions = w.tbToolBar->actions();
+    ASSERT_EQ(actions.size(), 9);
+    EXPECT_EQ(actions[7]->objectName(), "TAbout");
+    EXPECT_EQ(actions[8]->objectName(), "TScan");
+    EXPECT_EQ(actions[8]->toolTip(), LangToolTip(2401));
+    actions[8]->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(services_.modal.shown.isEmpty());
+}
+
+// The grid's double click and the end of an information read open the
+// editor their start names, which one row of the registry has.
+TEST_F(MainWindow, EachStartOtherThanTheOpenerHasOneEditor) {
+    const std::pair<EditorStart, QString> starts[] = {{EditorStart::CurrentChannel, "FrmCHEdit"},
+                                                      {EditorStart::InformationRead, "FrmEMG"}};
+    Program().EditedChannelId = 1;
+    for (const auto& [start, name] : starts) {
+        const auto count = std::count_if(Editors().begin(), Editors().end(),
+                                         [start](const EditorRow& r) { return r.Start == start && r.Open; });
+        EXPECT_EQ(count, 1) << name.toStdString();
+        services_.modal.actions.push_back([](QDialog& d) { d.reject(); });
+        OpenEditorStartedBy(start);
+    }
+    EXPECT_EQ(services_.modal.shown, (QStringList{"FrmCHEdit", "FrmEMG"}));
+}
+
 TEST_F(MainWindow, NodesOpenTheirDialogs) {
     std::vector<std::string> opened;
     auto record = [&opened](const char* name) { return [&opened, name] { opened.push_back(name); }; };

@@ -10,6 +10,13 @@ std::vector<EditorRow>& Installed() {
     return rows;
 }
 
+void RunOpener(const EditorRow& row, QWidget* parent) {
+    if (!row.Open) throw UnknownEditor("the editor " + row.Name + " has no opener");
+    // A copy: the opener runs on even if the table is installed anew meanwhile.
+    const auto open = row.Open;
+    open(parent);
+}
+
 }  // namespace
 
 std::span<const EditorRow> Editors() { return Installed(); }
@@ -26,18 +33,19 @@ bool EditorOffered(const EditorRow& row, const FeatureSwitches& switches) {
     return row.Switch == nullptr || switches.*row.Switch != 0;
 }
 
-void OpenEditor(std::string_view name, QWidget* parent) {
+const EditorRow& EditorNamed(std::string_view name) {
     const EditorRow* row = FindEditor(name);
-    if (!row || !row->Open) return;
-    // A copy: the opener runs on even if the table is installed anew meanwhile.
-    const auto open = row->Open;
-    open(parent);
+    if (!row) throw UnknownEditor("no editor named " + std::string(name));
+    return *row;
 }
 
-PrintSection SectionOfItem(int item) {
-    for (const EditorRow& row : Editors())
-        if (row.PrintItem == item && row.Print) return row.Print;
-    return nullptr;
+void OpenEditor(std::string_view name, QWidget* parent) { RunOpener(EditorNamed(name), parent); }
+
+void OpenEditorStartedBy(EditorStart start, QWidget* parent) {
+    const auto rows = Editors();
+    const auto it = std::find_if(rows.begin(), rows.end(), [start](const EditorRow& r) { return r.Start == start; });
+    if (start == EditorStart::Open || it == rows.end()) throw UnknownEditor("no editor is started so");
+    RunOpener(*it, parent);
 }
 
 std::vector<EditorState> EditorStates(const EditorRow& row) {

@@ -1,9 +1,9 @@
 #pragma once
 // The editor registry: one row per dialog of the program. The main window
-// builds its editor menu items and tree nodes from it and asks it what the
-// feature switches offer, the openers and the report's section lookup read
-// it, the screenshot tool shows its dialogs by their names, and every test
-// that covers all dialogs walks it. A new editor is a new row.
+// builds its editor menu items, tree nodes and toolbar buttons from it and
+// asks it what the feature switches offer, the openers read it, the screenshot tool shows its
+// dialogs by their names, and every test that covers all dialogs walks it.
+// A new editor is a new row.
 //
 // The table is defined once, above every dialog library and the report
 // (ui/editors), and installed at start-up; this library only keeps it, so
@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,6 @@
 class QWidget;
 
 namespace k26 {
-
-class ReportFrame;
 
 // A dialog built and not shown, and for a builder the dialog it works for:
 // the owner is built first and goes last (the dialog may be its child).
@@ -66,7 +65,14 @@ enum class EditorStart {
     InformationRead,  // read the radio's information; the read's end runs the opener
 };
 
-using PrintSection = void (*)(ReportFrame&);
+// The editor's button on the main window's toolbar: its key, its tool
+// tip's text id (0: none) and its place, counted from 1 at the toolbar's
+// left among the main window's own buttons and separators; place 0: none.
+struct ToolbarButton {
+    std::string Key{};  // "TCommPort"
+    int ToolTipId = 0;
+    int Place = 0;
+};
 
 struct EditorRow {
     std::string Name{};  // the dialog's designer name, also its screenshot name
@@ -86,8 +92,7 @@ struct EditorRow {
     // The switch that offers menu item and node; nullptr: always offered.
     std::int16_t FeatureSwitches::*Switch = nullptr;
 
-    int PrintItem = -1;  // the print selection's item that prints it; -1: none
-    PrintSection Print = nullptr;
+    ToolbarButton Toolbar{};
 
     std::vector<EditorState> States{};
 };
@@ -103,11 +108,24 @@ const EditorRow* FindEditor(std::string_view name);
 // True when `switches` offer the row's menu item and tree node.
 bool EditorOffered(const EditorRow& row, const FeatureSwitches& switches);
 
-// Runs the opener of the row named `name`, when there is one.
-void OpenEditor(std::string_view name, QWidget* parent = nullptr);
+// An editor asked for by a name or a start that no row with an opener has:
+// a fault of the program, never of its data.
+class UnknownEditor : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
-// The section that prints report item `item`; nullptr when none does.
-PrintSection SectionOfItem(int item);
+// The row named `name`; throws UnknownEditor when there is none.
+const EditorRow& EditorNamed(std::string_view name);
+
+// Runs the opener of the row named `name`. Throws UnknownEditor when no
+// row of that name has one.
+void OpenEditor(std::string_view name, QWidget* parent = nullptr);
+// Runs the opener of the one row whose item starts it so (the channel
+// editor for the grid's current channel, the display at the end of an
+// information read). Throws UnknownEditor when no row with an opener
+// starts so, or when `start` is Open, which names no one row.
+void OpenEditorStartedBy(EditorStart start, QWidget* parent = nullptr);
 
 // Every state the screenshot tool and the layout test show of the row: its
 // own states, and the plain dialog first unless a state stands for it.

@@ -8,8 +8,6 @@
 #include "platform/list_box.h"
 #include "platform/services.h"
 #include "print/frm_print_list.h"
-#include "print/print_report.h"
-#include "print/report_sections.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_model.h"
 #include "ui/channels/frm_scan.h"
@@ -127,7 +125,6 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmCHEdit", .Build = Plain<FrmCHEdit>, .Open = Modal<FrmCHEdit>,
          .Menu = EditorMenu::Edit, .MenuAction = "mnuEditCH", .MenuTextId = 1011,
          .Start = EditorStart::CurrentChannel,
-         .PrintItem = kPrintChannels, .Print = &Prt_UHFChannel,
          .States = {{"", ChannelEditor(0, 0, 0)},
                     {"dtmf", ChannelEditor(1, 1, 2)},
                     {"2tone", ChannelEditor(2, 2, 1)},
@@ -135,7 +132,6 @@ std::vector<EditorRow> Rows() {
         {.Name = "FrmOption", .Build = Plain<FrmOption>, .Open = [](QWidget*) { OpenFrmOption(); },
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewSetMode", .MenuTextId = 1021,
          .TreeKey = "N4", .TreeTextId = 5021,
-         .PrintItem = kPrintOptions, .Print = &Prt_Option,
          .States = {// The display mode's sub list comes up with its item 1, as the user picks it.
                     {"sub", [](QWidget* parent) {
                          auto* d = new FrmOption(parent);
@@ -150,40 +146,35 @@ std::vector<EditorRow> Rows() {
                      }}}},
         {.Name = "FrmDTMF", .Build = Plain<FrmDTMF>, .Open = Modal<FrmDTMF>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewDTMF", .MenuTextId = 1023,
-         .TreeKey = "N5", .TreeTextId = 5023, .Switch = &FeatureSwitches::DtmfOn,
-         .PrintItem = kPrintDtmf, .Print = &Prt_DTMF},
+         .TreeKey = "N5", .TreeTextId = 5023, .Switch = &FeatureSwitches::DtmfOn},
         {.Name = "Frm2Tone", .Build = Plain<Frm2Tone>, .Open = Modal<Frm2Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView2Tone", .MenuTextId = 1024,
-         .TreeKey = "N6", .TreeTextId = 5024, .Switch = &FeatureSwitches::TwoToneOn,
-         .PrintItem = kPrintTwoTone, .Print = &Prt_2Tone},
+         .TreeKey = "N6", .TreeTextId = 5024, .Switch = &FeatureSwitches::TwoToneOn},
         {.Name = "Frm5Tone", .Build = Plain<Frm5Tone>, .Open = Modal<Frm5Tone>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuView5Tone", .MenuTextId = 1025,
          .TreeKey = "N7", .TreeTextId = 5025, .Switch = &FeatureSwitches::FiveToneOn,
-         .PrintItem = kPrintFiveTone, .Print = &Prt_5Tone,
          .States = {{"codes", FiveToneWithLongCodes}}},
         {.Name = "FrmScan", .Build = Plain<FrmScan>, .Open = Modal<FrmScan>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewScan", .MenuTextId = 2401,
          .TreeKey = "N10", .TreeTextId = 2400},
         {.Name = "FrmAlert", .Build = Plain<FrmAlert>, .Open = Modal<FrmAlert>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewAlert", .MenuTextId = 2601,
-         .TreeKey = "N11", .TreeTextId = 2600,
-         .PrintItem = kPrintAlarm, .Print = &Prt_Alert},
+         .TreeKey = "N11", .TreeTextId = 2600},
         {.Name = "FrmKeySet", .Build = Plain<FrmKeySet>, .Open = Modal<FrmKeySet>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuViewKey", .MenuTextId = 1029,
          .TreeKey = "N12", .TreeTextId = 5029},
         {.Name = "FrmCommuBook", .Build = Plain<FrmCommuBook>, .Open = Modal<FrmCommuBook>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuCommBook", .MenuTextId = 1804,
-         .TreeKey = "N8", .TreeTextId = 5804,
-         .PrintItem = kPrintCommBook, .Print = &Prt_CommBook},
+         .TreeKey = "N8", .TreeTextId = 5804},
         // Opened at the end of an information read, which its item starts.
         {.Name = "FrmEMG", .Build = Plain<FrmEMG>, .Open = Modal<FrmEMG>,
          .Menu = EditorMenu::Edit, .MenuAction = "MnuEMg", .MenuTextId = 1028,
          .Start = EditorStart::InformationRead,
-         .TreeKey = "N9", .TreeTextId = 5028,
-         .PrintItem = kPrintEmbedded, .Print = &Prt_EMG},
+         .TreeKey = "N9", .TreeTextId = 5028},
         {.Name = "FrmComSet", .Kind = EditorKind::Program, .Build = [](QWidget* parent) { return Alone(new FrmComSet({}, parent)); },
          .Open = [](QWidget* parent) { ShowPortDialog(parent); },
-         .Menu = EditorMenu::Set, .MenuAction = "MnuSetCom", .MenuTextId = 1031},
+         .Menu = EditorMenu::Set, .MenuAction = "MnuSetCom", .MenuTextId = 1031,
+         .Toolbar = {.Key = "TCommPort", .Place = 6}},
         {.Name = "FrmLanguage", .Kind = EditorKind::Program,
          .Build = [](QWidget* parent) { return Alone(new FrmLanguage(nullptr, parent)); },
          .Open = &ShowLanguageDialog,
@@ -193,7 +184,8 @@ std::vector<EditorRow> Rows() {
          .Menu = EditorMenu::Program, .MenuAction = "MnuProPassWord", .MenuTextId = 1043},
         {.Name = "frmAbout", .Kind = EditorKind::Program, .Build = Plain<FrmAbout>,
          .Open = [](QWidget* parent) { ShowAboutBox(parent); },
-         .Menu = EditorMenu::Help, .MenuAction = "MnuHelpAbout", .MenuTextId = 1052},
+         .Menu = EditorMenu::Help, .MenuAction = "MnuHelpAbout", .MenuTextId = 1052,
+         .Toolbar = {.Key = "TAbout", .ToolTipId = 1052, .Place = 8}},
         // The builders, opened by buttons of their editors.
         {.Name = "FrmDTMFSpecial", .Build = DtmfSpecial},
         {.Name = "FrmSpecial", .Build = FiveToneSpecial(0),

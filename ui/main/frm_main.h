@@ -99,9 +99,10 @@ public:
     QString DataFileFilter() const { return dlgFilter_; }
 
     // --- Menu handlers ---
-    // The item and the tree node of an editor of the registry: what its row's
-    // Start says (the opener, the grid's current channel, the information
-    // read).
+    // The item, the tree node and the toolbar button of an editor of the
+    // registry: what its row's Start says (the opener, the grid's current
+    // channel, the information read). A name without a row throws
+    // UnknownEditor.
     void StartEditor(const std::string& name);
     // The menu item of the editor named `name`; nullptr when it has none.
     QAction* EditorItem(std::string_view name) const;
@@ -123,7 +124,8 @@ public:
     // The serial control, the reply timer and the link engine on them,
     // built on first use.
     LinkWindowHost& LinkHost();
-    // Runs the handler of the toolbar button with that key.
+    // Runs the handler of the toolbar button with that key; any other key
+    // does nothing.
     void tbToolBar_ButtonClick(const QString& key);
 
     // --- Controls (designer names) ---

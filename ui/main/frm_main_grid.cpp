@@ -136,7 +136,7 @@ void FrmMain::MSFlexGrid1_DblClick() {
     p.SelectedGridRow = static_cast<std::int16_t>(row);
     selectedGridCol_ = col;
     p.EditedChannelId = static_cast<std::int16_t>(row);
-    OpenEditor("FrmCHEdit", this);
+    OpenEditorStartedBy(EditorStart::CurrentChannel, this);
 }
 
 void FrmMain::MSFlexGrid1_KeyDown(int keyCode, int shift) {

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/state/data_state.h"
 #include "platform/dialog.h"
@@ -138,9 +140,8 @@ void FrmMain::ShowOfferedEditorItems() {
 }
 
 void FrmMain::StartEditor(const std::string& name) {
-    const EditorRow* row = FindEditor(name);
-    if (!row) return;
-    switch (row->Start) {
+    const EditorRow& row = EditorNamed(name);
+    switch (row.Start) {
         case EditorStart::CurrentChannel: MSFlexGrid1_DblClick(); break;
         case EditorStart::InformationRead: ReadRMGDataFromRadio(); break;
         case EditorStart::Open: OpenEditor(name, this); break;
@@ -154,35 +155,47 @@ void FrmMain::BuildToolbar() {
     tbToolBar->setFloatable(false);
     tbToolBar->setIconSize(QSize(24, 24));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // Buttons by key; the tool tips are text ids until the relabelling.
+    // The window's own buttons at their places; the editors' buttons take
+    // the places their rows give. The tool tips are text ids until the
+    // relabelling.
     struct Button {
-        const char* key;
+        int place;
+        QString key;  // empty: a separator
         int toolTipId;  // 0: no tool tip
+        std::function<void()> run;
     };
-    const Button buttons[] = {{"TNewFile", 1001}, {"TOpenFile", 1002}, {"TSaveFile", 1003}, {nullptr, 0},
-                              {"TCommRead", 1041}, {"TCommPort", 0},   {"TCommWrite", 1042}, {"TAbout", 1052}};
+    auto own = [this](int place, const char* key, int toolTipId, void (FrmMain::*run)()) {
+        return Button{place, QString::fromLatin1(key), toolTipId, [this, run] { (this->*run)(); }};
+    };
+    std::vector<Button> buttons = {own(1, "TNewFile", 1001, &FrmMain::mnuFileNew_Click),
+                                   own(2, "TOpenFile", 1002, &FrmMain::mnuFileOpen_Click),
+                                   own(3, "TSaveFile", 1003, &FrmMain::mnuFileSave_Click),
+                                   Button{4, QString(), 0, {}},
+                                   own(5, "TCommRead", 1041, &FrmMain::mnuProRead_Click),
+                                   own(7, "TCommWrite", 1042, &FrmMain::MnuProWrite_Click)};
+    for (const EditorRow& row : Editors()) {
+        const ToolbarButton& b = row.Toolbar;
+        if (b.Place > 0)
+            buttons.push_back({b.Place, QString::fromStdString(b.Key), b.ToolTipId,
+                               [this, name = row.Name] { StartEditor(name); }});
+    }
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.place < b.place; });
     for (const Button& b : buttons) {
-        if (!b.key) {
+        if (b.key.isEmpty()) {
             tbToolBar->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(b.key);
-        auto* action = new QAction(ToolbarIcon(key), QString(), tbToolBar);
-        action->setObjectName(key);
+        auto* action = new QAction(ToolbarIcon(b.key), QString(), tbToolBar);
+        action->setObjectName(b.key);
         if (b.toolTipId != 0) action->setToolTip(QString::number(b.toolTipId));
         tbToolBar->addAction(action);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, b.run);
     }
 }
 
 void FrmMain::tbToolBar_ButtonClick(const QString& key) {
-    if (key == QLatin1String("TNewFile")) mnuFileNew_Click();
-    else if (key == QLatin1String("TOpenFile")) mnuFileOpen_Click();
-    else if (key == QLatin1String("TSaveFile")) mnuFileSave_Click();
-    else if (key == QLatin1String("TCommRead")) mnuProRead_Click();
-    else if (key == QLatin1String("TCommPort")) StartEditor("FrmComSet");
-    else if (key == QLatin1String("TCommWrite")) MnuProWrite_Click();
-    else if (key == QLatin1String("TAbout")) StartEditor("frmAbout");
+    for (QAction* action : tbToolBar->actions())
+        if (!action->isSeparator() && action->objectName() == key) action->trigger();
 }
 
 // The file commands' steps are in file_commands.cpp, the radio commands in

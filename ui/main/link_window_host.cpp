@@ -53,7 +53,7 @@ void LinkWindowHost::PostEmbeddedInfo(InteractionTicket ticket) {
         if (ShowEmbeddedInfo) {
             ShowEmbeddedInfo();
         } else {
-            OpenEditor("FrmEMG", owner_);
+            OpenEditorStartedBy(EditorStart::InformationRead, owner_);
         }
         engine_.EmbeddedInfoClosed(ticket);
     });

@@ -75,17 +75,5 @@ TEST_F(PrintTextsTest, OnOffTextHasTextsForMinusOneZeroAndOneOnly) {
     }
 }
 
-TEST_F(PrintTextsTest, ItemNamesFollowTheTableRowsAndTheLanguage) {
-    const char* english[] = {"Channel Infomation", "VHF Channel Infomation", "Radio Channel Infomation",
-                             "Option",             "DTMF",                   "2Tone",
-                             "5Tone",              "Communication Book",     "Embedded Message"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(PrintItemName(i), english[i]) << i;
-    EXPECT_EQ(PrintItemName(-1), "");
-    EXPECT_EQ(PrintItemName(9), "");
-    SetUiLanguage(2);
-    EXPECT_EQ(PrintItemName(0), "信道信息");
-    EXPECT_EQ(PrintItemName(7), "通信簿");
-}
-
 }  // namespace
 }  // namespace k26

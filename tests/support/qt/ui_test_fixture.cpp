@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QEvent>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -70,8 +71,9 @@ ChannelRecord UiTest::UsedChannel(int id, std::string_view rx) {
 
 void ReplaceOpener(std::string_view editor, std::function<void()> open) {
     std::vector<EditorRow> rows(Editors().begin(), Editors().end());
-    for (EditorRow& row : rows)
-        if (row.Name == editor) row.Open = [open = std::move(open)](QWidget*) { open(); };
+    const auto row = std::find_if(rows.begin(), rows.end(), [editor](const EditorRow& r) { return r.Name == editor; });
+    ASSERT_NE(row, rows.end()) << "no editor named " << editor;
+    row->Open = [open = std::move(open)](QWidget*) { open(); };
     InstallEditors(std::move(rows));
 }
 

@@ -29,7 +29,8 @@ namespace k26::test {
 void ResetProcessState();
 
 // Until the next reset, the editor registry's row `editor` opens by running
-// `open` (a test that sees what the main window opens).
+// `open` (a test that sees what the main window opens); a name without a
+// row fails the test.
 void ReplaceOpener(std::string_view editor, std::function<void()> open);
 
 // The window-less code's fresh state, language and config folder are
