@@ -191,7 +191,6 @@ TEST_F(ProgramEndToEnd, ACableLostBeforeTheFirstSendEndsTheReadWithItsFailure) {
     services_.modal.actions.push_back([this](QDialog& d) {
         // The window shows, the start is queued: the cable goes now.
         line_.Stop();
-        pty_.ReleaseSlave();
         pty_.CloseMaster();
         test::WaitUntilClosed(d);
     });

@@ -34,7 +34,6 @@ SerialSimSession::~SerialSimSession() {
 
 void SerialSimSession::PullCable() {
     line.Stop();
-    pty.ReleaseSlave();
     pty.CloseMaster();
 }
 
