@@ -24,8 +24,9 @@ TEST(PtyPair, ThePulledCablesDeviceNameStaysTakenAfterTheProgramClosesIt) {
     sim::PtyPair next;
     ASSERT_TRUE(next.Ok()) << next.Error();
     EXPECT_NE(next.SlavePath(), pulled.SlavePath());
-    comm.SetDevicePath(next.SlavePath());
-    EXPECT_TRUE(comm.SetPortOpen(true)) << comm.LastError().toStdString();
+    SerialComm nextComm;  // closes before its pair goes
+    nextComm.SetDevicePath(next.SlavePath());
+    EXPECT_TRUE(nextComm.SetPortOpen(true)) << nextComm.LastError().toStdString();
 }
 
 }  // namespace
