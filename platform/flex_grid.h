@@ -145,9 +145,7 @@ public:
     // (EnterCell and LeaveCell as for any move, no Click), and the current
     // row is drawn in the highlight colours.
     void SetRowHeaderSelects(bool on) { rowHeaderSelects_ = on; }
-    bool RowHeaderSelects() const { return rowHeaderSelects_; }
     void SetHighlightCurrentRow(bool on);
-    bool HighlightCurrentRow() const { return highlightRow_; }
     // Whether a cell is drawn highlighted, and the colours it is drawn with
     // then (the palette's highlight).
     bool IsHighlighted(int row, int col) const;

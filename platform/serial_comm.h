@@ -62,11 +62,9 @@ public:
     // bare name like ttyUSB0 means /dev/ttyUSB0. Used by the next open.
     void SetDevicePath(const QString& path);
     void SetDevicePath(const std::string& path);
-    QString DevicePath() const { return path_; }
 
     // Used by the next open. Default RtsCts.
     void SetHandshaking(Handshaking mode) { handshaking_ = mode; }
-    Handshaking GetHandshaking() const { return handshaking_; }
 
     // Opens (true) or closes (false) the port. Opening an open port does
     // nothing. A failed open reports OpenFailed and returns false; the port

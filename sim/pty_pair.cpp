@@ -62,8 +62,8 @@ PtyPair::PtyPair() {
 }
 
 PtyPair::~PtyPair() {
-    ReleaseSlave();
-    CloseMaster();
+    if (master_ >= 0) close(master_);
+    if (heldSlave_ >= 0) close(heldSlave_);
 }
 
 bool PtyPair::Write(const std::uint8_t* data, std::size_t size, int timeoutMs) {
@@ -124,12 +124,15 @@ bool PtyPair::HoldSlave() {
 }
 
 void PtyPair::ReleaseSlave() {
-    if (heldSlave_ >= 0) close(heldSlave_);
+    if (master_ < 0 || heldSlave_ < 0) return;
+    close(heldSlave_);
     heldSlave_ = -1;
 }
 
 void PtyPair::CloseMaster() {
-    if (master_ >= 0) close(master_);
+    if (master_ < 0) return;
+    if (heldSlave_ < 0) heldSlave_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    close(master_);
     master_ = -1;
 }
 

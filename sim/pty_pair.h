@@ -46,9 +46,16 @@ public:
     // does not see a hang-up between the program closing and reopening it.
     // Bytes written while the program has the device closed stay queued.
     bool HoldSlave();
+    // Gives that descriptor back; once the master is closed it stays until
+    // the pair is destroyed (see CloseMaster).
     void ReleaseSlave();
 
     // Closes the master side: for the program this is the cable being pulled.
+    // The device's number stays taken until the pair is destroyed: were the
+    // program's close of the device the last one, the number would be free
+    // while the serial port still has its lock file (/var/lock/LCK..pts_N),
+    // and a pseudo-terminal opened meanwhile by another process would get the
+    // same name and fail to lock.
     void CloseMaster();
 
 private:

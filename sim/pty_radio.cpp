@@ -161,10 +161,7 @@ void PtyRadioThread::Run() {
             counts_ = line_.Counts();
             turns_.insert(turns_.end(), turns.begin(), turns.end());
         }
-        if (!ok) {
-            lineOk_ = false;
-            return;
-        }
+        if (!ok) return;  // the line failed
     }
 }
 

@@ -95,9 +95,6 @@ public:
     void Start();
     // Returns once the thread has ended.
     void Stop();
-    bool Running() const { return thread_.joinable(); }
-    // False once the line failed.
-    bool LineOk() const { return lineOk_; }
     LineCounts Counts() const;
     // Every turn so far, in nanoseconds, in their order; `first` skips the
     // turns before it (compare LineCounts::turns).
@@ -109,7 +106,6 @@ private:
     PtyRadio line_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
-    std::atomic<bool> lineOk_{true};
     mutable std::mutex countsMutex_;
     LineCounts counts_;
     std::vector<std::int64_t> turns_;

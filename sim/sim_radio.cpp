@@ -11,6 +11,9 @@ constexpr std::uint8_t kRepeat = 0x0A;
 constexpr std::uint8_t kNak = 0x15;
 constexpr std::string_view kProgram = "PROGRAM";
 constexpr std::string_view kEnd = "END";
+// Held back by a LateTail reply: of a block reply, the last four data bytes
+// (where the programming password stands at 0x0040), the checksum and 0x06.
+constexpr std::size_t kLateTailBytes = 6;
 
 std::uint8_t BlockSum(std::span<const std::uint8_t> bytes) {
     unsigned sum = 0;
@@ -202,7 +205,7 @@ void SimRadio::Handle(ReceivedFrame frame) {
             }
             const bool tailAhead = has(Fault::TailBeforeEcho);
             if ((has(Fault::LateTail) || tailAhead) && reply.size() > 1) {
-                const std::size_t tail = std::min(lateTailBytes_, reply.size() - 1);
+                const std::size_t tail = std::min(kLateTailBytes, reply.size() - 1);
                 const auto cut = reply.end() - static_cast<std::ptrdiff_t>(tail);
                 Output late{due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end())};
                 if (tailAhead) {

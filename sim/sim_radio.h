@@ -51,7 +51,7 @@ enum class Fault {
     RepeatRequest,  // 0x0A instead of the reply (a write is then not stored)
     BareAck,        // a lone 0x06 instead of the reply
     StrayBeforeEcho,  // the right reply, with a stray 0x06 in front of the frame's echo
-    LateTail,       // the right reply in two: its last LateTailBytes bytes come
+    LateTail,       // the right reply in two: its last 6 bytes come
                     // LateDelayMs after the rest
     TailBeforeEcho,  // as LateTail, but the held-back bytes come in front of the
                      // echo of the first frame the radio gets once LateDelayMs
@@ -120,9 +120,6 @@ public:
     // Late reply (default 400 ms).
     void SetReplyLatencyMs(int ms) { latencyMs_ = ms; }
     void SetLateDelayMs(int ms) { lateDelayMs_ = ms; }
-    // How many bytes a LateTail reply holds back (default 6: of a block
-    // reply, the last four data bytes, the checksum and the 0x06).
-    void SetLateTailBytes(std::size_t bytes) { lateTailBytes_ = bytes; }
     // The radio is absent or off: the cable only echoes.
     void SetEchoOnly(bool on) { echoOnly_ = on; }
     // These bytes come in front of the radio's first reply.
@@ -164,7 +161,6 @@ private:
     std::vector<FaultRule> faults_;
     int latencyMs_ = 2;
     int lateDelayMs_ = 400;
-    std::size_t lateTailBytes_ = 6;
     bool echoOnly_ = false;
     std::vector<std::uint8_t> garbage_;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 #include "platform/check_box.h"
 #include "platform/twips.h"
@@ -48,15 +49,6 @@ public:
     QPushButton* cancel;
     int okClicks = 0;
 };
-
-// Fails and closes the dialog should a modal show wait longer than a test
-// ever needs.
-void Watchdog(QDialog& dialog) {
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        ADD_FAILURE() << "modal show still waiting";
-        dialog.hide();
-    });
-}
 
 using DialogLoad = test::UiTest;
 using DialogModal = test::UiTest;
@@ -115,7 +107,7 @@ TEST_F(DialogKeys, EscapeRejectsUnlessIgnored) {
 
 TEST_F(DialogModal, ShowReturnsWhenTheDialogCloses) {
     SampleDialog dialog;
-    Watchdog(dialog);
+    test::Watchdog(dialog);
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.ok->click(); });
     EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
     EXPECT_TRUE(dialog.isHidden());
@@ -123,13 +115,13 @@ TEST_F(DialogModal, ShowReturnsWhenTheDialogCloses) {
 
 TEST_F(DialogModal, UnloadBeforeTheShowDoesNotWaitForEver) {
     SampleDialog unloadedInLoad(true);
-    Watchdog(unloadedInLoad);
+    test::Watchdog(unloadedInLoad);
     EXPECT_EQ(RunModal(unloadedInLoad), QDialog::Accepted);
     EXPECT_TRUE(unloadedInLoad.isHidden());
 
     // A plain QDialog closed while it is being shown.
     QDialog plain;
-    Watchdog(plain);
+    test::Watchdog(plain);
     struct CloseOnShow : QObject {
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::Show) static_cast<QDialog*>(o)->done(7);

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt/scripted_services.h"
+#include "support/qt/waits.h"
 
 namespace k26 {
 namespace {
@@ -108,26 +110,35 @@ TEST(FileFilter, PipesBecomeQtFilters) {
         EXPECT_EQ(FileFilterFromPipes(QString::fromLatin1(pipes)), QString::fromLatin1(qt)) << pipes;
 }
 
+// Shows a real modal window through `show` and runs `act` on it from inside
+// its modal loop once it is up (looked for every 10 ms); fails should it not
+// come up by the deadline.
+template <class Window, class Show, class Act>
+auto ShowAndActWhenUp(Show show, Act act) {
+    const QDeadlineTimer deadline(test::kWaitDeadlineMs);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window && window->isVisible()) {
+            poll.stop();
+            act(*window);
+        } else if (deadline.hasExpired()) {
+            poll.stop();
+            ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " came up";
+        }
+    });
+    poll.start();
+    return show();
+}
+
 // The real message box, driven from a timer inside its own modal loop.
 class RealMessageBox : public ::testing::Test {
 protected:
     // Runs `act` on the box once it is up; fails and closes it if it never is.
     MsgResult ShowAndAct(MsgButtons buttons, MsgIcon icon, std::function<void(QMessageBox&)> act) {
-        int tries = 0;
-        std::function<void()> poll = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
-                act(*box);
-                return;
-            }
-            if (++tries > 200) {
-                ADD_FAILURE() << "no message box came up";
-                return;
-            }
-            QTimer::singleShot(10, poll);
-        };
-        QTimer::singleShot(0, poll);
-        return QtMessageBoxes().Show(QStringLiteral("Line 1\n<b>not bold</b>"), buttons, icon);
+        return ShowAndActWhenUp<QMessageBox>(
+            [&] { return QtMessageBoxes().Show(QStringLiteral("Line 1\n<b>not bold</b>"), buttons, icon); }, act);
     }
 };
 
@@ -174,22 +185,9 @@ TEST_F(RealMessageBox, EscapeAnswersCancelButCannotLeaveAYesNoBox) {
 // The real file dialogs, driven the same way.
 template <class Act>
 std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, Act act) {
-    int tries = 0;
-    std::function<void()> poll = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            act(*dialog);
-            return;
-        }
-        if (++tries > 200) {
-            ADD_FAILURE() << "no file dialog came up";
-            return;
-        }
-        QTimer::singleShot(10, poll);
-    };
-    QTimer::singleShot(0, poll);
     QtFileDialogs files;
-    return save ? files.SaveFile(request) : files.OpenFile(request);
+    return ShowAndActWhenUp<QFileDialog>([&] { return save ? files.SaveFile(request) : files.OpenFile(request); },
+                                         act);
 }
 
 TEST(RealFileDialogs, SaveAsksBeforeOverwritingAndCancelGivesNothing) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt/waits.h"
+
 namespace k26 {
 namespace {
 
-constexpr int kWaitMs = 5000;
+using test::kWaitDeadlineMs;
 
 TEST(ReplyTimerTest, TicksOnceAndIsDisabledBeforeItsHandlerRuns) {
     ReplyTimer timer(50);
@@ -18,7 +20,7 @@ TEST(ReplyTimerTest, TicksOnceAndIsDisabledBeforeItsHandlerRuns) {
 
     timer.SetEnabled(true);
     EXPECT_TRUE(timer.Enabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !enabledInHandler.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !enabledInHandler.empty(); }, kWaitDeadlineMs));
     QTest::qWait(300);
     ASSERT_EQ(enabledInHandler.size(), 1u) << "a one-shot timer ticked again";
     EXPECT_FALSE(enabledInHandler[0]);
@@ -32,7 +34,7 @@ TEST(ReplyTimerTest, HandlerCanArmItAgain) {
         if (++ticks < 3) timer.SetEnabled(true);
     });
     timer.SetEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 3; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 3; }, kWaitDeadlineMs));
     QTest::qWait(200);
     EXPECT_EQ(ticks, 3);
 }
@@ -53,7 +55,7 @@ TEST(ReplyTimerTest, NeverTicksWhenDisarmedOrWithoutInterval) {
 
     // An interval given later starts it.
     noInterval.SetInterval(30);
-    EXPECT_TRUE(noIntervalSpy.wait(kWaitMs));
+    EXPECT_TRUE(noIntervalSpy.wait(kWaitDeadlineMs));
     EXPECT_EQ(noIntervalSpy.count(), 1);
 }
 

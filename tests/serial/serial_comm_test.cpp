@@ -1,5 +1,6 @@
 #include "tests/serial/serial_test_util.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 
@@ -16,12 +17,14 @@ TEST_F(OpenPortTest, ReceiveEventWaitsForThresholdAndDeliversWholeBuffer) {
     comm.SetRThreshold(5);
 
     ASSERT_TRUE(WriteFar("abc"));
-    QTest::qWait(200);
+    // Once the bytes are in, whatever they raised has been posted too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty() || comm.InBufferCount() == 3; }, kWaitDeadlineMs));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(received.empty()) << "raised below the threshold";
     EXPECT_EQ(comm.InBufferCount(), 3);
 
     ASSERT_TRUE(WriteFar("de"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(received[0], QByteArray("abcde"));
     EXPECT_EQ(comm.InBufferCount(), 0);
 
@@ -29,7 +32,7 @@ TEST_F(OpenPortTest, ReceiveEventWaitsForThresholdAndDeliversWholeBuffer) {
     QTest::qWait(200);
     EXPECT_EQ(received.size(), 1u);
     ASSERT_TRUE(WriteFar("fghij"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, kWaitDeadlineMs));
     EXPECT_EQ(received[1], QByteArray("fghij"));
     EXPECT_TRUE(errors.empty());
 }
@@ -37,7 +40,7 @@ TEST_F(OpenPortTest, ReceiveEventWaitsForThresholdAndDeliversWholeBuffer) {
 TEST_F(OpenPortTest, NoReceiveEventWithThresholdZeroButInputStillBuffered) {
     CollectReceived();
     ASSERT_TRUE(WriteFar("xyz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 3; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 3; }, kWaitDeadlineMs));
     EXPECT_TRUE(received.empty());
 
     comm.SetInputLen(2);
@@ -56,7 +59,7 @@ TEST_F(OpenPortTest, EveryByteValuePassesUnchangedBothWays) {
     CollectReceived();
     comm.SetRThreshold(all.size());
     ASSERT_TRUE(WriteFar(all));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(received[0], all);
     EXPECT_EQ(received.size(), 1u);
     EXPECT_TRUE(errors.empty());
@@ -65,14 +68,14 @@ TEST_F(OpenPortTest, EveryByteValuePassesUnchangedBothWays) {
 TEST_F(OpenPortTest, ClearingDropsInputAlreadyTakenFromTheDriver) {
     CollectReceived();
     ASSERT_TRUE(WriteFar("stale!"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 6; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 6; }, kWaitDeadlineMs));
 
     comm.ClearInBuffer();
     EXPECT_EQ(comm.InBufferCount(), 0);
 
     comm.SetRThreshold(1);
     ASSERT_TRUE(WriteFar("z"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(received[0], QByteArray("z"));
 }
 
@@ -90,30 +93,27 @@ TEST_F(OpenPortTest, ClearingDropsInputStillHeldByTheDriver) {
     EXPECT_EQ(comm.InBufferCount(), 0);
 
     ASSERT_TRUE(WriteFar("z"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(received[0], QByteArray("z"));
 }
 
 TEST_F(OpenPortTest, BusyHandlerLosesNothing) {
     comm.SetRThreshold(4);
     QByteArray all;
-    int depth = 0, maxDepth = 0;
-    std::thread writer;
+    int events = 0, depth = 0, maxDepth = 0;
     QObject::connect(&comm, &SerialComm::OnComm, [&] {
         maxDepth = std::max(maxDepth, ++depth);
         all += comm.Input();
-        if (!writer.joinable()) {
-            // More bytes arrive while this handler keeps the thread busy.
-            writer = std::thread([this] { far.Write("EFGH"); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // More bytes arrive while this handler keeps the thread busy.
+        if (++events == 1) {
+            EXPECT_TRUE(WriteFar("EFGH"));
         }
         --depth;
     });
     ASSERT_TRUE(WriteFar("ABCD"));
-    const bool done = QTest::qWaitFor([&] { return all.size() >= 8; }, kWaitMs);
-    if (writer.joinable()) writer.join();
-    ASSERT_TRUE(done) << "got only " << all.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all.size() >= 8; }, kWaitDeadlineMs)) << "got only " << all.toStdString();
     EXPECT_EQ(all, QByteArray("ABCDEFGH"));
+    EXPECT_EQ(events, 2);
     EXPECT_EQ(maxDepth, 1);
 }
 
@@ -126,15 +126,17 @@ TEST_F(OpenPortTest, HandlerRunningItsOwnEventLoopLosesNothingAndIsNotReentered)
         ++events;
         all += comm.Input();
         if (events == 1) {
-            // As a modal window would: the event loop runs inside the handler.
+            // As a modal window would: the event loop runs inside the
+            // handler, here until the port has read the new bytes.
             EXPECT_TRUE(WriteFar("EFGH"));
-            QTest::qWait(300);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 4; }, kWaitDeadlineMs));
+            QCoreApplication::processEvents();
             EXPECT_EQ(all, QByteArray("ABCD")) << "delivered inside the running handler";
         }
         --depth;
     });
     ASSERT_TRUE(WriteFar("ABCD"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all.size() >= 8; }, kWaitMs)) << all.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all.size() >= 8; }, kWaitDeadlineMs)) << all.toStdString();
     EXPECT_EQ(all, QByteArray("ABCDEFGH"));
     EXPECT_EQ(events, 2);
     EXPECT_EQ(maxDepth, 1);
@@ -152,9 +154,9 @@ TEST_F(OpenPortTest, HandlerMayCloseAndReopenThePort) {
         comm.SetRThreshold(3);
     });
     ASSERT_TRUE(WriteFar("abc"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, kWaitDeadlineMs));
     ASSERT_TRUE(WriteFar("def"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 2; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 2; }, kWaitDeadlineMs));
     EXPECT_EQ(got, (std::vector<QByteArray>{"abc", "def"}));
     EXPECT_TRUE(errors.empty());
 }
@@ -173,7 +175,7 @@ TEST(SerialCommHandler, MayDestroyTheControl) {
         comm = nullptr;
     });
     ASSERT_TRUE(far.Write("xy"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, kWaitDeadlineMs));
     QTest::qWait(50);  // the serial port object goes from the event loop
     EXPECT_EQ(comm, nullptr);
 }
@@ -182,7 +184,7 @@ TEST_F(OpenPortTest, InputBeyondTheBufferSizeIsReportedNotSilentlyLost) {
     comm.SetInBufferSize(16);
     const QByteArray sent = AllByteValues().left(20);
     ASSERT_TRUE(WriteFar(sent));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(errors[0].error, Error::InputOverflow);
     EXPECT_EQ(comm.InBufferCount(), 16);
     EXPECT_EQ(comm.Input(), sent.left(16));
@@ -201,7 +203,7 @@ TEST_F(OpenPortTest, FarSideClosedWhileWaitingForReplyIsReported) {
         QTest::qWait(50);  // as a message box would
     });
     far.CloseMaster();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(errors[0].error, Error::DeviceGone) << errors[0].reason.toStdString();
     EXPECT_TRUE(errors[0].reason.contains(QString::fromStdString(far.SlavePath())));
     QTest::qWait(200);
@@ -219,12 +221,12 @@ TEST_F(OpenPortTest, FarSideClosedBeforeSendFailsTheSend) {
     EXPECT_FALSE(comm.Output(QByteArray("END")));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].error, Error::DeviceGone) << errors[0].reason.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comm.PortOpen(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !comm.PortOpen(); }, kWaitDeadlineMs));
 }
 
 TEST_F(OpenPortTest, ReopeningStartsWithEmptyBuffers) {
     ASSERT_TRUE(WriteFar("old"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 3; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 3; }, kWaitDeadlineMs));
     ASSERT_TRUE(far.HoldSlave());  // keeps the line up while the port is closed
     EXPECT_TRUE(comm.SetPortOpen(false));
     EXPECT_FALSE(comm.PortOpen());

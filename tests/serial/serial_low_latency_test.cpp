@@ -154,7 +154,7 @@ TEST_F(OpenPortTest, OpensAPseudoTerminalWithTheLowLatencyRequest) {
     CollectReceived();
     comm.SetRThreshold(all.size());
     ASSERT_TRUE(WriteFar(all));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, kWaitDeadlineMs));
     EXPECT_EQ(received[0], all);
 
     comm.SetPortOpen(false);

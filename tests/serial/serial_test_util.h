@@ -4,6 +4,7 @@
 
 #include "platform/serial_comm.h"
 #include "sim/pty_pair.h"
+#include "support/qt/waits.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace k26::test {
-
-// Generous bound for anything that waits on the line; no test measures time.
-inline constexpr int kWaitMs = 5000;
 
 inline QByteArray ToQBytes(const std::vector<std::uint8_t>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
@@ -54,7 +52,7 @@ protected:
                 got += ToQBytes(far.Read(static_cast<std::size_t>(count - got.size())));
                 return got.size() >= count;
             },
-            kWaitMs);
+            kWaitDeadlineMs);
         if (!complete) ADD_FAILURE() << "the far side got " << got.size() << " of " << count << " bytes";
         return got;
     }

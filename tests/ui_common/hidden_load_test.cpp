@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/services.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(HiddenLoad, AModalShowOfAHiddenDialogReturnsAtOnce) {
     QTimer safety;
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, d.get(), [&] { d->done(QDialog::Accepted); });
-    safety.start(3000);
+    safety.start(kWaitDeadlineMs);
     EXPECT_EQ(ShowModal(*d), QDialog::Rejected);
     EXPECT_TRUE(safety.isActive()) << "the show waited";
 }

@@ -70,7 +70,7 @@ TEST_F(ChannelEditOnTheRadio, OkWithEverySwitchOffWritesTheChannelBack) {
     const auto transfer = [&](QAction* command) {
         services_.modal.actions.push_back([](QDialog& d) { test::WaitUntilClosed(d); });
         command->trigger();
-        EXPECT_TRUE(test::WaitFor([&] { return !window_->LinkHost().Busy(); }, 20000));
+        EXPECT_TRUE(test::WaitFor([&] { return !window_->LinkHost().Busy(); }));
     };
     transfer(window_->mnuProRead);
     const int readSlot = FindChannelSlotById(ch7);

@@ -66,7 +66,7 @@ TEST_F(EmbeddedInfoEndToEnd, AnInformationReadEndsInTheDialogWithTheRadiosTexts)
     window_->EditorItem("FrmEMG")->trigger();
     // The read runs from the event loop: no window of its own.
     EXPECT_TRUE(services_.modal.shown.isEmpty());
-    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }));
     EXPECT_EQ(services_.modal.shown, QStringList{QStringLiteral("FrmEMG")});
     EXPECT_TRUE(services_.messages.asked.empty());
     // The dialog came after the link had closed the port.

@@ -147,7 +147,7 @@ TEST_F(FrmComSetTest, TheTimerRefreshesTheListOfAShownDialog) {
         ports = {"/dev/ttyS0", "/dev/ttyUSB0"};
         // Its tick is what refreshes (the interval is checked elsewhere).
         dialog.ReShowComPortTimer->start(1);
-        EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->ListCount() == 2; }, 3000));
+        EXPECT_TRUE(WaitFor([&] { return dialog.Combo1->ListCount() == 2; }));
         dialog.CommandCancel->click();
     });
     OpenModal<FrmComSet>(Lister());

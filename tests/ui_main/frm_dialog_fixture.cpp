@@ -22,7 +22,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 
 void WaitUntilClosed(QDialog& dialog) {
     auto* own = qobject_cast<Dialog*>(&dialog);
-    const bool closed = WaitFor([&] { return own ? own->IsUnloaded() : !dialog.isVisible(); }, 20000);
+    const bool closed = WaitFor([&] { return own ? own->IsUnloaded() : !dialog.isVisible(); });
     if (!closed) ADD_FAILURE() << "the dialog never closed";
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 
@@ -21,10 +22,10 @@ protected:
 
 // Runs the event loop until `condition` holds (true) or `timeoutMs` of wall
 // time have passed (false).
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kWaitDeadlineMs);
 
-// Runs the event loop until `dialog` has been closed, or fails after a few
-// seconds of wall time (a window that never closes).
+// Runs the event loop until `dialog` has been closed, or fails at the
+// deadline (a window that never closes).
 void WaitUntilClosed(QDialog& dialog);
 
 }  // namespace k26::test

@@ -1,7 +1,6 @@
 #include "frm_progress_harness.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "core/state/program_state.h"
+#include "frm_dialog_fixture.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/services.h"
@@ -84,11 +84,8 @@ void ProgressLinkHarness::Run(int mode) {
     if (!engine.StartTransfer(mode, how)) return;
     // The result box is posted when the window closes and comes up after
     // the show has returned.
-    QElapsedTimer wall;
-    wall.start();
-    while ((Link().LinkMode != kLinkIdle || engine.InteractionOpen()) && wall.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (Link().LinkMode != kLinkIdle) ADD_FAILURE() << "the transfer never ended";
+    if (!WaitFor([this] { return Link().LinkMode == kLinkIdle && !engine.InteractionOpen(); }))
+        ADD_FAILURE() << "the transfer never ended";
 }
 
 void ProgressLinkHarness::ReadWithProgress() { Run(kLinkRead); }

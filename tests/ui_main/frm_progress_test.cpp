@@ -16,20 +16,12 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/twips.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
 
 class FrmProgressTest : public FrmDialogFixture {};
-
-// Fails and closes the window should a real modal show wait longer than a
-// test ever needs.
-void Watchdog(QDialog& dialog) {
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        ADD_FAILURE() << "modal show still waiting";
-        dialog.hide();
-    });
-}
 
 TEST_F(FrmProgressTest, LoadShowsTheTransferKindInTheUiLanguage) {
     for (int language : {1, 2}) {

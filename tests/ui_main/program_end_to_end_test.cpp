@@ -58,7 +58,7 @@ protected:
     void RunTransfer(QAction* command) {
         services_.modal.actions.push_back([](QDialog& d) { test::WaitUntilClosed(d); });
         command->trigger();
-        EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+        EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }));
     }
     QString Cell(int row, int col) const { return window_->MSFlexGrid1->TextMatrix(row, col); }
     QStringList Texts() const { return services_.messages.texts(); }
@@ -220,7 +220,7 @@ TEST_F(ProgramEndToEnd, APasswordProtectedRadioAsksForThePassword) {
         dialog.CommandOK_Click();
     });
     window_->mnuProRead->trigger();
-    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }));
     EXPECT_EQ(services_.modal.shown, (QStringList{QStringLiteral("FrmProgress"), QStringLiteral("FrmPassWord")}));
     EXPECT_EQ(Texts(), (QStringList{Msg(MessageTable().MsgReadConfirm), Lang(2004)}));
     ExpectSampleChannels();
@@ -230,12 +230,11 @@ TEST_F(ProgramEndToEnd, ACableLostBeforeTheFirstSendEndsTheReadWithItsFailure) {
     services_.modal.actions.push_back([this](QDialog& d) {
         // The window shows, the start is queued: the cable goes now.
         line_.Stop();
-        pty_.ReleaseSlave();
         pty_.CloseMaster();
         test::WaitUntilClosed(d);
     });
     window_->mnuProRead->trigger();
-    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }, 20000));
+    EXPECT_TRUE(test::WaitFor([this] { return !window_->LinkHost().Busy(); }));
     ASSERT_FALSE(Texts().isEmpty());
     EXPECT_EQ(Texts().front(), Msg(MessageTable().MsgReadConfirm));
     EXPECT_EQ(Texts().back(), Lang(2006));

@@ -1,5 +1,7 @@
 #include "tools/serial_sim/serial_sim_session.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -11,7 +13,7 @@ namespace k26::sim {
 
 SerialSimSession::SerialSimSession(LinkInteraction& windows, bool paced, ImageConversion* conversion,
                                    DataModelHooks* data)
-    : line(radio, pty, paced), engine(port, timer, windows, conversion, data) {
+    : line(radio, pty, paced), engine(port, engineTimer, windows, conversion, data) {
     ResetLinkState();
     ResetProgramState();
     Program().ComPortNumber = pty.SlavePath();
@@ -32,9 +34,12 @@ SerialSimSession::~SerialSimSession() {
     ResetProgramState();
 }
 
+void SerialSimSession::ArmedAtLeast::Arm(int milliseconds) {
+    session_.timer.Arm(std::max(milliseconds, session_.shortestReplyTimeoutMs));
+}
+
 void SerialSimSession::PullCable() {
     line.Stop();
-    pty.ReleaseSlave();
     pty.CloseMaster();
 }
 

@@ -61,6 +61,12 @@ public:
 
     Clock::time_point startedAt{};
 
+    // The reply timer runs at least this long whenever the engine arms it (0:
+    // the engine's own time-out). A test of a transfer without time-outs sets
+    // it long, so that a reply a busy machine delivers late is not sent for
+    // again.
+    int shortestReplyTimeoutMs = 0;
+
     // The far side.
     PtyPair pty;
     SteadyTimeSource radioClock;
@@ -71,6 +77,16 @@ public:
     ReplyTimer waitTimer{kReplyTimeoutMs};
     SerialLinkPort port{comm};
     SerialLinkTimer timer{waitTimer};
+    // What the engine arms: `timer`, for shortestReplyTimeoutMs at least.
+    class ArmedAtLeast final : public LinkReplyTimer {
+    public:
+        explicit ArmedAtLeast(SerialSimSession& session) : session_(session) {}
+        void Arm(int milliseconds) override;
+        void Stop() override { session_.timer.Stop(); }
+
+    private:
+        SerialSimSession& session_;
+    } engineTimer{*this};
     LinkEngine engine;
 
 private:

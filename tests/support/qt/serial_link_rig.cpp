@@ -4,10 +4,14 @@
 
 #include "link/link_state.h"
 #include "link/radio_image.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 
 SerialLinkRig::SerialLinkRig(bool paced) : session(queued_, paced, &conversion, &hooks) {
+    // No transfer of the rig's tests runs into a time-out on purpose: a reply
+    // that a busy machine hands over late must not be asked for again.
+    session.shortestReplyTimeoutMs = kWaitDeadlineMs;
     ResetWorkingImage();
     // The radio runs already: its memory is set while it is stopped.
     session.StopRadio();

@@ -1,7 +1,8 @@
 #pragma once
 // The protocol engine on the real serial code against the simulated radio
 // (SerialSimSession), with the engine's posted windows answered from the
-// event loop by a FakeLinkUi's script and fake converters.
+// event loop by a FakeLinkUi's script and fake converters. The reply timer
+// waits as long as a test may wait (kWaitDeadlineMs), not 300 ms.
 #include <chrono>
 #include <functional>
 #include <string>
