@@ -57,6 +57,7 @@
 #include "core/state/program_state.h"
 #include "core/state/ui_language.h"
 #include "platform/dialog.h"
+#include "support/qt/dialog_buttons.h"
 #include "platform/flex_grid.h"
 #include "platform/hidden_load.h"
 #include "platform/text_box.h"
@@ -271,20 +272,10 @@ void DumpStored(const std::vector<std::uint8_t>& before, const std::vector<std::
     out << line;
 }
 
-QPushButton* Button(QDialog& d, const char* name) {
-    QPushButton* b = d.findChild<QPushButton*>(QString::fromLatin1(name));
-    return b ? b : d.findChild<QPushButton*>(QStringLiteral("CommandClose"));
-}
-
-bool Unloaded(QDialog& d) {
-    auto* own = qobject_cast<Dialog*>(&d);
-    return own && own->IsUnloaded();
-}
-
 // OK pressed on the dialog; when it stays open, Cancel. What the user was told.
 void PressOk(QDialog& d, ScriptedServices& services, std::ostream& out) {
-    QPushButton* ok = Button(d, "CommandOK");
-    QPushButton* cancel = Button(d, "CommandCancel");
+    QPushButton* ok = EndButton(d, "CommandOK");
+    QPushButton* cancel = EndButton(d, "CommandCancel");
     if (!ok || !cancel) {
         out << "  no OK and Cancel\n";
         return;

@@ -35,6 +35,7 @@
 #include "link/radio_image.h"
 #include "link/radio_image_conversion.h"
 #include "platform/dialog.h"
+#include "support/qt/dialog_buttons.h"
 #include "platform/hidden_load.h"
 #include "support/fake_ui.h"
 #include "support/qt/ui_test_fixture.h"
@@ -44,25 +45,17 @@ namespace k26 {
 namespace {
 
 using test::DialogAction;
+using test::EndButton;
+using test::Unloaded;
 
 // Presses OK or Cancel of a dialog built interactively; the dialog must end.
 // An OK the dialog refuses (it says why) is followed by Cancel. A dialog
 // with one button, Close (the embedded information), closes by it.
 bool refused_ = false;
 
-QPushButton* Button(QDialog& d, const char* name) {
-    QPushButton* b = d.findChild<QPushButton*>(QString::fromLatin1(name));
-    return b ? b : d.findChild<QPushButton*>(QStringLiteral("CommandClose"));
-}
-
-bool Unloaded(QDialog& d) {
-    auto* own = qobject_cast<Dialog*>(&d);
-    return own && own->IsUnloaded();
-}
-
 void Press(QDialog& d, DialogAction action) {
-    QPushButton* ok = Button(d, "CommandOK");
-    QPushButton* cancel = Button(d, "CommandCancel");
+    QPushButton* ok = EndButton(d, "CommandOK");
+    QPushButton* cancel = EndButton(d, "CommandCancel");
     ASSERT_TRUE(ok && cancel) << "no OK and Cancel, nor Close";
     (action == DialogAction::Ok ? ok : cancel)->click();
     if (action == DialogAction::Ok && !Unloaded(d)) {
@@ -371,9 +364,9 @@ TEST_F(EveryDialogOnce, ABuildersOkIsDroppedByItsParentsCancel) {
                 EditorWindow w = state.Build(nullptr);
                 ASSERT_NE(w.Owner, nullptr);
                 ++built;
-                Button(*w.Dialog, "CommandOK")->click();
+                EndButton(*w.Dialog, "CommandOK")->click();
                 w.Dialog.reset();
-                Button(*w.Owner, "CommandCancel")->click();
+                EndButton(*w.Owner, "CommandCancel")->click();
                 EXPECT_TRUE(test::Snapshot() == before) << test::Differences(before, test::Snapshot());
             }
         }
