@@ -16,6 +16,7 @@
 #include "core/print/print_texts.h"
 #include "core/state/data_state.h"
 #include "core/state/program_state.h"
+#include "core/texts/message_tables.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 
@@ -166,6 +167,13 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
     for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
     services_.messages.asked.clear();
     PrintReport();
+}
+
+void PrintTest::ExpectFailureReported(const std::filesystem::path& file) {
+    EXPECT_EQ(PrintState().PrintOk, 0);
+    EXPECT_EQ(services_.messages.texts(),
+              QStringList{QString::fromStdString(InUiLanguage(PrintTexts().PrintTextJobFailed))});
+    EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), file.string());
 }
 
 void PrintTest::SetPaper(QPageSize::PageSizeId paper) { ProgramPrinter().setPageSize(QPageSize(paper)); }

@@ -94,6 +94,9 @@ protected:
     // A job of `items` to `file` through the driver, the printer as it
     // stands, with no message asked before it.
     void PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items);
+    // The last job failed and said so with the one message, and the next
+    // job's printer still prints to `file`.
+    void ExpectFailureReported(const std::filesystem::path& file);
     // Sets the program printer's paper.
     static void SetPaper(QPageSize::PageSizeId paper);
 

@@ -9,16 +9,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <QPrinter>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,7 +23,7 @@
 #include "core/texts/message_tables.h"
 #include "print/pdf_file_check.h"
 #include "print/print_report.h"
-#include "print/qt_printer.h"
+#include "output_places.h"
 #include "print_fixture.h"
 
 namespace k26::test {
@@ -126,25 +123,13 @@ private:
 
 class SpecialFilePrintTest : public PrintTest {
     fs::path tmp_ = configDir_ / "tmp";
-    std::optional<std::string> previousTmp_;
+    TemporaryFolderAt ownTmp_{tmp_};
 
 protected:
     // A temporary folder of the test's own, which every job leaves empty;
     // and a first job, so that the print system has set itself up before
     // the jobs to the files run with SIGPIPE at its default.
-    SpecialFilePrintTest() {
-        if (const char* tmp = std::getenv("TMPDIR")) previousTmp_ = tmp;
-        fs::create_directories(tmp_);
-        setenv("TMPDIR", tmp_.c_str(), 1);
-        PrintItems({kPrintDtmf});
-    }
-    ~SpecialFilePrintTest() override {
-        if (previousTmp_) {
-            setenv("TMPDIR", previousTmp_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
+    SpecialFilePrintTest() { PrintItems({kPrintDtmf}); }
     bool TemporaryFolderEmpty() const { return fs::is_empty(tmp_); }
 
     // A whole report to `file`.
@@ -152,13 +137,9 @@ protected:
         const DefaultPipeSignal asInTheProgram;
         PrintReportTo(file, kAllItems);
     }
-    // The job was reported as failed, with the one message, and the next
-    // job's printer still prints to `file`.
+    // The job was reported as failed, no signal left behind.
     void ExpectReported(const fs::path& file) {
-        EXPECT_EQ(PrintState().PrintOk, 0);
-        EXPECT_EQ(services_.messages.texts(),
-                  QStringList{QString::fromStdString(InUiLanguage(PrintTexts().PrintTextJobFailed))});
-        EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), file.string());
+        ExpectFailureReported(file);
         EXPECT_FALSE(SignalPipeHeldOrPending());
         EXPECT_TRUE(TemporaryFolderEmpty());
     }

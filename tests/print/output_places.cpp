@@ -1,0 +1,65 @@
+#include "output_places.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+namespace k26::test {
+namespace {
+
+// Sets or clears the immutable flag of `folder`.
+bool SetImmutable(const std::filesystem::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+}
+
+TemporaryFolderAt::~TemporaryFolderAt() {
+    if (previous_) {
+        ::setenv("TMPDIR", previous_->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+}
+
+void FillUp(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::array<char, 4096> block{};
+    // Whole blocks first, then what fits of a byte.
+    for (std::size_t size : {block.size(), std::size_t{1}}) {
+        for (;;) {
+            const ssize_t written = ::write(fd, block.data(), size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+        }
+    }
+    ::close(fd);
+}
+
+LockedFolder::LockedFolder(const std::filesystem::path& folder)
+    : folder_(folder), locked_(SetImmutable(folder, true)) {}
+
+LockedFolder::~LockedFolder() {
+    if (locked_) SetImmutable(folder_, false);
+}
+
+}  // namespace k26::test
