@@ -40,6 +40,12 @@ CharFilter CharFilter::AnyText() {
     return f;
 }
 
+CharFilter CharFilter::AboveAscii() {
+    CharFilter f;
+    f.nonAscii_ = true;
+    return f;
+}
+
 CharFilter CharFilter::operator|(const CharFilter& other) const {
     CharFilter f = *this;
     f.ascii_ |= other.ascii_;

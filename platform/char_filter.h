@@ -22,6 +22,7 @@ public:
     static CharFilter PrintableAscii();  // codes 32 to 126
     static CharFilter Chars(std::string_view chars);  // exactly these (ASCII) characters
     static CharFilter AnyText();         // every character, those above 127 included
+    static CharFilter AboveAscii();      // every character above 127
 
     // Takes what either takes.
     CharFilter operator|(const CharFilter& other) const;

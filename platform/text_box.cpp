@@ -153,7 +153,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     const QString before = text();
     QLineEdit::keyPressEvent(event);
     if (tabAfterChar_ && !event->text().isEmpty() && event->text().at(0).unicode() >= 32 &&
-        event->text().at(0).unicode() != 127 && text() != before)
+        event->text().at(0).unicode() <= 126 && text() != before)
         SendTab(this);
 }
 

@@ -12,7 +12,9 @@
 //   Shift+Insert forms) refused unless switched off;
 // - Enter moves the focus to the next control as Tab does, unless the box
 //   has its own Enter handler;
-// - optionally the focus moves on after every accepted typed character, and
+// - optionally the focus moves on after every accepted typed character of
+//   codes 32 to 126 (one above them, or what an input method brings, leaves
+//   the focus where it is), and
 //   the whole text is selected when the box gets the focus, however it comes
 //   (the keyboard, code, its window opening or being activated again; a
 //   mouse click then places the cursor, as it always did).

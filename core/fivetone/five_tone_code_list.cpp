@@ -159,7 +159,7 @@ void StoreFiveToneEntry(FiveToneEntry& entry, const FiveToneRowTexts& row, std::
     entry.Length = static_cast<std::uint8_t>(std::min(TrimBlanks(TrimAtNull(entry.Code)).size(), kMaxCodeLength));
     entry.Standard = static_cast<std::uint8_t>(ComboIndexOf(FiveToneStandardNames(), row.Standard, 0));
     entry.ToneLength = static_cast<std::uint8_t>(CorrectedToneLength(ValOrDefault(row.ToneLength, 70)));
-    StoreShownText(entry.Name, TrimAtNull(row.Name), UiCodePage());
+    StoreShownText(entry.Name, row.Name, UiCodePage());
 }
 
 void SaveFiveToneCell(FiveToneEntry& entry, FiveToneRowTexts& row, int col, const FiveToneCellEditors& editors,
@@ -186,7 +186,10 @@ void SaveFiveToneCell(FiveToneEntry& entry, FiveToneRowTexts& row, int col, cons
             row.ToneLength = editors.ToneLengthText;
             break;
         case 5: {
-            StoreFixedTextKeeping(entry.Name, TrimAtNull(editors.NameBytes));
+            // An editor left as it opened keeps the name's bytes, a blank
+            // before its NUL too.
+            if (editors.NameBytes != TrimAtNull(entry.Name))
+                StoreFixedTextKeeping(entry.Name, TrimAtNull(editors.NameBytes));
             row.Name = DecodeFieldText(TrimAtNull(entry.Name));
             break;
         }

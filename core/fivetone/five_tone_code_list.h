@@ -62,8 +62,9 @@ std::string FiveToneCodeShown(const FixedText<40>& code, int length);
 // code comes from the entry itself: "E2"/"E6" codes take the own ID, the
 // "SelfID" token or the own ID of an ANI code is replaced by `ownId`, and
 // the result is put in stored form; the length follows the code. The name
-// keeps its stored bytes while the cell shows them unchanged, else takes
-// the cell's text in the code page of the interface.
+// keeps its stored bytes while the cell shows them unchanged, else follows
+// the cell's text (StoreShownText): the characters the cell still shows
+// keep their bytes, new ones take the code page of the interface.
 void StoreFiveToneEntry(FiveToneEntry& entry, const FiveToneRowTexts& row, std::string_view ownId);
 
 // The values of the in-grid editors when a cell is committed.

@@ -32,14 +32,18 @@ std::vector<FieldText::Character> CharactersOf(std::string_view bytes, CodePage 
     return out;
 }
 
+// How many of `characters`, from the first, fit whole in `width` bytes.
+std::size_t WholeWithin(const std::vector<FieldText::Character>& characters, std::size_t width) {
+    std::size_t size = 0;
+    std::size_t n = 0;
+    while (n < characters.size() && size + characters[n].Bytes.size() <= width) size += characters[n++].Bytes.size();
+    return n;
+}
+
 // Whole characters of `characters` within `width` bytes.
-std::string WithinWidth(const std::vector<FieldText::Character>& characters, std::size_t width) {
-    std::string out;
-    for (const FieldText::Character& c : characters) {
-        if (out.size() + c.Bytes.size() > width) break;
-        out += c.Bytes;
-    }
-    return out;
+std::string WithinWidth(std::vector<FieldText::Character> characters, std::size_t width) {
+    characters.resize(WholeWithin(characters, width));
+    return JoinedBytes(characters);
 }
 
 // Whether `characters` joined read back as themselves in `page`: no byte
@@ -62,7 +66,12 @@ FieldText::FieldText(std::string_view bytes, std::size_t width, CodePage page)
 void FieldText::Take(std::vector<Character> characters) {
     characters_ = std::move(characters);
     bytes_ = JoinedBytes(characters_);
-    if (bytes_.size() > width_ && bytes_ != original_) bytes_ = WithinWidth(characters_, width_);
+    // Whole characters within the width, so that the box shows what is
+    // stored; a field that came longer keeps its bytes until it changes.
+    if (bytes_.size() > width_ && bytes_ != original_) {
+        characters_.resize(WholeWithin(characters_, width_));
+        bytes_ = JoinedBytes(characters_);
+    }
     shown_.clear();
     for (const Character& c : characters_) shown_ += c.Shown;
     history_.push_back(characters_);
@@ -124,15 +133,6 @@ void FieldText::Follow(std::string_view text) {
     Take(std::move(out));
 }
 
-std::string EncodeFieldText(std::string_view text, std::size_t width, CodePage page) {
-    std::vector<FieldText::Character> characters;
-    for (std::string_view c : Utf8Characters(text)) {
-        std::optional<std::string> bytes = EncodeCodePage(c, page);
-        if (bytes && !bytes->empty()) characters.push_back({std::move(*bytes), std::string(c)});
-    }
-    return WithinWidth(characters, width);
-}
-
 BoxedFieldText::BoxedFieldText(std::string_view bytes, std::size_t width, CodePage page, bool blankShowsEmpty)
     : width_(width) {
     const std::vector<std::string> characters = CodePageCharacters(bytes, page);
@@ -188,7 +188,10 @@ bool BoxedFieldText::Recall(std::size_t k, std::string_view text) {
 }
 
 void BoxedFieldText::Follow(std::size_t k, std::string_view text) {
-    if (k < boxes_.size()) boxes_[k].Follow(text);
+    if (k >= boxes_.size()) return;
+    FieldText box = boxes_[k];
+    box.Follow(text);
+    if (Storable(k, box)) boxes_[k] = std::move(box);
 }
 
 std::string BoxedFieldText::Store() const {

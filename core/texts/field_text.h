@@ -40,9 +40,10 @@ public:
         return FieldText(TrimAtNull(field), N, page);
     }
 
-    // What the field stores now: its characters' bytes joined.
+    // What the field stores now: its characters' bytes joined; Shown() is
+    // those characters as its box shows them (UTF-8).
     const std::string& Bytes() const { return bytes_; }
-    const std::string& Shown() const { return shown_; }  // UTF-8
+    const std::string& Shown() const { return shown_; }
     CodePage Page() const { return page_; }
     std::size_t Width() const { return width_; }
     // Whether the bytes differ from those the field came with.
@@ -87,15 +88,18 @@ private:
     std::vector<std::vector<Character>> history_;  // every state, the latest last
 };
 
-// A field that takes a shown text (a grid cell, say): unchanged while the
-// text is what the field shows, else the text in the code page (whole
-// characters within the width, a character without bytes left out) with
-// the record's padding (one NUL, then blanks).
-std::string EncodeFieldText(std::string_view text, std::size_t width, CodePage page);
+// A field shown as a text (a grid cell, say) takes the text back: unchanged
+// while the text is what the field shows; else the field follows the text
+// (Follow: the characters equal at either end keep their bytes, the others
+// are encoded, whole characters within the width) and stores the result as
+// TrimAtNull reads it, with the record's padding (one NUL, then blanks).
 template <std::size_t N>
 void StoreShownText(FixedText<N>& field, std::string_view shown, CodePage page) {
-    if (shown == FieldText::Of(field, page).Shown()) return;
-    SetFixedText(field, EncodeFieldText(shown, N, page));
+    FieldText text = FieldText::Of(field, page);
+    if (shown == text.Shown()) return;
+    text.Follow(shown);
+    const std::string bytes = TrimAtNull(text.Bytes());
+    if (bytes != TrimAtNull(field)) SetFixedText(field, bytes);
 }
 
 // A field shown one character a box (the channel name, the power-on
@@ -121,6 +125,9 @@ public:
     bool Accepts(std::size_t k, const TextEdit& edit) const;
     bool Apply(std::size_t k, const TextEdit& edit);
     bool Recall(std::size_t k, std::string_view text);
+    // Box k follows `text` as FieldText::Follow does, unless the boxes
+    // could then not be stored as they show: then it keeps what it held.
+    // Box(k).Shown() tells what the box must show.
     void Follow(std::size_t k, std::string_view text);
 
     // The field's `width` bytes.

@@ -92,6 +92,8 @@ TEST_F(TextBoxFilter, CharacterClasses) {
         {CharFilter::PrintableAscii(), "a ~\u00e9", "a ~"},
         {CharFilter::PrintableAscii().Except("\\~"), "a\\b~c", "abc"},
         {CharFilter::AnyText(), "a\u00e9", "a\u00e9"},
+        {CharFilter::AboveAscii(), "a\u00e9~\u4e2d", "\u00e9\u4e2d"},
+        {CharFilter::PrintableAscii().Except("\\~") | CharFilter::AboveAscii(), "a\\\u00e9~\u4e2d", "a\u00e9\u4e2d"},
         {CharFilter(), "abc", ""},
     };
     for (const Case& c : cases) {
@@ -259,6 +261,12 @@ TEST_F(TextBoxFocus, TabAfterEveryAcceptedCharacter) {
     QTest::keyClicks(QApplication::focusWidget(), "b");
     EXPECT_EQ(boxes[0]->Text(), QStringLiteral("a"));
     EXPECT_EQ(boxes[1]->Text(), QStringLiteral("b"));
+    EXPECT_TRUE(boxes[2]->hasFocus());
+    // A character above code 126, typed on a key of its own, is taken
+    // without moving on.
+    boxes[2]->SetFilter(CharFilter::AboveAscii());
+    QTest::sendKeyEvent(QTest::Click, boxes[2], Qt::Key_unknown, QStringLiteral("\u00e9"), Qt::NoModifier);
+    EXPECT_EQ(boxes[2]->Text(), QStringLiteral("\u00e9"));
     EXPECT_TRUE(boxes[2]->hasFocus());
 }
 

@@ -82,6 +82,43 @@ FiveToneEntry MaxFiveToneEntry(std::size_t digits) {
     return e;
 }
 
+// A channel whose fields each hold another value than the fields beside
+// them (in the record and on the channel editor), all of them legal and
+// kept by the editor: a control wired to its neighbour's field shows or
+// stores a value of the other. Receive CTCSS, transmit DCS, DTMF.
+ChannelRecord UnlikeNeighbours(ChannelRecord c) {
+    c.ScanSkip = 1;
+    c.Step = 3;
+    c.TxInhibit = 1;
+    c.Bandwidth = 2;
+    c.TxDcsInvert = 0;
+    c.TxPower = 1;
+    c.Talkaround = 0;
+    c.RxDcsInvert = 1;
+    c.Compander = 1;
+    c.TxToneType = 2;
+    c.RxToneType = 1;
+    c.TxCtcss = 7;
+    c.RxCtcss = 33;
+    c.TxDcs = 492;
+    c.RxDcs = 23;
+    c.SignalKind = 1;
+    c.TwoToneIndex = 5;
+    c.FiveToneIndex = 14;
+    c.PttId = 0;
+    c.Reverse = 1;
+    c.Scrambler = 0;
+    c.DtmfPttIdMode = 2;
+    c.FiveTonePttIdMode = 0;
+    c.SquelchMode = 3;
+    c.DtmfCodeIndex = 9;
+    c.ExtraDisplay = 1;
+    c.BusyLock = 2;
+    c.RadioSpare = 0;
+    c.PttIdDecode = 1;
+    return c;
+}
+
 }  // namespace
 
 ChannelRecord SampleChannel(int id, std::string_view rxFreq) {
@@ -392,6 +429,7 @@ DataState FullSignallingDataSet() {
         c.FiveTonePttIdMode = static_cast<std::int16_t>((id + 1) % 4);
         d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = c;
     }
+    d.Channels[0] = UnlikeNeighbours(d.Channels[0]);
     // The alarm's emergency channel.
     d.Channels[static_cast<std::size_t>(r.ChannelCount++)] = SampleChannel(200, "017399375");
 
@@ -436,8 +474,21 @@ DataState CodePageTextDataSet(bool gbk) {
     RadioData& r = d.Radio;
     // Texts of one character up to the field's seven bytes. In the other
     // language's code page some of their bytes show as characters of
-    // another script, some (0x81 and 0x8D in Windows-1252, a lone GBK lead
-    // byte) as nothing the code page defines, two of them side by side.
+    // another script, some as nothing the code page defines.
+    //
+    // The first ones, which the first channel, the first rows of every list
+    // and the power-on message hold in both data sets, are the margins of
+    // the text path in both languages: bytes without a character side by
+    // side (0x81, 0x8D, 0x90 in Windows-1252; an unassigned GBK pair, a lone
+    // lead byte), a lone GBK lead byte, such a byte before a blank and the
+    // NUL, and a run of them where a deletion of the first could be taken
+    // for one of the others. No 0xFF: the radio ends some texts there.
+    const std::vector<std::string> margins = {
+        "\x8D\x81\xAA\xA1\x90 ",      // both pages: two and more side by side, one before the blank
+        "A\x81\x8D\x90 ",               // three side by side in Windows-1252, a lone GBK lead byte before the blank
+        "A\xAA\xA1\xA2\xA0\xF9",        // three side by side in GBK, the last a lone lead byte
+        "\x81\x8D\xAA\xA1\x9D\x90\xE9",  // the whole width, a lone GBK lead byte at its end
+    };
     const std::vector<std::string> western = {
         "Caf\xE9", "M\xDCLLER", "Gr\xF6\xDF" "e", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "\xD1", "\x80 5", "Ol\xE9!", "S\xE3o",
     };
@@ -446,10 +497,16 @@ DataState CodePageTextDataSet(bool gbk) {
         "\xCD\xF5",                 "\x81\x40" "B",     "\xBB\xB6\xD3\xAD",               "\xC9\xCF\xBA\xA3" "1",
         "\x81\x8D" "B",
     };
-    const std::vector<std::string>& texts = gbk ? chinese : western;
+    std::vector<std::string> texts = margins;
+    for (const std::string& t : gbk ? chinese : western) texts.push_back(t);
     const auto text = [&texts](std::size_t i) { return texts[i % texts.size()]; };
 
     for (std::size_t s = 0; s < static_cast<std::size_t>(r.ChannelCount); ++s) d.Channels[s].Name = Text<7>(text(s));
+    // The first channel's lists shown otherwise than in the signalling data
+    // set: both tones DCS and 2-tone here, both CTCSS and 5-tone in GBK.
+    ChannelRecord& first = d.Channels[0];
+    first.TxToneType = first.RxToneType = gbk ? 1 : 2;
+    first.SignalKind = gbk ? 3 : 2;
     TwoToneSettings& tt = r.Settings.TwoTone;
     for (int k = 1; k <= static_cast<int>(kTwoToneEntryCount); ++k) {
         tt.Entries[k].EmptyFlag = 0;
@@ -458,8 +515,7 @@ DataState CodePageTextDataSet(bool gbk) {
     FiveToneSettings& ft = r.Settings.FiveTone;
     for (int k = 1; k <= static_cast<int>(kFiveToneEntryCount); ++k) ft.Entries[k].Name = Text<7>(text(static_cast<std::size_t>(k)));
     for (int j = 1; j <= static_cast<int>(kFiveToneInfoCodeCount); ++j) ft.InfoCodes[j].Name = Text<7>(text(static_cast<std::size_t>(j)));
-    r.Settings.Options.PowerOnMessage =
-        Text<7>(gbk ? "\xBB\xB6\xD3\xAD\xC4\xFA" : "Gr\xFC\xDF" "e!");
+    r.Settings.Options.PowerOnMessage = Text<7>(margins.front());
     for (std::size_t i = 0; i < kCommBookSize; ++i) {
         r.CommBook[i].CallId = Text<5>(std::to_string(100 + i));
         r.CommBook[i].Name = Text<7>(text(i));

@@ -28,11 +28,15 @@ DataState SampleDataSet();
 
 // The sample with every signalling kind on the channels, and every code of
 // the DTMF, 2-tone and 5-tone settings filled, in the forms the dialogs
-// store.
+// store. The first channel's fields each hold another value than their
+// neighbours.
 DataState FullSignallingDataSet();
 
 // Every text field holding characters of a code page: Windows-1252 (false)
-// or GBK (true), names of one character up to the field's width.
+// or GBK (true), names of one character up to the field's width. The first
+// channel, the first rows of every list and the power-on message hold the
+// margins of both code pages: bytes without a character side by side, a
+// lone GBK lead byte, such a byte before a blank and the NUL.
 DataState CodePageTextDataSet(bool gbk);
 
 }  // namespace k26::test

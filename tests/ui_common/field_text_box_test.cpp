@@ -96,6 +96,30 @@ TEST_F(KitBoxedRow, EachBoxTakesOneCharacterAndSelectsItWhenTheFocusComes) {
     EXPECT_EQ(boxes[2]->selectedText(), QStringLiteral("y"));
 }
 
+// An undo brings back a character that no longer fits the field: in GBK
+// 中 in box 1 (a blank, then its two bytes), deleted again, and 中 in box
+// 2; box 1's undo would make five bytes of the four. The box keeps what
+// the boxes can store, and shows it.
+TEST_F(KitBoxedRow, AnUndoThatNoLongerFitsIsNotShown) {
+    UseLanguage(2);
+    for (TextBox* b : boxes) b->SetFilter(CharFilter::AnyText());
+    row.Show(std::string(), 4, true);
+    const auto type = [](TextBox* box, const QString& text) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+    };
+    type(boxes[1], QStringLiteral("\u4E2D"));
+    EXPECT_EQ(std::string(row.Field<4>().data(), 4), " \xD6\xD0 ");
+    boxes[1]->end(false);
+    QTest::keyClick(boxes[1], Qt::Key_Backspace);
+    type(boxes[2], QStringLiteral("\u4E2D"));
+    ASSERT_EQ(std::string(row.Field<4>().data(), 4), "  \xD6\xD0");
+    boxes[1]->undo();
+    EXPECT_EQ(Texts(), QStringLiteral("__\u4E2D_"));
+    EXPECT_EQ(std::string(row.Field<4>().data(), 4), "  \xD6\xD0");
+}
+
 // A value the dialog rewrites goes into the box as the text its bytes show
 // in the field's code page, and OK stores those bytes.
 using KitTextBox = UiTest;
@@ -157,6 +181,15 @@ TEST_F(FieldTextBoxTest, EditsUndoAndTextFromCodeReachTheField) {
     box.SetText(QStringLiteral("\u4E2D\uFFFD\uFFFDBC"));
     EXPECT_EQ(field.Bytes(), "\x81\x8D" "BC");
     EXPECT_EQ(box.Text(), QStringLiteral("\uFFFD\uFFFDBC"));
+    // Text longer than the field: the box shows what the field stores, and
+    // a Backspace at its end works.
+    box.SetText(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(field.Bytes(), "ABCDEFG");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(field.Bytes(), "ABCDEF");
 }
 
 TEST_F(FieldTextBoxTest, InputTheCodePageOrTheWidthCannotHoldIsRefused) {

@@ -2,9 +2,11 @@
 // The data sets every editor is opened on: what File New builds (with and
 // without an own 5-tone ID), what a read of a blank radio gives, a record of
 // raw 0xFF bytes, the largest legal configuration, a data set holding every
-// signalling kind with its codes filled to their windows, one holding
-// Windows-1252 and one holding GBK characters in every text field, and each
-// radio image kept in tests/images as a read gives it.
+// signalling kind with its codes filled to their windows (its first channel
+// with other values in neighbouring fields), one holding Windows-1252 and
+// one holding GBK characters in every text field (and in both, bytes
+// neither code page shows), and each radio image kept in tests/images as a
+// read gives it.
 #include <functional>
 #include <string>
 #include <vector>

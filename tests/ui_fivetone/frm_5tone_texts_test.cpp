@@ -72,6 +72,62 @@ TEST_F(FiveToneTexts, AnEditedNameKeepsWhatItHeld) {
     }
 }
 
+// A name as a radio read gives it, a character without bytes in the code
+// page before a blank and its NUL (0x81 in Windows-1252, a lone lead byte
+// in GBK): OK keeps its bytes however the row was left, and a character
+// typed into it keeps the bytes of the others.
+TEST_F(FiveToneTexts, OkKeepsTheBytesOfANameNobodyEdited) {
+    enum Touch { kNothing, kNameCellLeft, kToneLengthEdited, kNameTyped };
+    const struct {
+        const char* what;
+        int language;
+        std::string name;  // 7 bytes
+        Touch touch;
+        std::string bytes;
+    } cases[] = {
+        {"English, OK alone", 1, "A\x81 \0   "s, kNothing, "A\x81 \0   "s},
+        {"Chinese, OK alone", 2, "A\xF9 \0   "s, kNothing, "A\xF9 \0   "s},
+        {"English, the name cell opened and left", 1, "A\x81 \0   "s, kNameCellLeft, "A\x81 \0   "s},
+        {"Chinese, the name cell opened and left", 2, "A\xF9 \0   "s, kNameCellLeft, "A\xF9 \0   "s},
+        {"English, the row's tone length edited", 1, "A\x81 \0   "s, kToneLengthEdited, "A\x81 \0   "s},
+        {"Chinese, the row's tone length edited", 2, "A\xF9 \0   "s, kToneLengthEdited, "A\xF9 \0   "s},
+        {"English, a letter typed at the end", 1, "A\x81 \0   "s, kNameTyped, "A\x81 x\0  "s},
+        {"Chinese, a letter typed at the end", 2, "A\xF9 \0   "s, kNameTyped, "A\xF9 x\0  "s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseLanguage(c.language);
+        Stored5Tone().Entries[1] = MakeEntry("12", 2, 0, 0, 70);
+        std::copy_n(c.name.begin(), 7, Stored5Tone().Entries[1].Name.begin());
+        auto f = OpenShown();
+        EXPECT_EQ(Cell(*f, 1, Frm5Tone::kColName), QStringLiteral("A\uFFFD "));
+        switch (c.touch) {
+            case kNothing: break;
+            case kNameCellLeft:
+                ClickCell(*f, 1, Frm5Tone::kColName);
+                ASSERT_FALSE(f->Text6->isHidden());
+                ClickCell(*f, 2, Frm5Tone::kColCode);
+                break;
+            case kToneLengthEdited:
+                ClickCell(*f, 1, Frm5Tone::kColToneLength);
+                ASSERT_FALSE(f->Combo3->isHidden());
+                f->Combo3->SetListIndex(3);
+                break;
+            case kNameTyped:
+                ClickCell(*f, 1, Frm5Tone::kColName);
+                ASSERT_FALSE(f->Text6->isHidden());
+                QTest::keyClick(f->Text6, Qt::Key_End);
+                QTest::keyClicks(f->Text6, "x");
+                break;
+        }
+        Ok(*f);
+        EXPECT_EQ(std::string(Stored5Tone().Entries[1].Name.data(), 7), c.bytes);
+        if (c.touch == kToneLengthEdited) {
+            EXPECT_EQ(Stored5Tone().Entries[1].ToneLength, 60);
+        }
+    }
+}
+
 // OK without an edit keeps the Self ID's bytes; its length counts
 // characters.
 TEST_F(FiveToneTexts, OkKeepsTheSelfIdAndCountsItsCharacters) {

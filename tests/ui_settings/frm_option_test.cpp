@@ -170,6 +170,58 @@ TEST_F(OptionDialog, TypingAMessageMovesOnAfterEachCharacterAndRefusesBackslashA
     EXPECT_EQ(Bytes(Stored().PowerOnMessage), "Ok     ");
 }
 
+// A character above code 126 in a message box, typed (a key of its own),
+// pasted or brought by an input method: taken in the interface's code page
+// (GBK in Chinese, Windows-1252 in English), and the focus stays in its
+// box. The message holds 7 bytes: a character that would not fit whole, or
+// that the code page lacks, is refused, and nothing changes.
+TEST_F(OptionDialog, MessageBoxesTakeCharactersAboveCode126InTheCodePage) {
+    enum Path { kKey, kPaste, kInputMethod };
+    const struct {
+        const char* what;
+        int language;
+        std::string message;  // stored before (its text)
+        std::size_t box;
+        const char* typed;    // UTF-8
+        const char* shown;    // the box afterwards (UTF-8)
+        std::string stored;   // the message OK stores
+    } cases[] = {
+        {"中 after 欢 in Chinese", 2, "\xBB\xB6", 1, "中", "中", "\xBB\xB6\xD6\xD0   "},
+        {"é after AB in English", 1, "AB", 2, "é", "é", "AB\xE9    "},
+        {"é in Chinese", 2, "AB", 2, "é", "é", "AB\xA8\xA6   "},
+        {"中 in English, which Windows-1252 lacks", 1, "AB", 2, "中", "", "AB     "},
+        {"中 with one byte of room", 2, "ABCDEF", 6, "中", "", "ABCDEF "},
+        {"中 behind three of them", 2, "\xD6\xD0\xD6\xD0\xD6\xD0", 3, "中", "", "\xD6\xD0\xD6\xD0\xD6\xD0 "},
+    };
+    for (const Path path : {kKey, kPaste, kInputMethod}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (path == kKey ? ", typed" : path == kPaste ? ", pasted" : ", input method"));
+            UseLanguage(c.language);
+            SetFixedText(Stored().PowerOnMessage, c.message);
+            FrmOption f;
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            TextBox* box = f.Text1[c.box];
+            box->setFocus(Qt::TabFocusReason);
+            const QString typed = QString::fromUtf8(c.typed);
+            if (path == kKey) {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
+            } else if (path == kPaste) {
+                box->insert(typed);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(typed);
+                QApplication::sendEvent(box, &commit);
+            }
+            EXPECT_EQ(box->Text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(QApplication::focusWidget(), box) << "the focus stays in its box";
+            f.CommandOK->click();
+            EXPECT_EQ(Bytes(Stored().PowerOnMessage), c.stored);
+        }
+    }
+}
+
 // Characters typed into the message row from one of its boxes: each box
 // takes one and moves on, the last one keeps the focus, so nothing typed
 // beyond it reaches the lists that follow.

@@ -9,15 +9,14 @@ namespace {
 
 // The field follows its box after every change: by the edit the box made;
 // else (an undo or redo, which names no edit) back to its latest state
-// that showed the box's text; else (text from code) by the text, after
-// which the box shows what the field stores.
+// that showed the box's text; else (text from code) by the text. The box
+// then shows what the field stores.
 template <typename Field>
 void Follow(TextBox* box, Field field, const std::optional<TextEdit>& edit) {
     const std::string text = box->Text().toStdString();
     if (text == field.Shown()) return;
-    if (edit && ApplyEdit(field.Shown(), *edit) == text && field.Apply(*edit)) return;
-    if (field.Recall(text)) return;
-    field.Follow(text);
+    const bool taken = (edit && ApplyEdit(field.Shown(), *edit) == text && field.Apply(*edit)) || field.Recall(text);
+    if (!taken) field.Follow(text);
     if (text != field.Shown()) box->SetText(Qs(field.Shown()));
 }
 

@@ -66,7 +66,7 @@ public:
 
     // Binds the boxes, one a character of the field; call once. Each takes
     // one character, selects it when the focus comes, and sends the focus
-    // on after a typed one, the last box excepted.
+    // on after a typed one of codes 32 to 126, the last box excepted.
     void Attach(std::vector<TextBox*> boxes);
 
     // Box k shows character k of the field (its bytes as TrimAtNull gives

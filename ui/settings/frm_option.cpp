@@ -44,9 +44,12 @@ void FrmOption::BuildControls() {
 }
 
 void FrmOption::SetUpTextBoxes() {
+    // "\" and "~" are refused; a character above code 126 (a double-byte
+    // one in Chinese) is taken in the interface's code page, and the focus
+    // stays in its box.
     for (TextBox* box : Text1) {
         box->setAlignment(Qt::AlignCenter);
-        box->SetFilter(CharFilter::PrintableAscii().Except("\\~"));
+        box->SetFilter(CharFilter::PrintableAscii().Except("\\~") | CharFilter::AboveAscii());
     }
     message_.Attach({Text1.begin(), Text1.end()});
     Text2->setEchoMode(QLineEdit::Password);

@@ -175,25 +175,76 @@ TEST(FieldText, RewrittenBytesAreEditedOnFromThere) {
     EXPECT_FALSE(f.Accepts({0, 0, "ab"}));  // would make 6
 }
 
+// Text that code puts into a box: the field follows it, and shows what it
+// stores, whole characters within its width; the box goes on from there.
+TEST(FieldText, TextFromCodeIsFollowedAndShownAsStored) {
+    const struct {
+        const char* what;
+        CodePage page;
+        std::string bytes;  // the field before
+        std::size_t width;
+        const char* text;   // put into the box
+        const char* shown;  // what the box must show then
+        std::string stored;
+    } cases[] = {
+        {"longer than the field", kWestern, "", 5, "ABCDEFGH", "ABCDE", "ABCDE"},
+        {"longer than the field by a double-byte character", kGbk, "", 7, "ABCDEF中", "ABCDEF", "ABCDEF"},
+        {"longer than a full field", kGbk, "\xD6\xD0" "ABCDE", 7, "中ABCDE文", "中ABCDE", "\xD6\xD0" "ABCDE"},
+        {"kept bytes at either end", kWestern, "\x81\x8D" "B", 7, "\uFFFD\uFFFDBC", "\uFFFD\uFFFDBC", "\x81\x8D" "BC"},
+        {"a character without bytes left out", kWestern, "\x81\x8D" "B", 7, "中\uFFFD\uFFFDB", "\uFFFD\uFFFDB",
+         "\x81\x8D" "B"},
+        {"bytes that run together show as their character", kGbk, "\xF9", 7, "\uFFFDb", "\u9D65", "\xF9" "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page == kGbk ? "GBK: " : "Windows-1252: ") + c.what);
+        FieldText f(c.bytes, c.width, c.page);
+        f.Follow(c.text);
+        EXPECT_EQ(f.Shown(), c.shown);
+        EXPECT_EQ(f.Bytes(), c.stored);
+        EXPECT_EQ(FieldText(f.Bytes(), c.width, c.page).Shown(), c.shown) << "what is stored reads back as shown";
+        // A Backspace at the end takes the last character shown.
+        const std::vector<FieldText::Character> before = f.Characters();
+        ASSERT_FALSE(before.empty());
+        EXPECT_TRUE(f.Apply({before.size() - 1, 1, ""}));
+        EXPECT_EQ(f.Bytes(), c.stored.substr(0, c.stored.size() - before.back().Bytes.size()));
+    }
+}
+
+// A grid cell's text taken back by its field: unchanged while the cell
+// shows what the field holds; else the characters the cell still shows
+// keep their bytes, new ones take the code page, and the field stores the
+// result as TrimAtNull reads it, with one NUL and blanks.
 TEST(FieldText, ShownTextTakenBackByAField) {
-    FixedText<7> field{'M', '\xDC', 'L', '\0', ' ', ' ', ' '};
-    const FixedText<7> before = field;
-    StoreShownText(field, "MÜL", kWestern);
-    EXPECT_EQ(field, before);  // unchanged: its padding too
-    StoreShownText(field, "MÜLé", kWestern);
-    EXPECT_EQ(std::string(field.data(), 7), "M\xDCL\xE9\0  "s);
-    FixedText<7> blankPadded{'A', 'B', ' ', ' ', ' ', ' ', ' '};
-    StoreShownText(blankPadded, "AB", kGbk);
-    EXPECT_EQ(std::string(blankPadded.data(), 7), "AB     ");
-    // An unassigned GBK pair shows as one character, in the grid too.
-    FixedText<7> unassigned{'\xAA', '\xA1', 'x', '\0', ' ', ' ', ' '};
-    const FixedText<7> kept = unassigned;
-    StoreShownText(unassigned, DecodeCodePage("\xAA\xA1x", kGbk), kGbk);
-    EXPECT_EQ(unassigned, kept);
-    StoreShownText(unassigned, "", kGbk);
-    EXPECT_EQ(std::string(unassigned.data(), 7), "\0      "s);
-    EXPECT_EQ(EncodeFieldText("AB中C", 7, kWestern), "ABC");   // a character the page lacks is left out
-    EXPECT_EQ(EncodeFieldText("ABCDEF中", 7, kGbk), "ABCDEF");  // whole characters within the width
+    const struct {
+        const char* what;
+        CodePage page;
+        std::string field;                  // 7 bytes
+        std::string shown;                  // the cell's text (UTF-8)
+        std::optional<std::string> stored;  // nothing: the field keeps its bytes
+    } cases[] = {
+        {"as shown, its padding kept", kWestern, "M\xDCL\0   "s, "MÜL", std::nullopt},
+        {"a character typed", kWestern, "M\xDCL\0   "s, "MÜLé", "M\xDCL\xE9\0  "s},
+        {"padded with blanks, as shown", kGbk, "AB     ", "AB", std::nullopt},
+        {"an unassigned GBK pair shows as one character", kGbk, "\xAA\xA1x\0   "s, DecodeCodePage("\xAA\xA1x", kGbk),
+         std::nullopt},
+        {"emptied", kGbk, "\xAA\xA1x\0   "s, "", "\0      "s},
+        {"a character the page lacks left out", kWestern, "\0      "s, "AB中C", "ABC\0   "s},
+        {"whole characters within the width", kGbk, "\0      "s, "ABCDEF中", "ABCDEF\0"s},
+        // A character without bytes before a blank and its NUL, as a radio
+        // read gives it: 81 in Windows-1252, a lone lead byte in GBK.
+        {"a byte without a character before a blank, as shown", kWestern, "A\x81 \0   "s, "A\uFFFD ", std::nullopt},
+        {"a lone lead byte before a blank, as shown", kGbk, "A\xF9 \0   "s, "A\uFFFD ", std::nullopt},
+        {"its neighbour replaced", kWestern, "A\x81 \0   "s, "B\uFFFD ", "B\x81\0    "s},
+        {"typed behind the blank", kGbk, "A\xF9 \0   "s, "A\uFFFD x", "A\xF9 x\0  "s},
+        {"the blank deleted", kGbk, "A\xF9 \0   "s, "A\uFFFD", "A\xF9\0    "s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page == kGbk ? "GBK: " : "Windows-1252: ") + c.what);
+        FixedText<7> field;
+        std::copy_n(c.field.begin(), 7, field.begin());
+        StoreShownText(field, c.shown, c.page);
+        EXPECT_EQ(std::string(field.data(), 7), c.stored.value_or(c.field));
+    }
 }
 
 using Boxes = std::vector<std::string>;
@@ -297,6 +348,37 @@ TEST(BoxedFieldText, ABoxNeverRunsIntoItsNeighboursBytes) {
     BoxedFieldText western("\xF9", 7, kWestern, false);
     EXPECT_TRUE(TypeOver(western, 1, "b"));
     EXPECT_EQ(western.Store(), "\xF9" "b     ");
+}
+
+// Text that code puts into one box (an undo the field cannot recall):
+// taken where the boxes can then be stored as they show, else the box
+// keeps what it held; what the boxes show is what they store.
+TEST(BoxedFieldText, TextFromCodeInABoxIsStoredAsTheBoxesShowIt) {
+    const struct {
+        const char* what;
+        CodePage page;
+        std::string bytes;  // the field before
+        std::size_t k;      // the box
+        const char* text;
+        Boxes boxes;        // shown afterwards
+        std::string stored;
+    } cases[] = {
+        {"a double-byte character with room", kGbk, "\xD6\xD0\xD6\xD0", 2, "文", {"中", "中", "文", "", "", "", ""},
+         "\xD6\xD0\xD6\xD0\xCE\xC4 "},
+        {"a double-byte character one byte short of room", kGbk, "\xD6\xD0\xD6\xD0\xD6\xD0", 3, "文",
+         {"中", "中", "中", "", "", "", ""}, "\xD6\xD0\xD6\xD0\xD6\xD0 "},
+        {"a letter behind a lone lead byte", kGbk, "A\xF9", 2, "b", {"A", kR, "", "", "", "", ""}, "A\xF9     "},
+        {"a digit behind a lone lead byte", kGbk, "A\xF9", 2, "1", {"A", kR, "1", "", "", "", ""}, "A\xF9" "1    "},
+        {"the same letter in English", kWestern, "A\xF9", 2, "b", {"A", "ù", "b", "", "", "", ""}, "A\xF9" "b    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page == kGbk ? "GBK: " : "Windows-1252: ") + c.what);
+        BoxedFieldText f(c.bytes, 7, c.page, false);
+        f.Follow(c.k, c.text);
+        EXPECT_EQ(ShownBoxes(f), c.boxes);
+        EXPECT_EQ(f.Store(), c.stored);
+        EXPECT_EQ(ShownBoxes(BoxedFieldText(f.Store(), 7, c.page, true)), c.boxes) << "what is stored reads back as shown";
+    }
 }
 
 // The power-on message: a blank leaves its box empty.
