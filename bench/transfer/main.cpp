@@ -36,9 +36,10 @@ using k26::bench::BenchLink;
 using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 
 // What the program may take against the bare client. Measured on two cores
-// shared with other builds and tests: 1.000 to 1.006 at load averages of 0.5
-// to 3, 0.99 to 1.036 at 10 to 13, where the load changes between the two
-// runs; the room above the first is for a busy machine.
+// shared with other builds and tests: 0.992 to 1.009 (mostly 1.000 to 1.006)
+// at load averages of 0.5 to 4.5, 0.992 to 1.036 at 6 to 13, where the load
+// changes between the two runs; the room above the first is for a busy
+// machine.
 constexpr double kBound = 1.020;
 constexpr int kLimitMs = 5 * 60 * 1000;
 // The bare client gives up on a reply that stops for this long.
