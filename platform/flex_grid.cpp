@@ -114,7 +114,7 @@ protected:
         option->palette.setColor(QPalette::HighlightedText, fore);
         option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
         option->features &= ~QStyleOptionViewItem::WrapText;
-        option->textElideMode = Qt::ElideNone;
+        option->textElideMode = grid_->ColElidesCutText(c) ? Qt::ElideRight : Qt::ElideNone;
     }
 
 private:
@@ -343,6 +343,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     colTwips_.assign(2, -1);
     colAlign_.assign(2, grid_detail::kDefaultAlignment);
     colTipsCutText_.assign(2, false);
+    colElidesCutText_.assign(2, false);
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         SyncPanes();
@@ -391,6 +392,7 @@ void FlexGrid::SetCols(int cols) {
     colTwips_.resize(static_cast<size_t>(cols), -1);
     colAlign_.resize(static_cast<size_t>(cols), grid_detail::kDefaultAlignment);
     colTipsCutText_.resize(static_cast<size_t>(cols), false);
+    colElidesCutText_.resize(static_cast<size_t>(cols), false);
     ApplyHidden();
     if (col_ >= cols) col_ = std::max(0, cols - 1);
     UpdateLayout();
@@ -690,14 +692,30 @@ void FlexGrid::SetColTipsCutText(int col, bool on) {
     if (col >= 0 && col < Cols()) colTipsCutText_[static_cast<size_t>(col)] = on;
 }
 
+bool FlexGrid::ColElidesCutText(int col) const {
+    return col >= 0 && col < Cols() && colElidesCutText_[static_cast<size_t>(col)];
+}
+
+void FlexGrid::SetColElidesCutText(int col, bool on) {
+    if (col < 0 || col >= Cols()) return;
+    colElidesCutText_[static_cast<size_t>(col)] = on;
+    RepaintAll();
+}
+
+int FlexGrid::CellTextChrome() const {
+    // The item view draws a cell's text this far in from either side.
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+    return 2 * margin + (view_->showGrid() ? 1 : 0);
+}
+
 bool FlexGrid::IsCellTextCut(int row, int col) const {
     const QString text = TextMatrix(row, col);
     if (text.isEmpty()) return false;
-    // The item view draws a cell's text this far in from either side.
-    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
-    const int room = view_->columnWidth(col) - (view_->showGrid() ? 1 : 0) - 2 * margin;
-    const QFontMetrics fm = view_->fontMetrics();
-    int widest = 0;
+    const int room = view_->columnWidth(col) - CellTextChrome();
+    // The exact width: the view cuts a text that is a fraction of a pixel
+    // wider than the room.
+    const QFontMetricsF fm(view_->font(), view_);
+    qreal widest = 0;
     for (const QString& line : grid_detail::CellLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
     return widest > room;
 }

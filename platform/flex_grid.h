@@ -125,8 +125,17 @@ public:
     // whole text as a tool tip (off by default).
     bool ColTipsCutText(int col) const;
     void SetColTipsCutText(int col, bool on);
+    // A cell of such a column whose text is wider than the cell ends what it
+    // shows of it in "…", so that the cut shows (off by default: the text is
+    // cut at the cell's edge).
+    bool ColElidesCutText(int col) const;
+    void SetColElidesCutText(int col, bool on);
     // Whether the cell is too narrow for its text in the grid's font.
     bool IsCellTextCut(int row, int col) const;
+    // The pixels a cell keeps beside its text: the margins on either side
+    // and the grid line. A column shows a line of text whole when its width
+    // is at least the text's and this.
+    int CellTextChrome() const;
 
     // The grid's colours: text and background of the ordinary cells, the
     // background of the fixed ones (their text stays black), and the empty
@@ -220,6 +229,7 @@ private:
     std::vector<int> rowTwips_;
     std::vector<Qt::Alignment> colAlign_;
     std::vector<bool> colTipsCutText_;
+    std::vector<bool> colElidesCutText_;
     int defaultColTwips_ = 960;
     int defaultRowTwips_ = -1;  // from the font
 

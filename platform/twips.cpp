@@ -37,6 +37,12 @@ int TwipsToPixelsY(int twips) { return TwipsToPixels(twips, LogicalDpiY()); }
 int PixelsToTwipsX(int pixels) { return PixelsToTwips(pixels, LogicalDpiX()); }
 int PixelsToTwipsY(int pixels) { return PixelsToTwips(pixels, LogicalDpiY()); }
 
+int PixelsToTwipsXAtLeast(int pixels) {
+    int twips = PixelsToTwipsX(pixels);
+    while (TwipsToPixelsX(twips) < pixels) ++twips;
+    return twips;
+}
+
 void SetGeometryTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
                         TwipsToPixelsY(height));

@@ -23,6 +23,9 @@ int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
 int PixelsToTwipsX(int pixels);
 int PixelsToTwipsY(int pixels);
+// Twips that come to at least `pixels` horizontally: the conversion's own,
+// a few more where it rounds short.
+int PixelsToTwipsXAtLeast(int pixels);
 
 struct TwipsRect {
     int Left = 0;

@@ -130,6 +130,7 @@ PtyRadioThread::~PtyRadioThread() { Stop(); }
 void PtyRadioThread::Start() {
     if (thread_.joinable()) return;
     stop_ = false;
+    line_.ForgetBurst();
     thread_ = std::thread([this] { Run(); });
 }
 

@@ -62,6 +62,9 @@ public:
     // call, one by one.
     std::vector<std::int64_t> TakeTurns() { return std::exchange(newTurns_, {}); }
     bool Paced() const { return paced_; }
+    // The program's next bytes start no turn: the line was stopped since its
+    // last burst, so the wait was not the program's.
+    void ForgetBurst() { waiting_ = false; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -92,6 +95,7 @@ public:
     PtyRadioThread(const PtyRadioThread&) = delete;
     PtyRadioThread& operator=(const PtyRadioThread&) = delete;
 
+    // No turn spans a stop: the first bytes after it start none.
     void Start();
     // Returns once the thread has ended.
     void Stop();

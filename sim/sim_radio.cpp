@@ -203,6 +203,7 @@ void SimRadio::Handle(ReceivedFrame frame) {
                                            [](const Output& o, std::int64_t t) { return o.dueMs < t; });
                 out_.insert(at, Output{frame.atMs, {kAck}});
             }
+            frame.replyBytes = reply.size();
             const bool tailAhead = has(Fault::TailBeforeEcho);
             if ((has(Fault::LateTail) || tailAhead) && reply.size() > 1) {
                 const std::size_t tail = std::min(kLateTailBytes, reply.size() - 1);

@@ -66,6 +66,9 @@ struct ReceivedFrame {
     std::vector<std::uint8_t> bytes;
     std::int64_t atMs = 0;
     bool answered = false;
+    // Bytes of the radio's answer, a part that comes late included (neither
+    // the echo nor a stray byte in front of it); 0 when unanswered.
+    std::size_t replyBytes = 0;
 };
 
 struct Identity {

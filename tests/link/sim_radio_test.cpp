@@ -70,5 +70,39 @@ TEST_F(SimRadioTest, FindsItsWayBackAfterGarbageAndAnswersLateWhenTold) {
     EXPECT_EQ(radio.GarbageBytes(), 2u);
 }
 
+// A client that replays the radio's log (the transfer benchmark's bare
+// exchange) waits for the echo and each answer's every byte, as the log has
+// them: also the part of an answer that comes late, and none for a frame
+// left unanswered.
+TEST_F(SimRadioTest, LogsHowManyBytesEachAnswerHad) {
+    RadioImage image;
+    struct Case {
+        const char* what;
+        Frame frame;
+        std::vector<sim::Fault> faults;
+        std::size_t replyBytes;
+    };
+    const Case cases[] = {
+        {"identify", IdentifyFrame(), {}, kIdentReplyLength},
+        {"read", ReadRequestFrame(0x0100, 16), {}, 22},
+        {"read, its tail late", ReadRequestFrame(0x0110, 16), {sim::Fault::LateTail}, 22},
+        {"read, a byte too many", ReadRequestFrame(0x0120, 16), {sim::Fault::ExtraByte}, 23},
+        {"read, dropped", ReadRequestFrame(0x0130, 16), {sim::Fault::Drop}, 0},
+        {"write", WriteBlockFrame(image, 0x0200, 16), {}, 1},
+        {"end", EndFrame(), {}, 1},
+        {"read outside programming", ReadRequestFrame(0x0100, 16), {}, 0},
+    };
+    Exchange(ProgramFrame());
+    ASSERT_EQ(radio.Log().back().replyBytes, 3u);
+    for (const Case& c : cases) {
+        if (!c.faults.empty()) radio.AddFaults(c.frame[0] == 'R' ? sim::FrameKind::Read : sim::FrameKind::Write, c.faults);
+        Exchange(c.frame, 1000);
+        ASSERT_FALSE(radio.Log().empty());
+        EXPECT_EQ(radio.Log().back().bytes, c.frame) << c.what;
+        EXPECT_EQ(radio.Log().back().replyBytes, c.replyBytes) << c.what;
+        EXPECT_EQ(radio.Log().back().answered, c.replyBytes > 0) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace k26

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/texts/lang_text.h"
 #include "core/texts/message_tables.h"
@@ -16,7 +17,9 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/twips.h"
+#include "platform/window_title.h"
 #include "support/qt/waits.h"
+#include "ui/common/form_language.h"
 
 namespace k26::test {
 namespace {
@@ -136,6 +139,35 @@ TEST_F(FrmProgressTest, NoCloseBoxAndEscOrCloseDoNothingWhileTheTransferRuns) {
     EXPECT_FALSE(window.IsUnloaded());
     FrmProgress::CloseLoadedProgress();
     EXPECT_TRUE(window.isHidden());
+}
+
+// The frame draws the title beside the window's icon and buttons: every
+// title the window shows (the read's, the write's and the write's read-back)
+// leaves them their room, in both languages and in the language's font. A
+// window on screen that needs more widens about its middle, its bar keeps
+// its margins and the caption its place in front of the percentage.
+TEST_F(FrmProgressTest, EveryTitleFitsBesideTheFramesIconAndButtonsInBothLanguages) {
+    for (int language : {1, 2}) {
+        UseLanguage(language);
+        UseLanguageFont();
+        for (int mode : {kLinkRead, kLinkWrite}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " mode " << mode);
+            FrmProgress window(mode, [] {});
+            EXPECT_LE(WidthForTitle(window), window.width());
+            if (mode != kLinkWrite) continue;
+            window.show();
+            const int middle = window.geometry().center().x();
+            window.SetCheckValue(0);
+            EXPECT_EQ(window.windowTitle().toStdString(), GetOptionText(60332));
+            EXPECT_LE(WidthForTitle(window), window.width()) << window.windowTitle().toStdString();
+            EXPECT_LE(std::abs(window.geometry().center().x() - middle), 1);
+            const QRect bar = window.ProgressBar1->geometry();
+            EXPECT_EQ(bar.left(), window.width() - 1 - bar.right());
+            EXPECT_EQ(window.Label2->x() - (window.Label1->x() + window.Label1->width()), TwipsToPixelsX(10));
+            EXPECT_LE(window.Label2->geometry().right(), window.width());
+            window.hide();
+        }
+    }
 }
 
 // ---- whole transfers under the window -------------------------------------

@@ -114,6 +114,13 @@ EditorFactory Progress(int mode) {
     return [mode](QWidget* parent) { return Alone(new FrmProgress(mode, [] {}, parent)); };
 }
 
+// The progress window of a write that reads the written data back.
+EditorWindow ProgressChecking(QWidget* parent) {
+    auto* w = new FrmProgress(2, [] {}, parent);
+    w->SetCheckValue(0);
+    return Alone(w);
+}
+
 std::vector<EditorRow> Rows() {
     return {
         {.Name = "FrmPrintList", .Kind = EditorKind::Program, .Build = Plain<FrmPrintList>,
@@ -192,7 +199,8 @@ std::vector<EditorRow> Rows() {
          .States = {{"1", FiveToneSpecial(1)}, {"2", FiveToneSpecial(2)}}},
         {.Name = "Frm5ToneDefTS", .Build = UserToneStandard},
         // Shown by the transfers.
-        {.Name = "FrmProgress", .Kind = EditorKind::Program, .Build = Progress(1), .States = {{"write", Progress(2)}}},
+        {.Name = "FrmProgress", .Kind = EditorKind::Program, .Build = Progress(1),
+         .States = {{"write", Progress(2)}, {"check", ProgressChecking}}},
     };
 }
 

@@ -177,6 +177,12 @@ private:
     void SetCaptions();
     void Fill5ToneLists();
     void Init5ToneGrid();
+    // Widens the code column for the widest code, at the description box's
+    // cost (frm_5tone_layout.cpp).
+    void FitCodeColumn();
+    // The pixels the description box needs to show its widest line whole,
+    // over every standard it can describe.
+    int DescriptionWidthNeeded();
     void ShowCodeList();
     void StoreCodeList();
     void ShowPttIdCode(int i, const FiveToneEntry& entry);

@@ -4,14 +4,24 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/fivetone/five_tone_standards.h"
 #include "platform/char_filter.h"
 #include "platform/check_box.h"
 #include "platform/flex_grid.h"
 #include "platform/grid_cell_editor.h"
 #include "platform/list_box.h"
 #include "platform/placement.h"
+#include "platform/qt_text.h"
 #include "platform/text_box.h"
+#include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/fivetone/frm_5tone.h"
 
@@ -26,6 +36,26 @@ void TakeHexDigits(TextBox* t, int maxLength) {
     t->SetFilter(CharFilter::HexDigits().UpperCase());
     t->SetMaxLength(maxLength);
     t->SetSelectAllOnFocus(true);
+}
+
+// The characters of a code-list entry's code at most.
+constexpr int kCodeChars = 40;
+
+// The pixels of the widest code an entry holds: every character the widest
+// hexadecimal digit of the widget's font. Rounded up, as a text is cut once
+// its exact width is beyond the room.
+int WidestCodePixels(const QWidget& widget) {
+    const QFontMetricsF fm(widget.font(), &widget);
+    qreal widest = 0;
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF"))
+        widest = std::max(widest, fm.horizontalAdvance(QString(kCodeChars, digit)));
+    return static_cast<int>(std::ceil(widest));
+}
+
+// What a line edit keeps beside its text, as its own size hint counts it
+// (room for 17 "x"), and the cursor behind the last character.
+int LineEditChrome(const QLineEdit& edit) {
+    return edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x')) + 1;
 }
 
 }  // namespace
@@ -104,6 +134,52 @@ void Frm5Tone::BuildGridEditors() {
             CurTone5Col = 0;
         });
     }
+}
+
+// The widest code shows whole in its cell and in the cell's editor, in the
+// dialog's font. The column takes the room from the description box beside
+// the grid, which moves right and keeps what its widest line needs; should
+// that leave too little, the column takes what there is and a cut code ends
+// in "…".
+void Frm5Tone::FitCodeColumn() {
+    FlexGrid* g = MSHFlexGrid1;
+    const int code = WidestCodePixels(*g);
+    const int needed = code + std::max(g->CellTextChrome(), LineEditChrome(*Text3));
+    const int designed = TwipsToPixelsX(CodeListColumns()[kColCode].Width);
+    const int now = TwipsToPixelsX(g->ColWidth(kColCode));
+    // What the box can give, counting what it has given already.
+    const int room = Text1->width() + (now - designed) - DescriptionWidthNeeded();
+    const int width = designed + std::clamp(needed - designed, 0, std::max(0, room));
+    g->SetColWidth(kColCode, PixelsToTwipsXAtLeast(width));
+    const int gain = TwipsToPixelsX(g->ColWidth(kColCode)) - now;
+    if (gain == 0) return;
+    g->resize(g->width() + gain, g->height());
+    Text1->setGeometry(Text1->x() + gain, Text1->y(), Text1->width() - gain, Text1->height());
+}
+
+int Frm5Tone::DescriptionWidthNeeded() {
+    // Every standard of the lists and the two that only a description
+    // reaches: EIA, and the user-defined one, which any other name gives.
+    // Measured in the box itself, which then shows what it showed before.
+    const std::string description = description_;
+    const QString shown = Text1->toPlainText();
+    std::vector<std::string> names = FiveToneStandardNames();
+    names.push_back("EIA");
+    names.push_back({});
+    const QFontMetricsF fm(Text1->font(), Text1);
+    qreal widest = 0;
+    for (const std::string& name : names) {
+        Show5ToneStandard(Qs(name));
+        for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+    }
+    description_ = description;
+    Text1->setPlainText(shown);
+    // The document's margins on both sides, the box's frame and room for a
+    // scroll bar.
+    const int margins = 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) + 2 * Text1->frameWidth();
+    return static_cast<int>(std::ceil(widest)) + margins +
+           Text1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text1);
 }
 
 }  // namespace k26

@@ -63,6 +63,9 @@ void Frm5Tone::Form_Load() {
     Fill5ToneLists();
     Init5ToneGrid();
     Data().SettingsEditCopy = Data().Radio.Settings;
+    // Once the edit copy holds the user-defined tones that the description
+    // box, which gives the code column its room, may show.
+    FitCodeColumn();
     Show5ToneData();
     gridReady_ = true;
 }
@@ -89,11 +92,12 @@ void Frm5Tone::Init5ToneGrid() {
         g->SetColAlignment(c, Qt::AlignCenter);
         g->SetCellForeColor(0, c, QColor(0, 0, 155));
     }
-    // A code longer than its column reads from its first digit, and shows
-    // whole as a tool tip; the column's head stays centred.
+    // A code longer than its column reads from its first digit, ends in
+    // "…" and shows whole as a tool tip; the column's head stays centred.
     g->SetColAlignment(kColCode, Qt::AlignLeft | Qt::AlignVCenter);
     g->SetCellAlignment(0, kColCode, Qt::AlignCenter);
     g->SetColTipsCutText(kColCode, true);
+    g->SetColElidesCutText(kColCode, true);
     for (int r = 1; r < kGridRows; ++r) {
         g->SetTextMatrix(r, kColNumber, QString::number(r - 1));
         g->SetCellForeColor(r, kColNumber, QColor(0, 0, 255));

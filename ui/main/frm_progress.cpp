@@ -11,6 +11,7 @@
 #include "platform/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/window_title.h"
 #include "ui/common/form_language.h"
 
 namespace k26 {
@@ -52,6 +53,7 @@ FrmProgress::FrmProgress(int linkMode, StartTransfer start, QWidget* parent)
     // The load.
     ChangeShowByLanguage(linkMode);
     JustSize();
+    FitTitle();
     ProgressBar1->setValue(0);
     Label2->setText(QStringLiteral("0%"));
 }
@@ -68,6 +70,19 @@ void FrmProgress::ChangeShowByLanguage(int linkMode) {
 
 void FrmProgress::JustSize() { PlaceLabelLeftOf(Label1, Label2, kLabelGapTwips); }
 
+void FrmProgress::FitTitle() {
+    const int gain = WidthForTitle(*this) - width();
+    if (gain <= 0) return;
+    setFixedSize(width() + gain, height());
+    // The bar keeps its margins; the caption and the percentage keep to the
+    // middle.
+    ProgressBar1->resize(ProgressBar1->width() + gain, ProgressBar1->height());
+    Label2->move(Label2->x() + gain / 2, Label2->y());
+    JustSize();
+    // On screen the window widens about its middle.
+    if (isVisible()) move(x() - gain / 2, y());
+}
+
 void FrmProgress::SetProgressValue(int rValue) {
     const int value = std::clamp(rValue, 0, 100);
     ProgressBar1->setValue(value);
@@ -80,6 +95,7 @@ void FrmProgress::SetCheckValue(int rValue) {
         setWindowTitle(OptionText(kOptionCheckingTitle));
         Label1->setText(OptionText(kOptionCheckingCaption));
         JustSize();
+        FitTitle();
     }
     SetProgressValue(rValue);
 }

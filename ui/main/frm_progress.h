@@ -63,6 +63,8 @@ protected:
 private:
     void ChangeShowByLanguage(int linkMode);
     void JustSize();
+    // Widens the window when its frame would cut its title.
+    void FitTitle();
     void StartOnce();
 
     StartTransfer start_;
