@@ -2,9 +2,10 @@
 // a heading and ten rows each, at most five blocks a page. The rows are the
 // channel editor's printed rows, read from its table and its controls (the
 // editor loaded hidden): the captions of its labels and check boxes, and
-// for each channel the entry of a list at the field's value or the on/off
-// text of a tick; the frequencies, the name, the tones and the signalling
-// are made from the channel.
+// for each channel the entry of a list at the field's value, the on/off
+// text of a tick or the printed form of a box's text (the Rx frequency,
+// the name); the shift with its offset, the tones and the signalling are
+// made from the channel.
 
 #include <algorithm>
 #include <map>
@@ -16,13 +17,10 @@
 #include "core/print/print_texts.h"
 #include "core/records/channel_record.h"
 #include "core/state/data_state.h"
-#include "core/texts/code_page.h"
-#include "core/texts/fixed_text.h"
 #include "core/texts/lang_text.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
-#include "platform/text_box.h"
 #include "print/control_texts.h"
 #include "print/report_frame.h"
 #include "print/report_sections.h"
@@ -81,12 +79,9 @@ std::optional<std::string> MadeValue(const ChannelEditorTexts& e, const QWidget*
     static const ListItems dcs = DcsListTexts();
     const FrmCHEdit& d = e.Editor;
     const std::string none = GetLangText(1206);
-    if (control == d.Text1[FrmCHEdit::kRxBox])
-        return FreqDataToText(std::string_view(ch.RxFreq.data(), ch.RxFreq.size())) + " MHz";
     if (control == d.Combo2)
         return ListEntryOrNumber(e.ItemsOf(d.Combo2), ch.ShiftDir) + " " +
                OffsetDataToText(std::string_view(ch.TxOffset.data(), ch.TxOffset.size())) + " MHz";
-    if (control == d.Text1[FrmCHEdit::kNameBox]) return DecodeFieldText(TrimAtNull(ch.Name));
     if (control == d.Combo1[FrmCHEdit::kRxToneTypeList])
         return ChannelToneText(ch.RxToneType, ch.RxCtcss, ch.RxDcs, ch.RxDcsInvert, ctcss, dcs, none);
     if (control == d.Combo1[FrmCHEdit::kTxToneTypeList])
@@ -95,9 +90,11 @@ std::optional<std::string> MadeValue(const ChannelEditorTexts& e, const QWidget*
     return std::nullopt;
 }
 
-// A row's value for a channel: the list's entry at the field's value, the
-// on/off text of a tick, or the value made from the channel.
+// A row's value for a channel: the printed form of its text, the list's
+// entry at the field's value, the on/off text of a tick, or the value made
+// from the channel.
 std::string ValueOf(const ChannelEditorTexts& e, const BuiltControl& b, const ChannelRecord& ch) {
+    if (b.Row->Text) return b.Row->Text.Print(ch);
     if (std::optional<std::string> made = MadeValue(e, b.Control, ch)) return *made;
     const int value = b.Row->Field.Get(ch);
     if (qobject_cast<const ListBox*>(b.Control)) return ListEntryOrNumber(e.ItemsOf(b.Control), value);

@@ -37,6 +37,20 @@ std::string FitText(std::string_view text, BandEdges band, bool warn) {
     return UnitsToMhzText(ClampToBand(*f, band, warn), 3);
 }
 
+std::string FreqText(std::string_view stored, bool report) {
+    if (IsEmptyData(stored)) return {};
+    if (const auto units = StoredToUnits(stored)) return UnitsToMhzText(*units, 3);
+    if (report) ReportNotNumeric();
+    return UnitsToPlainMhzText(RxBandEdges().low);
+}
+
+std::string OffsetText(std::string_view stored, bool report) {
+    if (IsEmptyData(stored)) return UnitsToMhzText(0, 1);
+    if (const auto units = StoredToUnits(stored)) return UnitsToMhzText(*units, 1);
+    if (report) ReportNotNumeric();
+    return UnitsToMhzText(0, 1);
+}
+
 }  // namespace
 
 std::string FreqTextToData(std::string_view text) {
@@ -51,19 +65,10 @@ std::string FreqTextToData(std::string_view text) {
     return out;
 }
 
-std::string FreqDataToText(std::string_view stored) {
-    if (IsEmptyData(stored)) return {};
-    if (const auto units = StoredToUnits(stored)) return UnitsToMhzText(*units, 3);
-    ReportNotNumeric();
-    return UnitsToPlainMhzText(RxBandEdges().low);
-}
-
-std::string OffsetDataToText(std::string_view stored) {
-    if (IsEmptyData(stored)) return UnitsToMhzText(0, 1);
-    if (const auto units = StoredToUnits(stored)) return UnitsToMhzText(*units, 1);
-    ReportNotNumeric();
-    return UnitsToMhzText(0, 1);
-}
+std::string FreqDataToText(std::string_view stored) { return FreqText(stored, true); }
+std::string FreqDataToTextUntold(std::string_view stored) { return FreqText(stored, false); }
+std::string OffsetDataToText(std::string_view stored) { return OffsetText(stored, true); }
+std::string OffsetDataToTextUntold(std::string_view stored) { return OffsetText(stored, false); }
 
 FreqUnits ClampToBand(FreqUnits f, BandEdges band, bool warn) {
     if (f < band.low) {

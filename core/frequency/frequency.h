@@ -35,6 +35,11 @@ std::string FreqDataToText(std::string_view stored);
 // reported as above, "0.00000".
 std::string OffsetDataToText(std::string_view stored);
 
+// The same texts, a value that is not a number reported to nobody: for a
+// second view of a value that was shown (and reported) already.
+std::string FreqDataToTextUntold(std::string_view stored);
+std::string OffsetDataToTextUntold(std::string_view stored);
+
 // `f` moved into `band`: below the low edge it becomes the low edge, above
 // the high edge the high edge (each time with warning text 2001 when `warn`
 // is set); inside, it is put onto the raster.

@@ -16,6 +16,10 @@
 
 namespace k26 {
 
+// Throws std::logic_error unless `held` (the record type a field or text was
+// named on; null for none) is `used`. `what` names it: "field", "text".
+void CheckRecordType(const std::type_info* held, const std::type_info& used, const char* what);
+
 class RecordField {
 public:
     // No field: the control's value is the dialog's own business.

@@ -10,8 +10,11 @@
 #
 # Files form no circle either. A file counts together with its header (a.h
 # and a.cpp are the file a): a.cpp including b.h and b.cpp including a.h
-# is the circle a -> b -> a. Each circle is shown with the includes that
-# make its arrows; one fault each.
+# is the circle a -> b -> a. So do the files a class is split into: a.h
+# with a.cpp and every a_*.cpp beside it (a_load.cpp, a_rows.cpp), a
+# source going with the longest such header (a_b.cpp is the file a_b when
+# a_b.h is there). Each circle is shown with the includes that make its
+# arrows; one fault each.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT OR NOT ORDER)
   message(FATAL_ERROR "usage: cmake -DROOT=<folder> -DORDER=<a|b,c|d> -P layer_check.cmake")
@@ -61,6 +64,27 @@ foreach(top IN LISTS tops)
   endforeach()
 endforeach()
 
+# The file each source counts as: a header is its own; a.cpp and a_*.cpp
+# go with a.h, the longest header of its name beside it, else stand alone.
+foreach(file IN LISTS sources)
+  string(REGEX REPLACE "\\.[^./]*$" "" stem "${file}")
+  set(unit_of_${file} ${stem})
+  if(file MATCHES "\\.cpp$")
+    set(part ${stem})
+    while(TRUE)
+      if(EXISTS ${ROOT}/${part}.h)
+        set(unit_of_${file} ${part})
+        break()
+      endif()
+      get_filename_component(base ${part} NAME)
+      if(NOT base MATCHES "_[^_]*$")
+        break()
+      endif()
+      string(REGEX REPLACE "_[^_/]*$" "" part "${part}")
+    endwhile()
+  endif()
+endforeach()
+
 # Every include between folders: upward or to a peer fails; each arrow
 # between folders is kept for the circle search.
 set(arrows 0)
@@ -81,8 +105,8 @@ foreach(file IN LISTS sources)
       continue()
     endif()
     # The arrow between files, kept with the first include that makes it.
-    string(REGEX REPLACE "\\.[^./]*$" "" from_file "${file}")
-    string(REGEX REPLACE "\\.[^./]*$" "" to_file "${target}")
+    set(from_file ${unit_of_${file}})
+    set(to_file ${unit_of_${target}})
     if(NOT from_file STREQUAL to_file AND NOT DEFINED why_${from_file}+${to_file})
       set(why_${from_file}+${to_file} "${file} includes ${target}")
       list(APPEND file_arrows_${from_file} ${to_file})
@@ -165,8 +189,7 @@ endif()
 # every circle shown is one of the sources and every circle is shown.
 set(files "")
 foreach(file IN LISTS sources)
-  string(REGEX REPLACE "\\.[^./]*$" "" unit "${file}")
-  list(APPEND files ${unit})
+  list(APPEND files ${unit_of_${file}})
 endforeach()
 list(REMOVE_DUPLICATES files)
 while(TRUE)

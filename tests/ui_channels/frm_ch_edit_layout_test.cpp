@@ -1,7 +1,10 @@
 // The channel editor's controls: their designer names and their places.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,70 @@ TEST_F(ChEditLayout, ControlsStandAtTheirPlaces) {
     const TwipsRect client = GeometryTwips(d.get());
     EXPECT_NEAR(client.Width, 7695, pixel);
     EXPECT_NEAR(client.Height, 5490, pixel);
+}
+
+// The designer's tab order of the controls that take the focus.
+const QStringList kTabOrder = {
+    "Text1_0",  "Text1_2",  "Text1_3",  "Text1_4",  "Text1_5",  "Text1_6",  "Text1_7",  "Text1_8",
+    "Combo1_0", "Combo1_1", "Combo1_2", "Combo1_5", "Combo3_0", "Combo3_2", "Check2_0", "Combo1_10",
+    "Combo3_1", "Combo3_3", "Check2_1", "Combo1_4", "Combo4_0", "Combo4_1", "Combo4_2", "Combo1_9",
+    "Combo1_7", "Combo1_8", "Combo1_6", "Check1",   "Check5",   "Check6",   "Check4_0", "Check4_1",
+    "CommandOK", "CommandCancel", "Combo1_13", "Text1_10",
+};
+
+// The focus chain holds them in that order, whatever is shown; the
+// controls never shown come after them.
+TEST_F(ChEditLayout, TheFocusChainHoldsTheDesignersTabOrder) {
+    auto d = Open(1);
+    QStringList chain;
+    for (QWidget* w = d->nextInFocusChain(); w && w != d.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+    QStringList designed;
+    for (const QString& name : chain)
+        if (kTabOrder.contains(name)) designed << name;
+    EXPECT_EQ(designed, kTabOrder);
+    for (const char* never : {"Text1_1", "Text1_9", "Text2", "Combo2", "Combo1_11", "Combo1_12", "Check3", "Check7"})
+        EXPECT_GT(chain.indexOf(QLatin1String(never)), chain.indexOf("Text1_10")) << never;
+}
+
+// Tab from the Rx box visits the controls in that order, passing over
+// those hidden or disabled, and comes round to the Rx box again.
+TEST_F(ChEditLayout, TabGoesInTheDesignersOrderPastHiddenAndDisabledControls) {
+    SetSwitches(false, true, true);  // no DTMF PTT-ID list
+    ChannelRecord ch = StoredChannel(1, "014550000");
+    ch.RxToneType = 1;
+    ch.TxToneType = 2;
+    ch.SignalKind = 3;
+    Put(ch);
+    Put(StoredChannel(2, "FFFFFFFFF"));
+    const struct {
+        int id;
+        QStringList visited;
+    } cases[] = {
+        {1, [] {
+             QStringList shown = kTabOrder;
+             for (const char* hidden : {"Combo3_2", "Check2_0", "Combo3_1", "Combo4_0", "Combo4_1", "Combo1_7"})
+                 shown.removeOne(QLatin1String(hidden));
+             return shown;
+         }()},
+        // An empty channel takes input in its Rx box alone.
+        {2, {"Text1_0", "CommandOK", "CommandCancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto d = Open(c.id);
+        ShowActive(*d);
+        d->Text1[FrmCHEdit::kRxBox]->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int n = 0; n < 60; ++n) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (n > 0 && focus == d->Text1[FrmCHEdit::kRxBox]) break;
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, c.visited);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/fivetone/five_tone_special.h"
 #include "core/fivetone/five_tone_standards.h"
 #include "core/texts/lang_text.h"
 #include "frm_5tone_fixture.h"
@@ -274,6 +275,66 @@ TEST_F(FiveToneBuilders, SpecialCallCancelAndAShortIdLeaveTheEditCopy) {
     MoveFocus(s.CommandCancel);
     EXPECT_EQ(services_.messages.asked.size(), 1u) << "leaving for Cancel asks nothing";
     EXPECT_EQ(PackedEditCopy(), before);
+}
+
+// An owner of the builder that records what the builder asks and puts.
+class RecordingOwner : public FiveToneSpecialCallOwner {
+public:
+    struct Put {
+        int where;
+        QString code;
+        QString kind;
+        bool operator==(const Put&) const = default;
+    };
+    QWidget* BuilderParent() override { return &window; }
+    int CurrentCodeRow() const override { return row; }
+    std::string SelfIdBytes() const override { return selfId; }
+    void ShowBuiltEntry(int r, const QString& display, const QString& kind) override { entries.push_back({r, display, kind}); }
+    void PutBuiltPttIdCode(int box, const QString& code) override { boxes.push_back({box, code, {}}); }
+
+    QWidget window;
+    int row = 0;
+    std::string selfId;
+    std::vector<Put> entries;
+    std::vector<Put> boxes;
+};
+
+// The builder needs no 5-tone dialog: it starts on its owner's current row,
+// takes its owner's own ID, and hands every built code to its owner.
+TEST_F(FiveToneBuilders, TheBuilderWorksThroughItsOwnerAlone) {
+    Data().SettingsEditCopy = Data().Radio.Settings;
+    RecordingOwner owner;
+    owner.row = 5;
+    owner.selfId = "24680";
+    {
+        FrmSpecial s(owner, kSpecialTargetEntry, owner.BuilderParent());
+        EXPECT_EQ(s.parentWidget(), &owner.window);
+        EXPECT_EQ(s.Combo1[0]->ListIndex(), 4) << "code number 4 is row 5";
+        s.Combo1[1]->SetListIndex(1);
+        s.Text1[1]->SetText("13579");
+        s.Combo3->SetListIndex(0);
+        s.CommandOK->click();
+        EXPECT_TRUE(s.IsUnloaded());
+    }
+    EXPECT_EQ(owner.entries, (std::vector<RecordingOwner::Put>{{5, "13579", "ANI"}}));
+    EXPECT_EQ(CodeOf(Edit5Tone().Entries[5]), "13579SelfID");
+    EXPECT_TRUE(owner.boxes.empty());
+
+    owner.row = 0;
+    {
+        FrmSpecial s(owner, kSpecialTargetPttEnd, owner.BuilderParent());
+        EXPECT_EQ(s.Combo1[0]->ListIndex(), 0) << "the head row starts on code number 0";
+        s.Combo1[1]->SetListIndex(2);
+        s.CommandOK->click();
+    }
+    EXPECT_EQ(owner.boxes, (std::vector<RecordingOwner::Put>{{1, "E624680", {}}}));
+    {
+        FrmSpecial s(owner, kSpecialTargetPttBegin, owner.BuilderParent());
+        s.Combo1[1]->SetListIndex(2);
+        s.CommandCancel->click();
+    }
+    EXPECT_EQ(owner.boxes.size(), 1u) << "Cancel puts nothing";
+    EXPECT_EQ(owner.entries.size(), 1u);
 }
 
 // Through the 5-tone dialog: the buttons open the builder for their target,

@@ -11,11 +11,12 @@
 // and ends the dialog; Cancel ends it and changes nothing.
 //
 // Every control is a row of its table (frm_ch_edit_rows.cpp): its place,
-// caption, items, channel field, tab position, whether it is ever shown and
-// where the report prints it. The controls keep their designer names and
-// indexes (Combo1(0..14) is Combo1[0..14]); the rules below reach them by
-// those. Controls that are never shown still carry values from the display
-// to the store.
+// caption, items, channel field or text, tab position, whether it is ever
+// shown and where the report prints it. The channel is shown and stored
+// from the table, row by row; the rules below keep the controls in line.
+// The controls keep their designer names and indexes (Combo1(0..14) is
+// Combo1[0..14]); the rules reach them by those. Controls that are never
+// shown still carry values from the display to the store.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -23,10 +24,8 @@
 #include <vector>
 
 #include "core/records/channel_record.h"
-#include "core/texts/fixed_text.h"
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
-#include "ui/common/field_text_box.h"
 
 class QGroupBox;
 class QLabel;
@@ -159,16 +158,11 @@ private:
     void FillChannelEditLists();
     void LoadEditedChannel();
     void ShowChannelRecord();
-    // The steps of ShowChannelRecord, in their order.
-    void HideAlternateControls();
-    void ShowFrequencies(const ChannelRecord& ch);
-    void ShowName(const FixedText<7>& name);
-    void ShowLists(ChannelRecord& ch);
-    void ShowOptions(const ChannelRecord& ch);
-    void ShowSignallingCode(const ChannelRecord& ch);
-    // The tone type's list of one side (kRxSide, kTxSide) with the stored
-    // tone or code, and for DCS its inverted-code box.
-    void ShowTone(int side, const ChannelRecord& ch);
+    // The stored squelch mode among those the visible list offers, in the
+    // squelch row's place in the load.
+    void ShowSquelchMode(int mode);
+    // The rules of the whole channel, after its rows.
+    void ShowSquelchForTheFinalReverse(const ChannelRecord& ch);
     void EnableByStoredRx(const ChannelRecord& ch);
 
     // The controls of one tone side.
@@ -204,9 +198,6 @@ private:
     int keptKind_ = 0;
     // The squelch modes the visible squelch list offers, item by item.
     std::vector<int> squelchOffered_;
-    // The name boxes and the PTT-ID code box on the kit's text path.
-    FieldTextBoxes name_;
-    FieldTextBox pttIdCode_;
 };
 
 }  // namespace k26

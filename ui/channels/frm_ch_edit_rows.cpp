@@ -1,13 +1,27 @@
 // The channel editor's controls, one row each: place, caption, items, the
-// channel field and how its value selects an item, tab position, whether it
-// is ever shown, and where the channel section prints it.
+// channel field or text and how its value selects an item or shows, tab
+// position, whether it is ever shown (or only with some values), and where
+// the channel section prints it.
+//
+// The rows load in this order, and each list's and check box's rule runs
+// as its row loads (the dialog's rules, frm_ch_edit_rules.cpp): so the
+// signalling kind stands before its code lists, each tone type before its
+// tone lists and inverted-code box, the DTMF PTT-ID mode before the 5-tone
+// one (which wins), the visible squelch list before the Tx tone type (whose
+// rebuild keeps its mode), and reverse before talkaround (which wins).
 #include <string>
+#include <string_view>
 
 #include "core/channels/channel_edit_lists.h"
+#include "core/channels/channel_store_rules.h"
+#include "core/channels/value_tables.h"
+#include "core/frequency/frequency.h"
 #include "core/helpers/number_helpers.h"
 #include "core/records/channel_record.h"
 #include "core/state/data_state.h"
+#include "core/texts/fixed_text.h"
 #include "core/texts/lang_text.h"
+#include "core/texts/record_text.h"
 #include "ui/channels/frm_ch_edit.h"
 
 namespace k26 {
@@ -51,22 +65,49 @@ const ListValue kCodeNumber{.Text = [](int number) { return std::to_string(numbe
 // The extra-display list has no item for the value 3.
 const ListValue kExtraDisplay{.Item = ExtraDisplayItemOfValue, .ItemValue = ExtraDisplayValueOfItem};
 
+using C = ChannelRecord;
+
+std::string_view Whole(const FixedText<9>& field) { return {field.data(), field.size()}; }
+
+// The Rx frequency in MHz, "000.00000", empty for a blank channel; stored
+// as its nine digits from the box, which holds the fitted text by then
+// (the store fits both frequencies first).
+const RecordText kRxFrequency = RecordText::Made<C>({
+    .Show = [](const C& c) { return FreqDataToText(TrimAtNull(c.RxFreq)); },
+    .Store = [](C& c, std::string_view box) { c.RxFreq = ToFixedText<9>(FreqTextToData(box)); },
+    .Print = [](const C& c) { return FreqDataToText(Whole(c.RxFreq)) + " MHz"; },
+});
+// The distance between Rx and Tx, "0.00000" MHz. The store derives it from
+// the fitted frequencies; the section prints it with the shift direction.
+const RecordText kOffset = RecordText::Made<C>({
+    .Show = [](const C& c) { return OffsetDataToText(TrimAtNull(c.TxOffset)); },
+});
+// The Tx frequency that Rx, offset and direction make (values the Rx and
+// offset boxes have shown, and reported, already). No field of its own: the
+// store derives the direction and the offset from it.
+const RecordText kTxFrequency = RecordText::Made<C>({
+    .Show = [](const C& c) {
+        return TxBoxText(FreqDataToTextUntold(TrimAtNull(c.RxFreq)), OffsetDataToTextUntold(TrimAtNull(c.TxOffset)),
+                         c.ShiftDir);
+    },
+});
+
 }  // namespace
 
 const ControlTable& FrmCHEdit::Table() {
     using enum ControlKind;
-    using C = ChannelRecord;
     static const ControlTable table{
         .Form = {.Name = "FrmCHEdit", .Caption = 1300, .Width = 7695, .Height = 5490,
                  .Labels = {.Gap = 100, .Centre = true}},
         .Rows = {
-            // The frequencies and the name are texts: the dialog shows and
-            // stores them, and the section prints them from the channel.
             {.Kind = Text, .Name = {"Text1", kRxBox}, .Label = {"Label1", kRxLabel}, .Caption = 1101,
-             .Place = LeftBox(240), .Tab = 1, .Print = {1, 10, 30}},
-            {.Kind = Text, .Name = {"Text1", kOffsetBox}, .Place = LeftBox(kHiddenTop), .Hidden = true, .Tab = 37},
+             .Place = LeftBox(240), .Text = kRxFrequency, .Tab = 1, .Print = {1, 10, 30}},
+            {.Kind = Text, .Name = {"Text1", kOffsetBox}, .Place = LeftBox(kHiddenTop), .Text = kOffset,
+             .Hidden = true, .Tab = 37},
+            // The name, one character a box (a blank shows as a blank).
             {.Kind = Text, .Name = {"Text1", kNameBox}, .Label = {"Label1", kNameLabel}, .Caption = 1103,
-             .Place = NameBox(0), .Tab = 2, .Print = {2, 10, 30}},
+             .Place = NameBox(0), .Text = RecordText::Field(&C::Name, TextPadding::Blanks),
+             .Boxes = {.Count = kNameBoxes}, .Tab = 2, .Print = {2, 10, 30}},
             {.Kind = Text, .Name = {"Text1", kNameBox + 1}, .Place = NameBox(1), .Tab = 3},
             {.Kind = Text, .Name = {"Text1", kNameBox + 2}, .Place = NameBox(2), .Tab = 4},
             {.Kind = Text, .Name = {"Text1", kNameBox + 3}, .Place = NameBox(3), .Tab = 5},
@@ -76,10 +117,12 @@ const ControlTable& FrmCHEdit::Table() {
             {.Kind = Text, .Name = {"Text1", kUnusedBox}, .Place = {kRightColumn, kHiddenTop, 255, kBoxHeight},
              .Hidden = true, .Tab = 38},
             {.Kind = Text, .Name = {"Text1", kTxBox}, .Label = {"Label1", kTxLabel}, .Caption = 1140,
-             .Place = LeftBox(600), .Tab = 36},
+             .Place = LeftBox(600), .Text = kTxFrequency, .Tab = 36},
+            // The PTT-ID code; OK pads it to five digits first.
             {.Kind = Text, .Name = {"Text2"}, .Label = {"Label3"},
              .Place = {kRightColumn, kHiddenTop + 400, 1095, kBoxHeight},
-             .LabelPlace = TwipsPlace{4000, kHiddenTop + 400, 900, kBoxHeight}, .Hidden = true, .Tab = 39},
+             .LabelPlace = TwipsPlace{4000, kHiddenTop + 400, 900, kBoxHeight},
+             .Text = RecordText::Field(&C::PttIdCode, TextPadding::Blanks), .Hidden = true, .Tab = 39},
 
             {.Name = {"Combo1", kStepList}, .Label = {"Label2", kStepList}, .Caption = 1104,
              .Place = LeftList(1440, 1455), .Items = StepListItems, .Field = &C::Step, .Tab = 9,
@@ -113,9 +156,11 @@ const ControlTable& FrmCHEdit::Table() {
              .Place = LeftList(4320, 1935), .Items = PttIdModeListItems, .Field = &C::FiveTonePttIdMode,
              .Tab = 26, .Print = {6, 55, 75}},
             // The squelch modes offered: the dialog's rules fill it from the
-            // full list below, which holds the mode.
+            // full list below, which stores the mode; the dialog shows the
+            // mode among those offered.
             {.Name = {"Combo1", kSquelchList}, .Label = {"Label2", kSquelchList}, .Caption = 1745,
-             .Place = LeftList(3600, 2895), .Items = SquelchModeListItems, .Tab = 24, .Print = {5, 55}},
+             .Place = LeftList(3600, 2895), .Items = SquelchModeListItems, .Field = &C::SquelchMode,
+             .ShowOnly = true, .Tab = 24, .Print = {5, 55}},
             {.Name = {"Combo1", kTxToneTypeList}, .Label = {"Label2", kTxToneTypeList},
              .CaptionText = ToneTypeCaption(1113), .Place = LeftList(2880, 1455), .Items = ToneTypeListItems,
              .Field = &C::TxToneType, .Tab = 16, .Print = {4, 55, 75}},
@@ -138,29 +183,36 @@ const ControlTable& FrmCHEdit::Table() {
              .Place = LeftList(kHiddenTop + 400, 1455), .Items = ShiftListItems, .Field = &C::ShiftDir,
              .Hidden = true, .Tab = 40, .Print = {1, 55, 75}},
 
+            // Each tone list comes up with its tone type, each code list
+            // with its kind, the stored tone or code selected; the others
+            // stay hidden without a selection.
             {.Name = {"Combo3", kRxCtcssList}, .Place = MiddleList(2520), .Items = CtcssListItems,
-             .Field = &C::RxCtcss, .Tab = 13},
+             .Field = &C::RxCtcss, .When = ShownWith{&C::RxToneType, {kToneCtcss}}, .Tab = 13},
             {.Name = {"Combo3", kTxCtcssList}, .Place = MiddleList(2880), .Items = CtcssListItems,
-             .Field = &C::TxCtcss, .Tab = 17},
+             .Field = &C::TxCtcss, .When = ShownWith{&C::TxToneType, {kToneCtcss}}, .Tab = 17},
             {.Name = {"Combo3", kRxDcsList}, .Place = MiddleList(2520), .Items = DcsListItems, .Field = &C::RxDcs,
-             .Tab = 14},
+             .When = ShownWith{&C::RxToneType, {kToneDcs}}, .Tab = 14},
             {.Name = {"Combo3", kTxDcsList}, .Place = MiddleList(2880), .Items = DcsListItems, .Field = &C::TxDcs,
-             .Tab = 18},
+             .When = ShownWith{&C::TxToneType, {kToneDcs}}, .Tab = 18},
             {.Name = {"Combo4", kDtmfCodeList}, .Place = MiddleList(3240), .Items = DtmfCodeListItems,
-             .Field = &C::DtmfCodeIndex, .Tab = 21},
+             .Field = &C::DtmfCodeIndex, .When = ShownWith{&C::SignalKind, {kSignalDtmf}}, .Tab = 21},
             {.Name = {"Combo4", kTwoToneCodeList}, .Place = MiddleList(3240), .Items = TwoToneCodes,
-             .Field = &C::TwoToneIndex, .Value = kCodeNumber, .Tab = 22},
+             .Field = &C::TwoToneIndex, .Value = kCodeNumber, .When = ShownWith{&C::SignalKind, {kSignalTwoTone}},
+             .Tab = 22},
             {.Name = {"Combo4", kFiveToneCodeList}, .Place = MiddleList(3240), .Items = FiveToneCodes,
-             .Field = &C::FiveToneIndex, .Value = kCodeNumber, .Tab = 23},
+             .Field = &C::FiveToneIndex, .Value = kCodeNumber, .When = ShownWith{&C::SignalKind, {kSignalFiveTone}},
+             .Tab = 23},
 
             {.Kind = Check, .Name = {"Check1"}, .Caption = 1105, .Place = RightCheck(600, 2535),
              .Field = &C::TxInhibit, .Tab = 28, .Print = {8, 10, 30}},
             {.Kind = Check, .Name = {"Check2", kRxSide}, .Caption = 1301, .Place = {4800, 2580, 2775, kCheckHeight},
-             .Field = &C::RxDcsInvert, .Tab = 15},
+             .Field = &C::RxDcsInvert, .When = ShownWith{&C::RxToneType, {kToneDcs}}, .Tab = 15},
             {.Kind = Check, .Name = {"Check2", kTxSide}, .Caption = 1301, .Place = {4800, 2940, 2775, kCheckHeight},
-             .Field = &C::TxDcsInvert, .Tab = 19},
-            // The PTT ID flag: shown and stored by the dialog's rules.
-            {.Kind = Check, .Name = {"Check3"}, .Place = RightCheck(kHiddenTop + 800, 1935), .Hidden = true,
+             .Field = &C::TxDcsInvert, .When = ShownWith{&C::TxToneType, {kToneDcs}}, .Tab = 19},
+            // The PTT ID flag, loaded for the kinds that have one; a new
+            // channel takes it from the box, a stored one keeps its own.
+            {.Kind = Check, .Name = {"Check3"}, .Place = RightCheck(kHiddenTop + 800, 1935), .Field = &C::PttId,
+             .When = ShownWith{&C::SignalKind, {kSignalDtmf, kSignalFiveTone}}, .ShowOnly = true, .Hidden = true,
              .Tab = 45},
             {.Kind = Frame, .Name = {"Frame1"}, .Place = {4920, 1560, 2175, 975}},
             {.Kind = Check, .Name = {"Check4", kReverseBox}, .Caption = 1207, .Place = {120, 240, 1935, kCheckHeight},

@@ -21,17 +21,15 @@ void FrmCHEdit::ConnectHandlers() {
     rows_.OnClick("CommandOK", [this](int) { CommandOK_Click(); });
     rows_.OnClick("CommandCancel", [this](int) { CommandCancel_Click(); });
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) Text1[i]->SetOnChange([this, i] { Text1_Change(i); });
-    // A double-byte character takes two of the name's seven bytes.
-    std::vector<TextBox*> nameBoxes;
-    for (std::size_t k = 0; k < kNameBoxes; ++k) nameBoxes.push_back(Text1[kNameBox + k]);
-    name_.Attach(std::move(nameBoxes));
-    pttIdCode_.Attach(Text2);
+    rows_.OnShow(Combo1[kSquelchList], [this](int mode) { ShowSquelchMode(mode); });
 }
 
 void FrmCHEdit::Combo1_Click(int index) {
     switch (index) {
         case kKindList: {
-            keptKind_ = kSignalNone;
+            // A user's pick drops a kept kind; the load's own selection (item
+            // 0 for a kind that is switched off) keeps it.
+            if (!rows_.Loading()) keptKind_ = kSignalNone;
             for (ListBox* list : Combo4) list->setVisible(false);
             Check3->setVisible(false);
             const int kind = SignalKindOfText(Combo1[kKindList]->Text().toStdString());

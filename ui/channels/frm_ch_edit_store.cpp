@@ -32,8 +32,9 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 void FrmCHEdit::CommandOK_Click() {
-    const std::string code = pttIdCode_.Bytes();
-    if (const std::string padded = PadPttIdCode(code); padded != code) pttIdCode_.SetBytes(padded);
+    FieldTextBox& pttIdCode = rows_.FieldBox(Text2);
+    const std::string code = pttIdCode.Bytes();
+    if (const std::string padded = PadPttIdCode(code); padded != code) pttIdCode.SetBytes(padded);
 
     const std::int16_t id = channelId_;
     switch (ClassifyRxEntry(Utf8(Text1[kRxBox]->Text()))) {
@@ -102,15 +103,13 @@ void FrmCHEdit::BuildRecord(ChannelRecord& record, bool newRecord) {
         Combo1[kSquelchFullList]->SetListIndex(squelchOffered_[static_cast<std::size_t>(visible)]);
     }
 
-    // Every control with a field, as its row's value rule has it (a list
-    // without a selection stores 0); the fields without a control keep what
-    // the record holds (all 0 for a new one).
+    // Every control with a field or text, as its row has it (a list without
+    // a selection stores 0; the Rx box holds the fitted text now, the name
+    // boxes and the PTT-ID code their bytes); the fields without a control
+    // keep what the record holds (all 0 for a new one).
     rows_.Store(record);
     record.Used = 1;
-    record.RxFreq = f.RxFreq;
     record.TxOffset = f.TxOffset;
-    record.Name = name_.Field<7>();
-    record.PttIdCode = ToFixedText<5>(pttIdCode_.Bytes());
     if (keptKind_ != kSignalNone) record.SignalKind = static_cast<std::int16_t>(keptKind_);
     // A new channel takes the PTT ID flag from its box; a stored one keeps it.
     if (newRecord) record.PttId = static_cast<std::int16_t>(Check3->Value() == 1 ? 1 : 0);

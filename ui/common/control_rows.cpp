@@ -112,6 +112,66 @@ void ControlRows::Build(Dialog* form, std::initializer_list<Parent> parents) {
         }
         built_.push_back(b);
     }
+    AttachTexts();
+}
+
+void ControlRows::AttachTexts() {
+    texts_.clear();
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        const BuiltControl& b = built_[i];
+        const RecordText& text = b.Row->Text;
+        if (!text || text.Width() == 0) continue;
+        RowText t;
+        t.Built = &b;
+        if (b.Row->Boxes.Count > 1) {
+            std::vector<TextBox*> boxes;
+            for (std::size_t k = 0; k < b.Row->Boxes.Count; ++k) {
+                auto* box = i + k < built_.size() ? qobject_cast<TextBox*>(built_[i + k].Control) : nullptr;
+                if (!box) throw std::logic_error("a row of boxes without its text boxes");
+                boxes.push_back(box);
+            }
+            t.Boxes = std::make_unique<FieldTextBoxes>();
+            t.Boxes->Attach(std::move(boxes));
+        } else {
+            auto* box = qobject_cast<TextBox*>(b.Control);
+            if (!box) throw std::logic_error("a text row without a text box");
+            t.Box = std::make_unique<FieldTextBox>();
+            t.Box->Attach(box);
+        }
+        texts_.push_back(std::move(t));
+    }
+}
+
+const ControlRows::RowText* ControlRows::TextOf(const BuiltControl& b) const {
+    for (const RowText& t : texts_)
+        if (t.Built == &b) return &t;
+    return nullptr;
+}
+
+FieldTextBox& ControlRows::FieldBox(const QWidget* control) {
+    for (RowText& t : texts_)
+        if (t.Built->Control == control && t.Box) return *t.Box;
+    throw std::logic_error("a control without a field text box of its own");
+}
+
+void ControlRows::ShowText(const BuiltControl& b, const std::string& text) const {
+    const RowText* t = TextOf(b);
+    const std::size_t width = b.Row->Text.Width();
+    if (t && t->Boxes) {
+        t->Boxes->Show(text, width, b.Row->Boxes.BlankShowsEmpty);
+    } else if (t && t->Box) {
+        t->Box->Show(text, width);
+    } else if (auto* box = qobject_cast<TextBox*>(b.Control)) {
+        box->SetText(QString::fromStdString(text));
+    }
+}
+
+std::string ControlRows::StoredText(const BuiltControl& b) const {
+    const RowText* t = TextOf(b);
+    if (t && t->Boxes) return t->Boxes->Bytes();
+    if (t && t->Box) return t->Box->Bytes();
+    const auto* box = qobject_cast<const TextBox*>(b.Control);
+    return box ? box->Text().toStdString() : std::string();
 }
 
 QWidget* ControlRows::Find(std::string_view array, int index) const {
@@ -195,7 +255,18 @@ void ControlRows::Fill() const {
     }
 }
 
+void ControlRows::OnShow(const QWidget* control, std::function<void(int)> show) {
+    Of(control);  // throws for a control no row built
+    shows_.emplace_back(control, std::move(show));
+}
+
 void ControlRows::Show(const BuiltControl& b, int value) const {
+    for (const auto& [control, show] : shows_) {
+        if (control == b.Control) {
+            show(value);
+            return;
+        }
+    }
     if (auto* list = qobject_cast<ListBox*>(b.Control)) {
         const int index = ShownItem(b.Row->Value, value, FromQt(list->Items()));
         // An empty list under the usual rule stays as it is, and runs nothing.
@@ -206,7 +277,7 @@ void ControlRows::Show(const BuiltControl& b, int value) const {
 }
 
 bool ControlRows::Stores(const BuiltControl& b) const {
-    if (!b.Row->Field) return false;
+    if (!b.Row->Field || b.Row->ShowOnly) return false;
     const auto* list = qobject_cast<const ListBox*>(b.Control);
     return !(list && list->ListIndex() < 0 && b.Row->Value.NoItemKeeps);
 }

@@ -60,7 +60,11 @@
 // Rows are built, captioned, filled and loaded in table order; a row's
 // label is built just before its control (a label the designer built
 // earlier is a label row of its own, Beside the control). Showing a value runs the
-// control's click handler as a user's change does (the loads rely on it).
+// control's click handler as a user's change does (the loads rely on it):
+// a row whose rule brings other controls into line stands before them.
+// A text box's row names the record's text it edits (RecordText): a field
+// on the kit's text path (field_text_box.h), one box or a row of boxes, or
+// a text the record makes, such as a frequency.
 // Rows that repeat (a column of like lists) may be made in a loop: the
 // table is an ordinary vector, built once.
 #include <QString>
@@ -70,16 +74,20 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/helpers/list_helpers.h"
 #include "core/helpers/list_value.h"
 #include "core/helpers/record_field.h"
+#include "core/texts/record_text.h"
 #include "platform/placement.h"
+#include "ui/common/field_text_box.h"
 
 class QLabel;
 
@@ -137,6 +145,21 @@ struct LabelLayout {
     }
 };
 
+// A row that comes up with the record only when one of its fields holds
+// one of some values (a tone's list with its tone type, a code list with
+// its signalling kind).
+struct ShownWith {
+    RecordField Field{};
+    std::vector<int> Values{};
+};
+
+// A field shown one character a box: the row's box and those of the rows
+// after it, Count in all; a blank leaves its box empty with BlankShowsEmpty.
+struct BoxedText {
+    std::size_t Count = 1;
+    bool BlankShowsEmpty = false;
+};
+
 // One control of a dialog.
 struct ControlRow {
     ControlKind Kind = ControlKind::List;
@@ -175,6 +198,17 @@ struct ControlRow {
     // a control whose value the dialog handles itself.
     RecordField Field{};
     ListValue Value{};  // lists: how the field's value selects an item
+    // The record's text it shows, stores and prints (text boxes), and for a
+    // field shown a character a box, the boxes.
+    RecordText Text{};
+    BoxedText Boxes{};
+    // Hidden as a load starts, and shown (unless Hidden) and loaded only
+    // when the record's field holds one of the values; else it keeps the
+    // state the dialog's rules give it.
+    std::optional<ShownWith> When{};
+    // Shown from its field, but stored by the dialog's own rule or by
+    // another row of the same field.
+    bool ShowOnly = false;
     // Hidden from the design on: still filled, loaded, stored and printed;
     // only the dialog's own rules ever show it.
     bool Hidden = false;
@@ -273,6 +307,11 @@ public:
     // single one).
     void OnClick(std::string_view array, std::function<void(int index)> handler) const;
 
+    // The value of that control's row is shown by `show` in its place in the
+    // load (a list whose items the dialog's rules make), not by the row's
+    // value rule.
+    void OnShow(const QWidget* control, std::function<void(int value)> show);
+
     // Chains the tab order: the rows with a tab place, in its order, then
     // `after` (OK and Cancel). As with QWidget::setTabOrder, the first of
     // them keeps its place in the focus chain and the others follow it.
@@ -284,27 +323,47 @@ public:
     // Fills every list that has items.
     void Fill() const;
 
-    // Shows each row's field of `record`, in table order: a list selects the
-    // item its value rule gives (nothing selected: see ListValue), a check
-    // box ticks for 1. Click handlers run as for a user's change.
+    // Shows each row's field or text of `record`, in table order: a list
+    // selects the item its value rule gives (nothing selected: see
+    // ListValue), a check box ticks for 1, a text box shows its text. Click
+    // handlers run as for a user's change. A row shown only With some values
+    // of a field is hidden first, and comes up and is loaded only with them.
     template <class R>
     void Load(const R& record) const {
+        const LoadingScope loading(*this);
         for (const BuiltControl& b : built_)
+            if (b.Row->When) b.Control->setVisible(false);
+        for (const BuiltControl& b : built_) {
+            if (b.Row->When) {
+                const ShownWith& when = *b.Row->When;
+                const int value = when.Field.Get(record);
+                if (std::find(when.Values.begin(), when.Values.end(), value) == when.Values.end()) continue;
+                if (!b.Row->Hidden) b.Control->setVisible(true);
+            }
             if (b.Row->Field) Show(b, b.Row->Field.Get(record));
+            if (b.Row->Text) ShowText(b, b.Row->Text.Show(record));
+        }
     }
-    // Shows the field of one control (a dialog whose load order is a rule
-    // of its own).
+    // Whether a Load is running: a click handler can tell the load's own
+    // selections from a user's change.
+    bool Loading() const { return loading_; }
+    // Shows the field or text of one control (a dialog whose load order is
+    // a rule of its own).
     template <class R>
     void Load(const R& record, const QWidget* control) const {
         const BuiltControl& b = Of(control);
         if (b.Row->Field) Show(b, b.Row->Field.Get(record));
+        if (b.Row->Text) ShowText(b, b.Row->Text.Show(record));
     }
-    // Stores every row's field into `record` from its control (but a list
-    // with nothing selected whose rule keeps the field).
+    // Stores every row's field and text into `record` from its control (but
+    // a list with nothing selected whose rule keeps the field, and a row
+    // shown only).
     template <class R>
     void Store(R& record) const {
-        for (const BuiltControl& b : built_)
+        for (const BuiltControl& b : built_) {
             if (Stores(b)) b.Row->Field.Set(record, Value(b));
+            if (b.Row->Text.Stores()) b.Row->Text.Store(record, StoredText(b));
+        }
     }
     // Stores the field of one control (a user's pick, say).
     template <class R>
@@ -316,7 +375,28 @@ public:
     // The rows the report prints on lines first..last, line by line.
     std::vector<PrintedLine> PrintedLines(int first = 1, int last = 1 << 30) const;
 
+    // The kit's text path of a text row of a field (one box): what it
+    // stores now, and a value the dialog rewrites.
+    FieldTextBox& FieldBox(const QWidget* control);
+
 private:
+    struct LoadingScope {
+        explicit LoadingScope(const ControlRows& rows) : rows_(rows) { rows_.loading_ = true; }
+        ~LoadingScope() { rows_.loading_ = false; }
+        const ControlRows& rows_;
+    };
+    // The text path of each text row of a field, and of each row of boxes
+    // (on its first row).
+    struct RowText {
+        const BuiltControl* Built = nullptr;
+        std::unique_ptr<FieldTextBox> Box;
+        std::unique_ptr<FieldTextBoxes> Boxes;
+    };
+    void AttachTexts();
+    const RowText* TextOf(const BuiltControl& b) const;
+    void ShowText(const BuiltControl& b, const std::string& text) const;
+    std::string StoredText(const BuiltControl& b) const;
+
     QWidget* Find(std::string_view array, int index) const;
     [[noreturn]] static void Missing(std::string_view array, int index);
     const BuiltControl& Of(const QWidget* control) const;
@@ -330,6 +410,9 @@ private:
     Dialog* form_ = nullptr;
     std::vector<Parent> parents_;
     std::vector<BuiltControl> built_;
+    std::vector<RowText> texts_;
+    std::vector<std::pair<const QWidget*, std::function<void(int)>>> shows_;
+    mutable bool loading_ = false;
 };
 
 }  // namespace k26

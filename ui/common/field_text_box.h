@@ -79,6 +79,7 @@ public:
 
     // The field the boxes store: their characters joined, an empty box a
     // blank, padded with blanks.
+    std::string Bytes() const { return field_.Store(); }
     template <std::size_t N>
     FixedText<N> Field() const {
         return field_.StoreField<N>();

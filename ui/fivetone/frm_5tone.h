@@ -29,6 +29,7 @@
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
 #include "ui/common/field_text_box.h"
+#include "ui/fivetone/frm_special.h"
 
 class QGroupBox;
 class QLabel;
@@ -43,7 +44,7 @@ class GridCellEditor;
 class ListBox;
 class TextBox;
 
-class Frm5Tone : public Dialog {
+class Frm5Tone : public Dialog, public FiveToneSpecialCallOwner {
     Q_OBJECT
 public:
     // Combo1 and Label1 indexes, as the designer numbered them.
@@ -104,7 +105,13 @@ public:
     // The description box's text as built, lines ended by CR LF.
     const std::string& DescriptionText() const { return description_; }
     // The own ID as the Self ID box stores it (bytes of the field).
-    std::string SelfIdBytes() const { return selfId_.Bytes(); }
+    std::string SelfIdBytes() const override { return selfId_.Bytes(); }
+
+    // --- The special-call builder's owner (frm_5tone_special.cpp) ---
+    QWidget* BuilderParent() override { return this; }
+    int CurrentCodeRow() const override;
+    void ShowBuiltEntry(int row, const QString& display, const QString& kind) override;
+    void PutBuiltPttIdCode(int box, const QString& code) override;
 
     // --- Events ---
     void Combo1_Click(int index);

@@ -9,7 +9,6 @@
 #include "core/state/data_state.h"
 #include "core/texts/lang_text.h"
 #include "platform/char_filter.h"
-#include "platform/flex_grid.h"
 #include "platform/list_box.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -17,11 +16,10 @@
 #include "platform/twips.h"
 #include "ui/common/dialog_kit.h"
 #include "ui/common/form_language.h"
-#include "ui/fivetone/frm_5tone.h"
 
 namespace k26 {
 
-FrmSpecial::FrmSpecial(Frm5Tone& owner, int target, QWidget* parent)
+FrmSpecial::FrmSpecial(FiveToneSpecialCallOwner& owner, int target, QWidget* parent)
     : Dialog(parent), owner_(owner), target_(target) {
     BuildControls();
     Form_Load();
@@ -88,7 +86,7 @@ void FrmSpecial::Form_Load() {
 // The code numbers select the grid's current row and the emergency call's
 // list its first number.
 void FrmSpecial::FillSpecialLists() {
-    const int row = owner_.MSHFlexGrid1->Row();
+    const int row = owner_.CurrentCodeRow();
     Combo1[0]->SetListIndex(row >= 1 ? row - 1 : 0);
     Combo2->SetListIndex(0);
 }
@@ -145,16 +143,17 @@ void FrmSpecial::CommandOK_Click() {
     if (target_ == kSpecialTargetEntry) {
         const int k = Combo1[0]->ListIndex() + 1;
         StoreSpecialCallEntry(edit.Entries[k], built);
-        owner_.MSHFlexGrid1->SetTextMatrix(k, Frm5Tone::kColCode, Qs(built.Display));
-        owner_.MSHFlexGrid1->SetTextMatrix(k, Frm5Tone::kColKind, Qs(built.Kind));
+        owner_.ShowBuiltEntry(k, Qs(built.Display), Qs(built.Kind));
     } else {
-        owner_.Text4[target_ - 1]->SetText(Qs(built.Code));
+        owner_.PutBuiltPttIdCode(target_ - 1, Qs(built.Code));
     }
     Unload(QDialog::Accepted);
 }
 
 void FrmSpecial::CommandCancel_Click() { Unload(QDialog::Rejected); }
 
-void OpenFrmSpecial(Frm5Tone& owner, int target) { OpenModal<FrmSpecial>(owner, target, &owner); }
+void OpenFrmSpecial(FiveToneSpecialCallOwner& owner, int target) {
+    OpenModal<FrmSpecial>(owner, target, owner.BuilderParent());
+}
 
 }  // namespace k26

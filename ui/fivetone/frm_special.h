@@ -4,7 +4,12 @@
 // its grid row) or for the PTT-ID begin or end code box (targets 1 and 2).
 // A successful OK writes the code and the chosen separator into the 5-tone
 // dialog's edit copy and controls; a refused build and Cancel write nothing.
+//
+// The builder knows that dialog only as the owner below, which the dialog
+// implements; so the dialog includes the builder and not the reverse.
+#include <QString>
 #include <array>
+#include <string>
 
 #include "platform/dialog.h"
 #include "ui/common/control_rows.h"
@@ -12,17 +17,36 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace k26 {
 
-class Frm5Tone;
 class ListBox;
 class TextBox;
+
+// What the builder uses of the 5-tone dialog that opens it.
+class FiveToneSpecialCallOwner {
+public:
+    // The window the builder stands over.
+    virtual QWidget* BuilderParent() = 0;
+    // The code list's current row (entry k is row k; 0 is the head).
+    virtual int CurrentCodeRow() const = 0;
+    // The own ID as the Self ID box stores it (bytes of the field).
+    virtual std::string SelfIdBytes() const = 0;
+    // Shows a code built for entry k in row k: its display in the code
+    // column, its kind in the kind column.
+    virtual void ShowBuiltEntry(int row, const QString& display, const QString& kind) = 0;
+    // Writes a built code into the PTT-ID begin (0) or end (1) code box.
+    virtual void PutBuiltPttIdCode(int box, const QString& code) = 0;
+
+protected:
+    ~FiveToneSpecialCallOwner() = default;
+};
 
 class FrmSpecial : public Dialog {
     Q_OBJECT
 public:
-    FrmSpecial(Frm5Tone& owner, int target, QWidget* parent = nullptr);
+    FrmSpecial(FiveToneSpecialCallOwner& owner, int target, QWidget* parent = nullptr);
 
     int Target() const { return target_; }
 
@@ -60,11 +84,11 @@ private:
     void FillSpecialLists();
 
     ControlRows rows_{Table()};
-    Frm5Tone& owner_;
+    FiveToneSpecialCallOwner& owner_;
     int target_ = 0;
 };
 
-// Opens the builder for `target` over the 5-tone dialog, modally.
-void OpenFrmSpecial(Frm5Tone& owner, int target);
+// Opens the builder for `target` over its owner, modally.
+void OpenFrmSpecial(FiveToneSpecialCallOwner& owner, int target);
 
 }  // namespace k26

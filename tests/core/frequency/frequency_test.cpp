@@ -102,6 +102,21 @@ TEST_F(Frequency, StoredOffsetToText) {
     }
 }
 
+// The untold texts are the same texts, and a value that is no number is
+// reported to nobody.
+TEST_F(Frequency, UntoldTextsAreTheSameTextsWithoutTheReport) {
+    WorkingBand().RxLow = 136.5;
+    for (const char* stored : {"014512500", "FFFFFFFFF", "", "0145x2500", "000500000", "00050000x"}) {
+        SCOPED_TRACE(stored);
+        const std::string frequency = FreqDataToText(stored);
+        const std::string offset = OffsetDataToText(stored);
+        TakeMessages();
+        EXPECT_EQ(FreqDataToTextUntold(stored), frequency);
+        EXPECT_EQ(OffsetDataToTextUntold(stored), offset);
+        EXPECT_TRUE(ui_.messages.empty());
+    }
+}
+
 TEST_F(Frequency, TextToStoredForm) {
     const struct {
         const char* text;

@@ -1,0 +1,2 @@
+#include "one/builder.h"
+#include "one/owner.h"

@@ -1,0 +1,2 @@
+#pragma once
+// A sample for the layer check: the builder the owner opens.

@@ -1,0 +1,2 @@
+#include "one/owner.h"
+#include "one/builder.h"

@@ -1,0 +1,2 @@
+#include "one/owner_part.h"
+#include "one/user.h"

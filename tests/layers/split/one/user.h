@@ -1,0 +1,3 @@
+#pragma once
+// A sample for the layer check: uses the split class.
+#include "one/owner.h"
