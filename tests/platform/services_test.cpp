@@ -1,15 +1,14 @@
 #include "platform/services.h"
 
-#include <QPushButton>
-#include <QApplication>
-#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -110,34 +109,12 @@ TEST(FileFilter, PipesBecomeQtFilters) {
         EXPECT_EQ(FileFilterFromPipes(QString::fromLatin1(pipes)), QString::fromLatin1(qt)) << pipes;
 }
 
-// Shows a real modal window through `show` and runs `act` on it from inside
-// its modal loop once it is up (looked for every 10 ms); fails should it not
-// come up by the deadline.
-template <class Window, class Show, class Act>
-auto ShowAndActWhenUp(Show show, Act act) {
-    const QDeadlineTimer deadline(test::kWaitDeadlineMs);
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window && window->isVisible()) {
-            poll.stop();
-            act(*window);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-            ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " came up";
-        }
-    });
-    poll.start();
-    return show();
-}
-
 // The real message box, driven from a timer inside its own modal loop.
 class RealMessageBox : public ::testing::Test {
 protected:
     // Runs `act` on the box once it is up; fails and closes it if it never is.
     MsgResult ShowAndAct(MsgButtons buttons, MsgIcon icon, std::function<void(QMessageBox&)> act) {
-        return ShowAndActWhenUp<QMessageBox>(
+        return test::ShowAndActWhenUp<QMessageBox>(
             [&] { return QtMessageBoxes().Show(QStringLiteral("Line 1\n<b>not bold</b>"), buttons, icon); }, act);
     }
 };
@@ -186,7 +163,7 @@ TEST_F(RealMessageBox, EscapeAnswersCancelButCannotLeaveAYesNoBox) {
 template <class Act>
 std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, Act act) {
     QtFileDialogs files;
-    return ShowAndActWhenUp<QFileDialog>([&] { return save ? files.SaveFile(request) : files.OpenFile(request); },
+    return test::ShowAndActWhenUp<QFileDialog>([&] { return save ? files.SaveFile(request) : files.OpenFile(request); },
                                          act);
 }
 
@@ -229,8 +206,17 @@ TEST(RealFileDialogs, OpenTakesAnExistingFile) {
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
     const auto answer = RunFileDialog(false, request, [&](QFileDialog& d) {
         fileMode = d.fileMode();
-        d.selectFile(path);
-        static_cast<QDialog&>(d).accept();  // QFileDialog keeps accept() protected
+        // As a user: the name typed into the name box, then Open. (selectFile
+        // leaves the box as it is while the box has the focus.)
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
+        EXPECT_TRUE(name->hasFocus());
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("radio.dat"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     });
     EXPECT_EQ(fileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(answer, std::optional<QString>(path));
