@@ -19,6 +19,14 @@ int main(int argc, char** argv) {
     // user's and no two test processes share them.
     const std::filesystem::path config = k26::test::MakeTestTempDir("k26_qt_config_");
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // Qt's run-time folder, where none is given, is otherwise one folder in
+    // the temporary folder for all processes of the user.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path runtime = config / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
     int result = 0;
     {
         QApplication app(argc, argv);
