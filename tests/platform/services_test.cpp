@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -96,6 +98,20 @@ TEST(QtSettings, TextValuesBySectionAndKey) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[Settings]"));
     EXPECT_TRUE(text.contains("MainWidth=9600"));
+}
+
+// The test programs give Qt a configuration folder of their own process:
+// the real store, and the file dialogs' own settings, never reach the
+// user's files nor those of another test process.
+TEST(QtSettings, TheUsersFileIsOutOfTheTestsReach) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = QDir(QDir::tempPath())
+                            .filePath(QStringLiteral("k26_qt_config_%1_").arg(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(folder.startsWith(own)) << folder.toStdString();
+    QtSettingsStore().SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("120"));
+    QFile file(QDir(folder).filePath(QStringLiteral("K_26/K_26.conf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.readAll().contains("MainLeft=120"));
 }
 
 TEST(FileFilter, PipesBecomeQtFilters) {
