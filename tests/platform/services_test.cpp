@@ -128,7 +128,8 @@ TEST(FileFilter, PipesBecomeQtFilters) {
 // The real message box, driven from a timer inside its own modal loop.
 class RealMessageBox : public ::testing::Test {
 protected:
-    // Runs `act` on the box once it is up; fails and closes it if it never is.
+    // Runs `act` on the box once it is up; fails and closes it should it not
+    // come up, or still be up after `act`, by the deadline.
     MsgResult ShowAndAct(MsgButtons buttons, MsgIcon icon, std::function<void(QMessageBox&)> act) {
         return test::ShowAndActWhenUp<QMessageBox>(
             [&] { return QtMessageBoxes().Show(QStringLiteral("Line 1\n<b>not bold</b>"), buttons, icon); }, act);
@@ -179,8 +180,8 @@ TEST_F(RealMessageBox, EscapeAnswersCancelButCannotLeaveAYesNoBox) {
 template <class Act>
 std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, Act act) {
     QtFileDialogs files;
-    return test::ShowAndActWhenUp<QFileDialog>([&] { return save ? files.SaveFile(request) : files.OpenFile(request); },
-                                         act);
+    return test::ShowAndActWhenUp<QFileDialog>(
+        [&] { return save ? files.SaveFile(request) : files.OpenFile(request); }, act);
 }
 
 TEST(RealFileDialogs, SaveAsksBeforeOverwritingAndCancelGivesNothing) {
@@ -230,7 +231,7 @@ TEST(RealFileDialogs, OpenTakesAnExistingFile) {
         ASSERT_NE(buttons, nullptr);
         ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
         EXPECT_TRUE(name->hasFocus());
-        name->clear();
+        name->selectAll();
         QTest::keyClicks(name, QStringLiteral("radio.dat"));
         QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     });
