@@ -35,17 +35,19 @@ TEST(TestTempDir, RemovesOnlyWhatEndedProcessesLeftLongAgo) {
         {"a folder of a running process", false, true, false},
         {"a fresh folder, maybe of another namespace's process", true, false, false},
     };
+    // A folder of this test's own to scan: every test process sweeps the
+    // shared temporary folder, and one of them removing the planted folder
+    // at the same time would leave it half removed.
+    const fs::path scanned = MakeTestTempDir("k26_tempdir_scan_");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const long owner = c.ownerEnded ? EndedProcess() : ::getppid();
-        // The folder's number is this run's own, so another run of this test
-        // on the machine (a second checkout, say) never shares the folder.
-        const fs::path left = fs::temp_directory_path() / (std::string(kPrefix) + std::to_string(owner) + "_" +
-                                                           std::to_string(::getpid()));
+        const fs::path left = scanned / (std::string(kPrefix) + std::to_string(owner) + "_1");
         fs::create_directories(left / "inside");
         if (c.old) fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
-        const fs::path mine = MakeTestTempDir(kPrefix);
+        const fs::path mine = MakeTestTempDir(kPrefix, scanned);
+        EXPECT_EQ(mine.parent_path(), scanned);
         EXPECT_TRUE(fs::is_directory(mine));
         EXPECT_TRUE(fs::is_empty(mine));
         EXPECT_NE(mine, left);
@@ -53,6 +55,7 @@ TEST(TestTempDir, RemovesOnlyWhatEndedProcessesLeftLongAgo) {
         fs::remove_all(left);
         fs::remove_all(mine);
     }
+    fs::remove_all(scanned);
 }
 
 TEST(TestTempDir, EveryCallGivesANewFolder) {

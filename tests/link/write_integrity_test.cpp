@@ -17,6 +17,7 @@
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "support/link_rig.h"
+#include "support/test_temp_dir.h"
 
 namespace k26::test {
 namespace {
@@ -285,12 +286,7 @@ TEST(ProgramAnswer, AnyTwoCapitalLettersAreTakenWhenNoneAreConfigured) {
 
 class ConfiguredProgramAnswer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("k26_program_answer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
+    void SetUp() override { folder_ = MakeTestTempDir("k26_program_answer_"); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     void WriteSetting(const std::string& line) {
         std::ofstream(folder_ / "mysetup.ini") << "[language]\ncomPort=" << kSimDevice << "\n" << line << "\n";

@@ -1,15 +1,16 @@
 #include "platform/services.h"
 
-#include <QPushButton>
-#include <QApplication>
-#include <QDeadlineTimer>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,20 @@ TEST(QtSettings, TextValuesBySectionAndKey) {
     EXPECT_TRUE(text.contains("MainWidth=9600"));
 }
 
+// The test programs give Qt a configuration folder of their own process:
+// the real store, and the file dialogs' own settings, never reach the
+// user's files nor those of another test process.
+TEST(QtSettings, TheUsersFileIsOutOfTheTestsReach) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = QDir(QDir::tempPath())
+                            .filePath(QStringLiteral("k26_qt_config_%1_").arg(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(folder.startsWith(own)) << folder.toStdString();
+    QtSettingsStore().SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("120"));
+    QFile file(QDir(folder).filePath(QStringLiteral("K_26/K_26.conf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.readAll().contains("MainLeft=120"));
+}
+
 TEST(FileFilter, PipesBecomeQtFilters) {
     const std::pair<const char*, const char*> cases[] = {
         {"Data files|*.dat", "Data files (*.dat)"},
@@ -110,34 +125,13 @@ TEST(FileFilter, PipesBecomeQtFilters) {
         EXPECT_EQ(FileFilterFromPipes(QString::fromLatin1(pipes)), QString::fromLatin1(qt)) << pipes;
 }
 
-// Shows a real modal window through `show` and runs `act` on it from inside
-// its modal loop once it is up (looked for every 10 ms); fails should it not
-// come up by the deadline.
-template <class Window, class Show, class Act>
-auto ShowAndActWhenUp(Show show, Act act) {
-    const QDeadlineTimer deadline(test::kWaitDeadlineMs);
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window && window->isVisible()) {
-            poll.stop();
-            act(*window);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-            ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " came up";
-        }
-    });
-    poll.start();
-    return show();
-}
-
 // The real message box, driven from a timer inside its own modal loop.
 class RealMessageBox : public ::testing::Test {
 protected:
-    // Runs `act` on the box once it is up; fails and closes it if it never is.
+    // Runs `act` on the box once it is up; fails and closes it should it not
+    // come up, or still be up after `act`, by the deadline.
     MsgResult ShowAndAct(MsgButtons buttons, MsgIcon icon, std::function<void(QMessageBox&)> act) {
-        return ShowAndActWhenUp<QMessageBox>(
+        return test::ShowAndActWhenUp<QMessageBox>(
             [&] { return QtMessageBoxes().Show(QStringLiteral("Line 1\n<b>not bold</b>"), buttons, icon); }, act);
     }
 };
@@ -186,8 +180,8 @@ TEST_F(RealMessageBox, EscapeAnswersCancelButCannotLeaveAYesNoBox) {
 template <class Act>
 std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, Act act) {
     QtFileDialogs files;
-    return ShowAndActWhenUp<QFileDialog>([&] { return save ? files.SaveFile(request) : files.OpenFile(request); },
-                                         act);
+    return test::ShowAndActWhenUp<QFileDialog>(
+        [&] { return save ? files.SaveFile(request) : files.OpenFile(request); }, act);
 }
 
 TEST(RealFileDialogs, SaveAsksBeforeOverwritingAndCancelGivesNothing) {
@@ -229,8 +223,17 @@ TEST(RealFileDialogs, OpenTakesAnExistingFile) {
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
     const auto answer = RunFileDialog(false, request, [&](QFileDialog& d) {
         fileMode = d.fileMode();
-        d.selectFile(path);
-        static_cast<QDialog&>(d).accept();  // QFileDialog keeps accept() protected
+        // As a user: the name typed into the name box, then Open. (selectFile
+        // leaves the box as it is while the box has the focus.)
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
+        EXPECT_TRUE(name->hasFocus());
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("radio.dat"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     });
     EXPECT_EQ(fileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(answer, std::optional<QString>(path));

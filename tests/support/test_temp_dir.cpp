@@ -28,12 +28,12 @@ long OwnerOf(const std::string& name, std::string_view prefix) {
 
 bool ProcessEnded(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-void RemoveLeftovers(const fs::path& temp, std::string_view prefix) {
+void RemoveLeftovers(const fs::path& parent, std::string_view prefix) {
     // A process of another pid namespace looks ended from here: its folder is
     // left alone while it may still be in use.
     const auto cutoff = fs::file_time_type::clock::now() - std::chrono::hours(1);
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(temp, ec)) {
+    for (const auto& entry : fs::directory_iterator(parent, ec)) {
         const long pid = OwnerOf(entry.path().filename().string(), prefix);
         if (pid == 0 || pid == static_cast<long>(::getpid())) continue;
         std::error_code e;
@@ -44,12 +44,11 @@ void RemoveLeftovers(const fs::path& temp, std::string_view prefix) {
 
 }  // namespace
 
-fs::path MakeTestTempDir(std::string_view prefix) {
-    const fs::path temp = fs::temp_directory_path();
-    RemoveLeftovers(temp, prefix);
+fs::path MakeTestTempDir(std::string_view prefix, const fs::path& parent) {
+    RemoveLeftovers(parent, prefix);
     static std::mt19937_64 rng{std::random_device{}()};
     for (;;) {
-        fs::path dir = temp / (std::string(prefix) + std::to_string(::getpid()) + "_" + std::to_string(rng()));
+        fs::path dir = parent / (std::string(prefix) + std::to_string(::getpid()) + "_" + std::to_string(rng()));
         if (fs::create_directory(dir)) return dir;
     }
 }

@@ -7,9 +7,11 @@
 
 namespace k26::test {
 
-// A new, empty folder named `prefix`, this process's id, "_" and a random
-// number. Folders of the same prefix whose process has ended and that were
-// last changed an hour ago or longer are removed first.
-std::filesystem::path MakeTestTempDir(std::string_view prefix);
+// A new, empty folder in `parent` named `prefix`, this process's id, "_"
+// and a random number. Folders of the same prefix in `parent` whose process
+// has ended and that were last changed an hour ago or longer are removed
+// first.
+std::filesystem::path MakeTestTempDir(std::string_view prefix,
+                                      const std::filesystem::path& parent = std::filesystem::temp_directory_path());
 
 }  // namespace k26::test
