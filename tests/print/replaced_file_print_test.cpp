@@ -62,6 +62,17 @@ std::map<std::string, std::string> Entries(const fs::path& folder) {
 enum class Named { File, LinkBeside, LinkFromElsewhere, DanglingLink, NewName };
 
 // The umask while it lives.
+// Fills the disk `diskFolder` lies on, or else a small temporary folder of
+// its own that `temporary` then holds.
+void FillUpOneOf(bool diskFull, const fs::path& diskFolder, std::optional<SmallFileSystem>& temporary) {
+    if (diskFull) {
+        FillUp(diskFolder / "filler");
+    } else {
+        temporary.emplace("64k");
+        FillUp(temporary->Folder() / "filler");
+    }
+}
+
 class UmaskSet {
 public:
     explicit UmaskSet(mode_t mask) : previous_(::umask(mask)) {}
@@ -167,12 +178,7 @@ TEST_F(ReplacedFilePrintTest, AJobThatFailsLeavesTheEarlierFileAndItsLinkAsTheyW
             const fs::path name = Place(named, disk.Folder() / "report.pdf", elsewhere);
 
             std::optional<SmallFileSystem> temporary;
-            if (diskFull) {
-                FillUp(disk.Folder() / "filler");
-            } else {
-                temporary.emplace("64k");
-                FillUp(temporary->Folder() / "filler");
-            }
+            FillUpOneOf(diskFull, disk.Folder(), temporary);
             const auto onDisk = Entries(disk.Folder());
             const auto inElsewhere = Entries(elsewhere);
             const auto inTemporary = temporary ? Entries(temporary->Folder()) : decltype(onDisk){};
@@ -255,12 +261,7 @@ TEST_F(ReplacedFilePrintTest, AFileInAFolderThatTakesNoNewFileIsWrittenOnlyOnceT
             SCOPED_TRACE(name.string() + (diskFull ? ", the disk full" : ", the temporary folder full"));
             std::optional<SmallFileSystem> temporary;
             // The filler lies beside the locked folder, so that it can go.
-            if (diskFull) {
-                FillUp(disk.Folder() / "filler");
-            } else {
-                temporary.emplace("64k");
-                FillUp(temporary->Folder() / "filler");
-            }
+            FillUpOneOf(diskFull, disk.Folder(), temporary);
             PrintTo(name, temporary ? std::optional(temporary->Folder()) : std::nullopt);
             fs::remove(disk.Folder() / "filler");
             ExpectReported(name);
