@@ -1,9 +1,13 @@
 #include "print/pdf_file_check.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -15,12 +19,17 @@ constexpr std::uintmax_t kTailBytes = 1024;
 // The step in which the blanks after "%%EOF" are read back from the end.
 constexpr std::uintmax_t kBlankStep = 4096;
 
-std::string ReadAt(std::ifstream& in, std::uintmax_t offset, std::uintmax_t count) {
+// Up to `count` bytes from `offset` on; fewer where the file ends sooner.
+std::string ReadAt(int fd, std::uintmax_t offset, std::uintmax_t count) {
     std::string bytes(static_cast<std::size_t>(count), '\0');
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    in.clear();
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 
@@ -28,7 +37,7 @@ bool IsPdfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'
 
 // The size of the file without the blanks at its end, however many there
 // are (a reader takes a whole file followed by any run of them).
-std::uintmax_t SizeWithoutTrailingBlanks(std::ifstream& in, std::uintmax_t size) {
+std::uintmax_t SizeWithoutTrailingBlanks(int in, std::uintmax_t size) {
     while (size > 0) {
         const std::uintmax_t from = size > kBlankStep ? size - kBlankStep : 0;
         const std::string step = ReadAt(in, from, size - from);
@@ -55,11 +64,21 @@ bool StartsAnObject(std::string_view text) {
 }  // namespace
 
 bool PdfFileIsWhole(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size < 16) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || ReadAt(in, 0, 5) != "%PDF-") return false;
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const bool whole = PdfFileIsWhole(fd);
+    ::close(fd);
+    return whole;
+}
+
+bool PdfFileIsWhole(int in) {
+    struct stat status {};
+    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 16) return false;
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (ReadAt(in, 0, 5) != "%PDF-") return false;
 
     const std::uintmax_t whole = SizeWithoutTrailingBlanks(in, size);
     const std::uintmax_t tailAt = whole > kTailBytes ? whole - kTailBytes : 0;

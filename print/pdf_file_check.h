@@ -11,5 +11,8 @@ namespace k26 {
 // number of blanks and line ends), and the "startxref" offset before it
 // points, inside the file, at the cross-reference table.
 bool PdfFileIsWhole(const std::filesystem::path& file);
+// The same of the regular file open for reading as `fd`, read where it
+// lies whatever the fd's offset.
+bool PdfFileIsWhole(int fd);
 
 }  // namespace k26

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <exception>
+#include <optional>
 
+#include "core/print/print_failure.h"
 #include "core/print/print_texts.h"
 #include "core/texts/message_tables.h"
 #include "platform/services.h"
@@ -14,19 +16,23 @@
 namespace k26 {
 namespace {
 
-// Prints the ticked sections on `printer`; false when the job failed, its
-// document dropped and a partly written file removed.
-bool PrintJob(QPrinter& printer) {
+// Prints the ticked sections on `printer`; nothing when the job came out,
+// else why it failed, its document dropped and a partly written file
+// removed.
+std::optional<PrintFailure> PrintJob(QPrinter& printer) {
     QtPrinterObject paper(printer);
     ReportFrame report(paper, ReportDateTimeText());
     try {
         paper.SetFontSize(10);
         PrintSections(report);
         paper.EndDoc();
-        return true;
+        return std::nullopt;
+    } catch (const PrintError& e) {
+        paper.Abort();
+        return e.Failure();
     } catch (const std::exception&) {
         paper.Abort();
-        return false;
+        return PrintFailure{};
     }
 }
 
@@ -68,13 +74,14 @@ void PrintReport() {
         state.PrintOk = 0;
         return;
     }
-    if (PrintJob(ProgramPrinter())) return;
+    const std::optional<PrintFailure> failure = PrintJob(ProgramPrinter());
+    if (!failure) return;
     // Nothing of a failed job reaches the printer, the next job gets a
     // printer that works, and the user learns that the report did not come
     // out.
     state.PrintOk = 0;
     RenewProgramPrinter();
-    MsgBoxUtf8(InUiLanguage(PrintTexts().PrintTextJobFailed), MsgButtons::Ok, MsgIcon::Critical);
+    MsgBoxUtf8(PrintFailureMessage(*failure), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 }  // namespace k26

@@ -6,14 +6,24 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/print/print_failure.h"
 
 namespace k26 {
 
 // A printer that fails (it cannot start the document or a page) throws this;
-// the report driver ends the job there.
+// the report driver ends the job there. A job to a file tells which file
+// and why.
 class PrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    PrintError(const std::string& what, PrintFailure failure)
+        : std::runtime_error(what), failure_(std::move(failure)) {}
+    const PrintFailure& Failure() const { return failure_; }
+
+private:
+    PrintFailure failure_;
 };
 
 class PrinterObject {

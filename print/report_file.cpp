@@ -1,10 +1,12 @@
 #include "print/report_file.h"
 
 #include <stdlib.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QPrinter>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -18,6 +20,23 @@ std::filesystem::path LocalPath(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
+// A job to `output` that failed in the temporary folder `folder`: for the
+// system's `error`, or (0) as the printer left its file there.
+PrintFailure TemporaryFailure(const QString& output, const std::filesystem::path& folder, int error) {
+    PrintFailure failure;
+    failure.File = output.toStdString();
+    failure.Folder = QFile::decodeName(folder.c_str()).toStdString();
+    failure.Reason = error != 0 ? PrintFailureReason::TemporaryFolder : PrintFailureReason::TemporaryIncomplete;
+    failure.Error = error;
+    return failure;
+}
+
+// No room left to the user in the file system of `folder`.
+bool FolderIsFull(const std::filesystem::path& folder) {
+    struct statvfs room {};
+    return ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
+}
+
 }  // namespace
 
 ReportFile::ReportFile(QPrinter& printer)
@@ -26,9 +45,11 @@ ReportFile::ReportFile(QPrinter& printer)
     // output format, which a ".pdf" name sets, stays as the user chose it.
     const std::string suffix = LocalPath(outputName_).extension().string();
     std::error_code ec;
-    std::string name = (std::filesystem::temp_directory_path(ec) / ("k26-report-XXXXXX" + suffix)).string();
-    const int temporary = ec ? -1 : ::mkstemps(name.data(), static_cast<int>(suffix.size()));
-    if (temporary < 0) throw PrintError("no temporary file for the report");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    if (ec) throw PrintError("no temporary folder for the report", TemporaryFailure(outputName_, folder, ec.value()));
+    std::string name = (folder / ("k26-report-XXXXXX" + suffix)).string();
+    const int temporary = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (temporary < 0) throw PrintError("no temporary file for the report", TemporaryFailure(outputName_, folder, errno));
     ::close(temporary);
     temporary_ = name;
     printer_.setOutputFileName(QFile::decodeName(temporary_.c_str()));
@@ -41,7 +62,13 @@ ReportFile::~ReportFile() {
 }
 
 void ReportFile::Commit() {
-    if (!PdfFileIsWhole(temporary_)) throw PrintError("the printer did not write the whole report");
+    if (!PdfFileIsWhole(temporary_)) {
+        // The printer tells nothing of why; a full folder is the likely
+        // cause, and is said when it is so.
+        const std::filesystem::path folder = temporary_.parent_path();
+        throw PrintError("the printer did not write the whole report",
+                         TemporaryFailure(outputName_, folder, FolderIsFull(folder) ? ENOSPC : 0));
+    }
     output_.Commit(temporary_);
 }
 

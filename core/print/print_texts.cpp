@@ -28,6 +28,15 @@ PrintTextTable BuildTexts() {
     t.OnOffText = {BilingualText{}, Both("OFF", "关"), Both("ON", "开")};
     t.PrintTextSelectItems = Both("Please select printing items.", "请选择打印项目。");
     t.PrintTextJobFailed = Both("The report could not be printed.", "报表未能打印。");
+    t.PrintTextJobFailedTo = Both("The report could not be printed to %1: %2.", "报表未能打印到 %1：%2。");
+    t.PrintTextInTemporaryFolder = Both("%1 (in the temporary folder %2)", "%1（临时文件夹 %2）");
+    t.PrintTextTemporaryIncomplete =
+        Both("the printer did not write the whole report into the temporary folder %1",
+             "打印机未能将整个报表写入临时文件夹 %1");
+    t.PrintTextNotReadBackWhole = Both("the written file does not read back whole", "写入的文件读回时不完整");
+    t.PrintTextRoomNotReserved =
+        Both("its file system can neither reserve the room for the report nor tell how much room is free",
+             "其文件系统既不能预留报表所需的空间，也不能告知剩余空间");
     return t;
 }
 

@@ -38,6 +38,14 @@ struct PrintTextTable {
     // Reported when a job fails after the print dialog was confirmed (a
     // cancelled print dialog reports nothing).
     BilingualText PrintTextJobFailed;
+    // The same for a job to a file: %1 the file, %2 why (print_failure.h).
+    BilingualText PrintTextJobFailedTo;
+    // Why: %1 the system's error, %2 the temporary folder.
+    BilingualText PrintTextInTemporaryFolder;
+    // Why: %1 the temporary folder.
+    BilingualText PrintTextTemporaryIncomplete;
+    BilingualText PrintTextNotReadBackWhole;
+    BilingualText PrintTextRoomNotReserved;
 };
 
 // Fills the table; safe to call again (it holds the same texts).

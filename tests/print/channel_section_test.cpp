@@ -212,7 +212,9 @@ TEST_F(ChannelSectionTest, PrinterThatCannotStartFailsTheJobWithAMessage) {
     dialogs_.pdfPath = configDir_ / "no such folder" / "report.pdf";
     PrintItems({0});
     EXPECT_EQ(PrintState().PrintOk, 0);
-    EXPECT_EQ(services_.messages.texts(), QStringList{"The report could not be printed."});
+    EXPECT_EQ(services_.messages.texts(),
+              QStringList{QString::fromStdString("The report could not be printed to " + dialogs_.pdfPath.string() +
+                                                 ": No such file or directory.")});
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dialogs_.pdfPath.string())));
 }
 

@@ -30,8 +30,8 @@ protected:
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setPageMargins(QMarginsF(15, 20, 25, 30), QPageLayout::Millimeter);
     }
-    // The job came out as a whole PDF, or failed with one message and no
-    // file; which it was.
+    // The job came out as a whole PDF, or failed with one message (the disk
+    // is full) and no file; which it was.
     bool ExpectPrintedOrReported(const fs::path& file) {
         const PdfInfo info = ReadPdfInfo(file);
         if (PrintState().PrintOk != 0) {
@@ -41,8 +41,7 @@ protected:
             EXPECT_TRUE(services_.messages.asked.empty());
             return true;
         }
-        EXPECT_EQ(services_.messages.texts(), QStringList{QString::fromStdString(
-                                                  InUiLanguage(PrintTexts().PrintTextJobFailed))});
+        EXPECT_EQ(services_.messages.texts(), QStringList{QString::fromStdString(FailedToPrintTo(file, NoSpace()))});
         EXPECT_FALSE(fs::exists(file)) << "the partial file stayed";
         return false;
     }

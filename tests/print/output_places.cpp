@@ -12,13 +12,13 @@
 namespace k26::test {
 namespace {
 
-// Sets or clears the immutable flag of `folder`.
-bool SetImmutable(const std::filesystem::path& folder, bool on) {
+// Sets or clears the inode flag `flag` of `folder`.
+bool SetFlag(const std::filesystem::path& folder, int flag, bool on) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     int flags = 0;
     bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    flags = on ? flags | flag : flags & ~flag;
     ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return ok;
@@ -55,11 +55,22 @@ void FillUp(const std::filesystem::path& file) {
     ::close(fd);
 }
 
-LockedFolder::LockedFolder(const std::filesystem::path& folder)
-    : folder_(folder), locked_(SetImmutable(folder, true)) {}
+void FillUpOneOf(bool diskFull, const std::filesystem::path& diskFolder, std::optional<SmallFileSystem>& temporary) {
+    if (diskFull) {
+        FillUp(diskFolder / "filler");
+    } else {
+        temporary.emplace("64k");
+        FillUp(temporary->Folder() / "filler");
+    }
+}
+
+LockedFolder::LockedFolder(const std::filesystem::path& folder, FolderLock lock)
+    : folder_(folder),
+      flag_(lock == FolderLock::Immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL),
+      locked_(SetFlag(folder, flag_, true)) {}
 
 LockedFolder::~LockedFolder() {
-    if (locked_) SetImmutable(folder_, false);
+    if (locked_) SetFlag(folder_, flag_, false);
 }
 
 }  // namespace k26::test

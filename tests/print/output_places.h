@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "support/small_file_system.h"
+
 namespace k26::test {
 
 // The system's temporary folder (TMPDIR) is `folder` while this lives; the
@@ -23,13 +25,18 @@ private:
 // Writes `file` until its file system takes no more bytes.
 void FillUp(const std::filesystem::path& file);
 
-// A folder that takes no new file, no rename and no removal while this
-// lives (its immutable flag set, which holds for root too); the files in
-// it still take writes. Locked() is false where the file system does not
-// allow the flag.
+// Fills the disk `diskFolder` lies on, or else a small temporary folder of
+// its own that `temporary` then holds.
+void FillUpOneOf(bool diskFull, const std::filesystem::path& diskFolder, std::optional<SmallFileSystem>& temporary);
+
+// A folder locked while this lives, for root too: immutable, it takes no
+// new file, no rename and no removal; append-only, it takes new files but
+// no rename and no removal. The files in it still take writes. Locked() is
+// false where the file system does not allow the flag.
+enum class FolderLock { Immutable, AppendOnly };
 class LockedFolder {
 public:
-    explicit LockedFolder(const std::filesystem::path& folder);
+    explicit LockedFolder(const std::filesystem::path& folder, FolderLock lock = FolderLock::Immutable);
     ~LockedFolder();
     LockedFolder(const LockedFolder&) = delete;
     LockedFolder& operator=(const LockedFolder&) = delete;
@@ -37,6 +44,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    int flag_;
     bool locked_ = false;
 };
 

@@ -169,10 +169,25 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
     PrintReport();
 }
 
-void PrintTest::ExpectFailureReported(const std::filesystem::path& file) {
+std::string InLanguage(const std::string& english, const std::string& chinese) {
+    return Program().UiLanguage == 2 ? chinese : english;
+}
+
+std::string FailedToPrintTo(const std::filesystem::path& file, const std::string& why) {
+    return InLanguage("The report could not be printed to " + file.string() + ": " + why + ".",
+                      "报表未能打印到 " + file.string() + "：" + why + "。");
+}
+
+std::string NoSpace() { return InLanguage("No space left on device", "设备上没有空间"); }
+
+std::string NoSpaceInTemporaryFolder(const std::filesystem::path& folder) {
+    return InLanguage(NoSpace() + " (in the temporary folder " + folder.string() + ")",
+                      NoSpace() + "（临时文件夹 " + folder.string() + "）");
+}
+
+void PrintTest::ExpectFailureReported(const std::filesystem::path& file, const std::string& why) {
     EXPECT_EQ(PrintState().PrintOk, 0);
-    EXPECT_EQ(services_.messages.texts(),
-              QStringList{QString::fromStdString(InUiLanguage(PrintTexts().PrintTextJobFailed))});
+    EXPECT_EQ(services_.messages.texts().join(QStringLiteral("\n---\n")).toStdString(), FailedToPrintTo(file, why));
     EXPECT_EQ(ProgramPrinter().outputFileName().toStdString(), file.string());
 }
 

@@ -94,9 +94,10 @@ protected:
     // A job of `items` to `file` through the driver, the printer as it
     // stands, with no message asked before it.
     void PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items);
-    // The last job failed and said so with the one message, and the next
-    // job's printer still prints to `file`.
-    void ExpectFailureReported(const std::filesystem::path& file);
+    // The last job failed and said so with the one message, naming `file`
+    // and `why` (as the current language says it), and the next job's
+    // printer still prints to `file`.
+    void ExpectFailureReported(const std::filesystem::path& file, const std::string& why);
     // Sets the program printer's paper.
     static void SetPaper(QPageSize::PageSizeId paper);
 
@@ -108,6 +109,16 @@ protected:
     std::filesystem::path pdf_;
     ScriptedPrinterDialogs dialogs_;
 };
+
+// The message of a job to `file` that failed for `why`, in the current
+// language.
+std::string FailedToPrintTo(const std::filesystem::path& file, const std::string& why);
+// `english` or `chinese`, as the current language is.
+std::string InLanguage(const std::string& english, const std::string& chinese);
+// The two reasons of a full disk: the output's, and the temporary folder
+// `folder`'s.
+std::string NoSpace();
+std::string NoSpaceInTemporaryFolder(const std::filesystem::path& folder);
 
 // Where a word starts, as a percentage of the printable page's width
 // (the report's own unit of horizontal place).

@@ -6,18 +6,15 @@
 // program that had it open still reads the earlier report whole, the new
 // file has the earlier one's mode, and the link stays the same link.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "file_entries.h"
 #include "output_places.h"
 #include "print/pdf_file_check.h"
 #include "print_fixture.h"
@@ -28,59 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-unsigned Mode(const fs::path& file) {
-    struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-// Every entry of `folder` by name: a link by its text, a file by its mode,
-// size and a digest of its bytes, so that a difference reads short.
-std::map<std::string, std::string> Entries(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::ostringstream seen;
-        if (e.is_symlink()) {
-            seen << "link to " << fs::read_symlink(e.path()).string();
-        } else {
-            const std::string bytes = ReadBytes(e.path());
-            seen << "mode " << std::oct << Mode(e.path()) << std::dec << ", " << bytes.size() << " bytes, digest "
-                 << std::hash<std::string>{}(bytes);
-        }
-        entries[e.path().filename().string()] = seen.str();
-    }
-    return entries;
-}
-
 // What the output name is.
 enum class Named { File, LinkBeside, LinkFromElsewhere, DanglingLink, NewName };
-
-// The umask while it lives.
-// Fills the disk `diskFolder` lies on, or else a small temporary folder of
-// its own that `temporary` then holds.
-void FillUpOneOf(bool diskFull, const fs::path& diskFolder, std::optional<SmallFileSystem>& temporary) {
-    if (diskFull) {
-        FillUp(diskFolder / "filler");
-    } else {
-        temporary.emplace("64k");
-        FillUp(temporary->Folder() / "filler");
-    }
-}
-
-class UmaskSet {
-public:
-    explicit UmaskSet(mode_t mask) : previous_(::umask(mask)) {}
-    ~UmaskSet() { ::umask(previous_); }
-
-private:
-    mode_t previous_;
-};
 
 class ReplacedFilePrintTest : public PrintTest {
 protected:
@@ -124,9 +70,9 @@ protected:
         PrintReportTo(name, kAllItems);
     }
 
-    // The job was reported as failed.
-    void ExpectReported(const fs::path& name) {
-        ExpectFailureReported(name);
+    // The job was reported as failed for `why`.
+    void ExpectReported(const fs::path& name, const std::string& why) {
+        ExpectFailureReported(name, why);
         EXPECT_TRUE(fs::is_empty(ownTemporary_));
     }
     // `file` holds the earlier report byte for byte.
@@ -184,7 +130,7 @@ TEST_F(ReplacedFilePrintTest, AJobThatFailsLeavesTheEarlierFileAndItsLinkAsTheyW
             const auto inTemporary = temporary ? Entries(temporary->Folder()) : decltype(onDisk){};
 
             PrintTo(name, temporary ? std::optional(temporary->Folder()) : std::nullopt);
-            ExpectReported(name);
+            ExpectReported(name, temporary ? NoSpaceInTemporaryFolder(temporary->Folder()) : NoSpace());
             EXPECT_EQ(Entries(disk.Folder()), onDisk);
             EXPECT_EQ(Entries(elsewhere), inElsewhere);
             if (temporary) {
@@ -264,7 +210,7 @@ TEST_F(ReplacedFilePrintTest, AFileInAFolderThatTakesNoNewFileIsWrittenOnlyOnceT
             FillUpOneOf(diskFull, disk.Folder(), temporary);
             PrintTo(name, temporary ? std::optional(temporary->Folder()) : std::nullopt);
             fs::remove(disk.Folder() / "filler");
-            ExpectReported(name);
+            ExpectReported(name, temporary ? NoSpaceInTemporaryFolder(temporary->Folder()) : NoSpace());
             EXPECT_EQ(Entries(folder), before);
             ExpectEarlier(target);
         }
@@ -272,7 +218,7 @@ TEST_F(ReplacedFilePrintTest, AFileInAFolderThatTakesNoNewFileIsWrittenOnlyOnceT
     {
         SCOPED_TRACE("a new name");
         PrintTo(folder / "new.pdf");
-        ExpectReported(folder / "new.pdf");
+        ExpectReported(folder / "new.pdf", "Operation not permitted");
         EXPECT_EQ(Entries(folder), before);
     }
     {
@@ -284,6 +230,80 @@ TEST_F(ReplacedFilePrintTest, AFileInAFolderThatTakesNoNewFileIsWrittenOnlyOnceT
         auto now = Entries(folder);
         EXPECT_EQ(now.size(), before.size());
         EXPECT_EQ(now["link.pdf"], before.at("link.pdf"));
+    }
+}
+
+// A file that cannot be renamed over: one mounted over its name (as a
+// system puts a file into a container), or one in a folder that keeps
+// every name it holds. It is written over in place; the file made beside
+// it for the rename goes again, or is never made.
+TEST_F(ReplacedFilePrintTest, AFileThatTakesNoRenameIsWrittenOverInPlace) {
+    SmallFileSystem disk("4m");
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    {
+        SCOPED_TRACE("a file mounted over its name");
+        const fs::path folder = disk.Folder() / "mounted";
+        fs::create_directories(folder);
+        const fs::path source = disk.Folder() / "source.pdf";
+        const fs::path name = folder / "report.pdf";
+        Place(Named::File, source, folder);
+        WriteBytes(name, "");
+        ASSERT_EQ(::mount(source.c_str(), name.c_str(), nullptr, MS_BIND, nullptr), 0);
+        const auto before = Entries(folder);
+        PrintTo(name);
+        ExpectPrinted(name);
+        EXPECT_EQ(Mode(name), kEarlierMode);
+        EXPECT_EQ(Entries(folder).size(), before.size()) << "something was left beside the report";
+        ::umount(name.c_str());
+        EXPECT_TRUE(PdfFileIsWhole(source)) << "the mounted file did not get the report";
+        EXPECT_EQ(ReadBytes(name), "");
+    }
+    {
+        SCOPED_TRACE("a folder that keeps its names");
+        const fs::path folder = disk.Folder() / "kept";
+        fs::create_directories(folder);
+        const fs::path name = Place(Named::LinkBeside, folder / "report.pdf", folder);
+        const LockedFolder locked(folder, FolderLock::AppendOnly);
+        if (!locked.Locked()) GTEST_SKIP() << "the file system does not keep a folder's names";
+        const auto before = Entries(folder);
+        PrintTo(folder / "new.pdf");
+        ExpectReported(folder / "new.pdf", "Operation not permitted");
+        EXPECT_EQ(Entries(folder), before);
+        PrintTo(name);
+        ExpectPrinted(folder / "report.pdf");
+        EXPECT_TRUE(fs::is_symlink(name));
+        auto now = Entries(folder);
+        EXPECT_EQ(now.size(), before.size()) << "something was left beside the report";
+        EXPECT_EQ(now["link.pdf"], before.at("link.pdf"));
+    }
+}
+
+// A file system that cannot reserve room for a file: the free room is
+// counted before the earlier file is written over, and a job that would
+// not fit is refused with the earlier file as it was.
+TEST_F(ReplacedFilePrintTest, WhereNoRoomCanBeReservedTheFreeRoomIsCountedFirst) {
+    SmallFileSystem disk("2m", SmallFileSystemKind::WithoutReservation);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting an ext4 on a loop device needs root, mkfs.ext4 and a loop device";
+    // A second link makes the job write over the file in place.
+    const fs::path name = disk.Folder() / "report.pdf";
+    const fs::path second = disk.Folder() / "second.pdf";
+    Place(Named::File, name, disk.Folder());
+    fs::create_hard_link(name, second);
+    for (const bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "the disk full" : "with room");
+        if (diskFull) FillUp(disk.Folder() / "filler");
+        const auto before = Entries(disk.Folder());
+        PrintTo(name);
+        if (diskFull) {
+            ExpectReported(name, NoSpace());
+            EXPECT_EQ(Entries(disk.Folder()), before);
+            ExpectEarlier(name);
+            fs::remove(disk.Folder() / "filler");
+            continue;
+        }
+        ExpectPrinted(name);
+        EXPECT_EQ(fs::hard_link_count(name), 2u);
+        EXPECT_TRUE(ReadBytes(second) == ReadBytes(name));
     }
 }
 

@@ -137,9 +137,9 @@ protected:
         const DefaultPipeSignal asInTheProgram;
         PrintReportTo(file, kAllItems);
     }
-    // The job was reported as failed, no signal left behind.
-    void ExpectReported(const fs::path& file) {
-        ExpectFailureReported(file);
+    // The job was reported as failed for `why`, no signal left behind.
+    void ExpectReported(const fs::path& file, const std::string& why) {
+        ExpectFailureReported(file, why);
         EXPECT_FALSE(SignalPipeHeldOrPending());
         EXPECT_TRUE(TemporaryFolderEmpty());
     }
@@ -176,7 +176,7 @@ TEST_F(SpecialFilePrintTest, ADeviceThatRefusesWritesIsReportedAndOneThatTakesTh
             if (c.printed) {
                 ExpectPrinted();
             } else {
-                ExpectReported(node);
+                ExpectReported(node, NoSpace());
             }
             // The node is left as it was.
             EXPECT_TRUE(fs::is_character_file(node));
@@ -190,7 +190,7 @@ TEST_F(SpecialFilePrintTest, APipeWhoseReaderHasGoneIsReported) {
     fs::path pipePath = SmallPipe(ends);
     close(ends[0]);
     PrintTo(pipePath);
-    ExpectReported(pipePath);
+    ExpectReported(pipePath, "Broken pipe");
     close(ends[1]);
 
     // Gone in the middle: the reader takes a few bytes and closes its end.
@@ -201,7 +201,7 @@ TEST_F(SpecialFilePrintTest, APipeWhoseReaderHasGoneIsReported) {
         close(ends[1]);
         EXPECT_EQ(reader.Bytes().substr(0, 5), "%PDF-");
     }
-    ExpectReported(pipePath);
+    ExpectReported(pipePath, "Broken pipe");
 
     // A named pipe nobody reads: the job does not wait for a reader.
     const fs::path fifo = configDir_ / "fifo";
@@ -210,7 +210,7 @@ TEST_F(SpecialFilePrintTest, APipeWhoseReaderHasGoneIsReported) {
     PrintTo(fifo);
     rescue.Done();
     EXPECT_FALSE(rescue.Rescued()) << "the job waited for a reader";
-    ExpectReported(fifo);
+    ExpectReported(fifo, "No such device or address");
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 

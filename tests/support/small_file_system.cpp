@@ -2,6 +2,7 @@
 
 #include <sys/mount.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -9,10 +10,28 @@
 
 namespace k26::test {
 
-SmallFileSystem::SmallFileSystem(const std::string& size)
+namespace {
+
+// Runs `command` with its output dropped; whether it succeeded.
+bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+}  // namespace
+
+SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind kind)
     : root_(MakeTestTempDir("k26_small_fs_")), mount_(root_ / "fs") {
     std::filesystem::create_directories(mount_);
-    mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+    if (kind == SmallFileSystemKind::Tmpfs) {
+        mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+        return;
+    }
+    // Block numbers in place of extents: such a file takes no reservation.
+    // No journal and no room kept for root, so that every block is the
+    // files'; the loop device goes with the unmount.
+    const std::filesystem::path image = root_ / "image";
+    mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") &&
+               Run("mkfs.ext4 -q -F -O ^extent,^flex_bg,^has_journal,^64bit,^resize_inode -b 1024 -m 0 -N 64 '" +
+                   image.string() + "'") &&
+               Run("mount -o loop '" + image.string() + "' '" + mount_.string() + "'");
 }
 
 SmallFileSystem::~SmallFileSystem() {

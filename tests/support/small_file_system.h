@@ -1,7 +1,9 @@
 #pragma once
-// A real, small tmpfs mounted on a fresh folder for the life of the object,
-// for tests of what happens when a disk fills. Mounting needs root; a test
-// skips when Mounted() is false.
+// A real, small file system mounted on a fresh folder for the life of the
+// object, for tests of what happens when a disk fills: a tmpfs, or an ext4
+// on a loop device whose files cannot have room reserved for them (made
+// without extents), as some file systems are. Mounting needs root (and the
+// ext4 mkfs.ext4 and loop devices); a test skips when Mounted() is false.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,10 +12,12 @@
 
 namespace k26::test {
 
+enum class SmallFileSystemKind { Tmpfs, WithoutReservation };
+
 class SmallFileSystem {
 public:
-    // `size` as mount takes it: "8k", "64k".
-    explicit SmallFileSystem(const std::string& size);
+    // `size` as mount takes it: "8k", "64k"; for the ext4 at least "1m".
+    explicit SmallFileSystem(const std::string& size, SmallFileSystemKind kind = SmallFileSystemKind::Tmpfs);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;

@@ -1,0 +1,31 @@
+#pragma once
+// Why a job printed to a file failed, and the message that tells the user:
+// which file, and why, in the UI language.
+#include <string>
+
+namespace k26 {
+
+enum class PrintFailureReason {
+    None,                 // not a job to a file, or nothing known
+    System,               // the system refused the file: Error is the errno value
+    TemporaryFolder,      // the same, of the report's temporary file in Folder
+    TemporaryIncomplete,  // the printer left its temporary file in Folder incomplete
+    NotReadBackWhole,     // the file that was written does not read back whole
+    RoomNotReserved,      // the room for the report could be neither reserved nor counted
+};
+
+struct PrintFailure {
+    PrintFailureReason Reason = PrintFailureReason::None;
+    std::string File;    // the file the user named, UTF-8
+    int Error = 0;       // System, TemporaryFolder
+    std::string Folder;  // TemporaryFolder, TemporaryIncomplete
+};
+
+// "The report could not be printed to <file>: <why>." in the UI language;
+// the bare "The report could not be printed." without a file.
+std::string PrintFailureMessage(const PrintFailure& failure);
+
+// The system's description of `error` in the UI language.
+std::string SystemErrorText(int error);
+
+}  // namespace k26
