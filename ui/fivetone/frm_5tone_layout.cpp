@@ -157,24 +157,18 @@ void Frm5Tone::FitCodeColumn() {
     Text1->setGeometry(Text1->x() + gain, Text1->y(), Text1->width() - gain, Text1->height());
 }
 
-int Frm5Tone::DescriptionWidthNeeded() {
+int Frm5Tone::DescriptionWidthNeeded() const {
     // Every standard of the lists and the two that only a description
     // reaches: EIA, and the user-defined one, which any other name gives.
-    // Measured in the box itself, which then shows what it showed before.
-    const std::string description = description_;
-    const QString shown = Text1->toPlainText();
     std::vector<std::string> names = FiveToneStandardNames();
     names.push_back("EIA");
     names.push_back({});
     const QFontMetricsF fm(Text1->font(), Text1);
     qreal widest = 0;
     for (const std::string& name : names) {
-        Show5ToneStandard(Qs(name));
-        for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
+        for (const QString& line : AsShown(DescriptionOf(Qs(name))).split(QLatin1Char('\n')))
             widest = std::max(widest, fm.horizontalAdvance(line));
     }
-    description_ = description;
-    Text1->setPlainText(shown);
     // The document's margins on both sides, the box's frame and room for a
     // scroll bar.
     const int margins = 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) + 2 * Text1->frameWidth();
