@@ -206,7 +206,8 @@ private:
     void MoveToNextRow();
     void Text3_Enter();
     void Text6_Enter();
-    FiveToneSettings& Edit() const;  // the edit copy's 5-tone part (data, not the dialog's own)
+    FiveToneSettings& Edit();  // the edit copy's 5-tone part
+    const FiveToneSettings& Edit() const;
 
     ControlRows rows_{Table()};
     std::array<std::unique_ptr<GridCellEditor>, 4> editors_;  // Text3, Combo2, Combo3, Text6

@@ -52,12 +52,6 @@ int WidestCodePixels(const QWidget& widget) {
     return static_cast<int>(std::ceil(widest));
 }
 
-// What a line edit keeps beside its text, as its own size hint counts it
-// (room for 17 "x"), and the cursor behind the last character.
-int LineEditChrome(const QLineEdit& edit) {
-    return edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x')) + 1;
-}
-
 }  // namespace
 
 void Frm5Tone::BuildControls() {
@@ -144,7 +138,7 @@ void Frm5Tone::BuildGridEditors() {
 void Frm5Tone::FitCodeColumn() {
     FlexGrid* g = MSHFlexGrid1;
     const int code = WidestCodePixels(*g);
-    const int needed = code + std::max(g->CellTextChrome(), LineEditChrome(*Text3));
+    const int needed = std::max(code + g->CellTextChrome(), Text3->WidthForText(code));
     const int designed = TwipsToPixelsX(CodeListColumns()[kColCode].Width);
     const int now = TwipsToPixelsX(g->ColWidth(kColCode));
     // What the box can give, counting what it has given already.

@@ -46,7 +46,8 @@ Frm5Tone::~Frm5Tone() {
         UnhookTextBox(box);
 }
 
-FiveToneSettings& Frm5Tone::Edit() const { return Data().SettingsEditCopy.FiveTone; }
+FiveToneSettings& Frm5Tone::Edit() { return Data().SettingsEditCopy.FiveTone; }
+const FiveToneSettings& Frm5Tone::Edit() const { return Data().SettingsEditCopy.FiveTone; }
 
 void Frm5Tone::Form_Load() {
     for (QWidget* box : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4[0]),
