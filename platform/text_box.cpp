@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
 #include <optional>
@@ -92,6 +94,20 @@ void TextBox::SetText(const QString& text) {
     fromCode_ = false;
     last_ = QLineEdit::text();
     NoteEditStart();
+}
+
+int TextBox::WidthForText(int textPixels) const {
+    // QLineEdit keeps this much between its margins and its text on either
+    // side, and tells it nowhere.
+    constexpr int kLineEditTextMargin = 2;
+    ensurePolished();  // as its own size hint: a style sheet applies from the polish
+    const QMargins text = textMargins();
+    const QMargins contents = contentsMargins();
+    const int inside = textPixels + 1 + 2 * kLineEditTextMargin + text.left() + text.right() + contents.left() +
+                       contents.right();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inside, height()), this).width();
 }
 
 std::optional<QString> TextBox::FilterChange(const QString& before, const QString& proposed, int start, int* cursor,

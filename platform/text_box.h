@@ -41,6 +41,9 @@ public:
     void SetText(const QString& text);
     void setText(const QString& text) { SetText(text); }  // hides QLineEdit's
     QString Text() const { return text(); }
+    // The width that shows a text `textPixels` wide whole, the cursor
+    // behind its last character: the style's frame round the box's margins.
+    int WidthForText(int textPixels) const;
 
     void SetFilter(const CharFilter& filter) { filter_ = filter; }
     // A last say over input: the text an input would make (after the filter

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/records/channel_record.h"
+#include "core/texts/fixed_text_fill.h"
 
 namespace k26 {
 
@@ -36,8 +37,7 @@ std::string TxBoxText(std::string_view rxBox, std::string_view offsetBox, int sh
 template <std::size_t N>
 FixedText<N> ToFixedText(std::string_view text) {
     FixedText<N> field;
-    field.fill(' ');
-    for (std::size_t i = 0; i < N && i < text.size(); ++i) field[i] = text[i];
+    SetBlankPaddedText(field, text);
     return field;
 }
 

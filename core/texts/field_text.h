@@ -135,9 +135,7 @@ public:
     template <std::size_t N>
     FixedText<N> StoreField() const {
         FixedText<N> field;
-        field.fill(' ');
-        const std::string bytes = Store();
-        for (std::size_t i = 0; i < N && i < bytes.size(); ++i) field[i] = bytes[i];
+        SetBlankPaddedText(field, Store());
         return field;
     }
 

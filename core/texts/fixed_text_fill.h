@@ -31,6 +31,14 @@ void SetFixedText(FixedText<N>& field, std::string_view text) {
     if (n < N) field[n] = '\0';
 }
 
+// `text` cut to N bytes, followed when shorter by blanks only (a field
+// that the radio reads to its width, such as the channel name).
+template <std::size_t N>
+void SetBlankPaddedText(FixedText<N>& field, std::string_view text) {
+    field.fill(' ');
+    std::copy_n(text.begin(), std::min(N, text.size()), field.begin());
+}
+
 // A text of exactly N bytes (a stored frequency, say) into the field; false,
 // leaving the field as it was, for any other length.
 template <std::size_t N>

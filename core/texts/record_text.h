@@ -19,7 +19,6 @@
 //
 // Used on a record of another type it throws std::logic_error, as
 // RecordField does.
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -51,10 +50,9 @@ public:
             FixedText<N>& field = static_cast<R*>(r)->*member;
             if (padding == TextPadding::NulThenBlanks) {
                 SetFixedText(field, bytes);
-                return;
+            } else {
+                SetBlankPaddedText(field, bytes);
             }
-            field.fill(' ');
-            std::copy_n(bytes.begin(), std::min(N, bytes.size()), field.begin());
         };
         t.print_ = [member](const void* r) { return DecodeFieldText(TrimAtNull(static_cast<const R*>(r)->*member)); };
         return t;

@@ -68,6 +68,7 @@
 #include "support/qt/ui_test_fixture.h"
 #include "tests/support/test_temp_dir.h"
 #include "ui/common/editor_registry.h"
+#include "ui/common/form_language.h"
 #include "ui_dialogs/dialog_data_sets.h"
 
 namespace k26::test {
@@ -297,7 +298,8 @@ void SwitchesOn(bool on) {
 }
 
 // The state every dump starts from: a fresh process with the battery's
-// language files and config folder, the language, then the data set.
+// language files and config folder, the language and its font, then the
+// data set.
 struct Start {
     // Before the scripted services, which the reset would take away again.
     struct Reset {
@@ -310,6 +312,8 @@ struct Start {
         Program().ProgramFolder = std::string(K26_SOURCE_DIR) + "/resources/";
         Program().ConfigFolder = config.string() + "/";
         SetUiLanguage(language);
+        // The language's font, as the main window sets it for every dialog.
+        UseLanguageFont();
         set.load();
     }
     ~Start() {

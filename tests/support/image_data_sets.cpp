@@ -85,17 +85,23 @@ FiveToneEntry MaxFiveToneEntry(std::size_t digits) {
 // A channel whose fields each hold another value than the fields beside
 // them (in the record and on the channel editor), all of them legal and
 // kept by the editor: a control wired to its neighbour's field shows or
-// stores a value of the other. Receive CTCSS, transmit DCS, DTMF.
+// stores a value of the other. Receive CTCSS, transmit DCS, DTMF. Its
+// spare fields hold what no check box and no list holds (the radio's spare
+// byte is above every list but the DCS codes): a control wired to one of
+// them stores another value.
 ChannelRecord UnlikeNeighbours(ChannelRecord c) {
     c.ScanSkip = 1;
     c.Step = 3;
     c.TxInhibit = 1;
     c.Bandwidth = 2;
     c.TxDcsInvert = 0;
+    c.Spare1 = 1001;
+    c.Spare2 = -2002;
     c.TxPower = 1;
     c.Talkaround = 0;
     c.RxDcsInvert = 1;
     c.Compander = 1;
+    c.Spare3 = 3003;
     c.TxToneType = 2;
     c.RxToneType = 1;
     c.TxCtcss = 7;
@@ -103,6 +109,7 @@ ChannelRecord UnlikeNeighbours(ChannelRecord c) {
     c.TxDcs = 492;
     c.RxDcs = 23;
     c.SignalKind = 1;
+    c.Spare4 = -4004;
     c.TwoToneIndex = 5;
     c.FiveToneIndex = 14;
     c.PttId = 0;
@@ -114,7 +121,7 @@ ChannelRecord UnlikeNeighbours(ChannelRecord c) {
     c.DtmfCodeIndex = 9;
     c.ExtraDisplay = 1;
     c.BusyLock = 2;
-    c.RadioSpare = 0;
+    c.RadioSpare = 250;
     c.PttIdDecode = 1;
     return c;
 }
@@ -476,7 +483,7 @@ DataState CodePageTextDataSet(bool gbk) {
     // language's code page some of their bytes show as characters of
     // another script, some as nothing the code page defines.
     //
-    // The first ones, which the first channel, the first rows of every list
+    // The first ones, which the first channels, the first rows of every list
     // and the power-on message hold in both data sets, are the margins of
     // the text path in both languages: bytes without a character side by
     // side (0x81, 0x8D, 0x90 in Windows-1252; an unassigned GBK pair, a lone
@@ -502,6 +509,10 @@ DataState CodePageTextDataSet(bool gbk) {
     const auto text = [&texts](std::size_t i) { return texts[i % texts.size()]; };
 
     for (std::size_t s = 0; s < static_cast<std::size_t>(r.ChannelCount); ++s) d.Channels[s].Name = Text<7>(text(s));
+    // The first channel, which the editors open, fills the name's seven
+    // bytes from a byte without a character in Windows-1252 to a lone GBK
+    // lead byte: a name shown or stored a byte short loses one of them.
+    d.Channels[0].Name = Text<7>(margins.front() + "\xE9");
     // The first channel's lists shown otherwise than in the signalling data
     // set: both tones DCS and 2-tone here, both CTCSS and 5-tone in GBK.
     ChannelRecord& first = d.Channels[0];

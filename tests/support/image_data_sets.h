@@ -29,14 +29,17 @@ DataState SampleDataSet();
 // The sample with every signalling kind on the channels, and every code of
 // the DTMF, 2-tone and 5-tone settings filled, in the forms the dialogs
 // store. The first channel's fields each hold another value than their
-// neighbours.
+// neighbours, its spare fields values that no control of the channel
+// editor holds.
 DataState FullSignallingDataSet();
 
 // Every text field holding characters of a code page: Windows-1252 (false)
 // or GBK (true), names of one character up to the field's width. The first
 // channel, the first rows of every list and the power-on message hold the
 // margins of both code pages: bytes without a character side by side, a
-// lone GBK lead byte, such a byte before a blank and the NUL.
+// lone GBK lead byte, such a byte before a blank and the NUL. The first
+// channel's name fills its seven bytes, from a byte without a character in
+// Windows-1252 to a lone GBK lead byte.
 DataState CodePageTextDataSet(bool gbk);
 
 }  // namespace k26::test

@@ -8,8 +8,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "frm_5tone_fixture.h"
 #include "platform/twips.h"
@@ -30,7 +33,10 @@ std::string CodeOfDigit(int k) { return std::string(40, kHexDigits[k]); }
 
 class FiveToneCodeCell : public test::FiveToneTest {
 protected:
-    void TearDown() override { test::CloseToolTips(); }
+    void TearDown() override {
+        test::CloseToolTips();
+        qApp->setStyleSheet(QString());
+    }
 
     // The language and its font, bigger by `extraPoints`.
     static void UseLanguageWithFont(int language, int extraPoints = 0) {
@@ -43,6 +49,8 @@ protected:
     static void StoreWidestCodes() {
         for (int k = 0; k < 16; ++k) Stored5Tone().Entries[k + 1] = MakeEntry(CodeOfDigit(k), 40);
     }
+    // User-defined tones of the most characters, "-3276.8" Hz.
+    static void StoreWidestUserTones() { Stored5Tone().UserToneTable.fill(-32768); }
     // Pixels of `text` in the grid's font, as it draws it.
     static qreal TextWidth(const FlexGrid& g, const QString& text) {
         return QFontMetricsF(g.Table()->font(), g.Table()).horizontalAdvance(text);
@@ -55,54 +63,79 @@ protected:
         return g.CellRect(row, kCol).width() - 2 * margin;
     }
     // Every line of every standard's description fits the box: it never
-    // needs its horizontal scroll bar.
+    // needs its horizontal scroll bar. The standards of the list, then the
+    // two that only a description shows: EIA, and the user-defined one
+    // (any other name).
     static void ExpectEveryDescriptionWhole(Frm5Tone& f) {
+        const auto expectWhole = [&f](const std::string& standard) {
+            QApplication::processEvents();
+            EXPECT_EQ(f.Text1->horizontalScrollBar()->maximum(), 0) << standard;
+            // Its widest line within the box's room.
+            const QFontMetricsF fm(f.Text1->font(), f.Text1);
+            qreal widest = 0;
+            for (const QString& line : f.Text1->toPlainText().split(QLatin1Char('\n')))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            const qreal room = f.Text1->viewport()->width() - 2 * f.Text1->document()->documentMargin();
+            EXPECT_LE(widest, room) << standard;
+        };
         ListBox* standards = f.Combo1[Frm5Tone::kStandard];
         for (int i = 0; i < standards->count(); ++i) {
             standards->SetListIndex(i);
-            QApplication::processEvents();
-            EXPECT_EQ(f.Text1->horizontalScrollBar()->maximum(), 0) << standards->currentText().toStdString();
+            expectWhole(standards->currentText().toStdString());
+        }
+        f.Show5ToneStandard(QStringLiteral("EIA"));
+        expectWhole("EIA");
+        f.Show5ToneStandard(QString());
+        expectWhole("user-defined");
+    }
+    // In both languages' fonts: every code of 40 digits shows whole in its
+    // cell, the editor over the widest shows it without scrolling (its cursor
+    // moves from the first digit to behind the last by the code's whole
+    // width), and the description box that gave the room still shows each
+    // standard whole; the dialog keeps its size.
+    void ExpectTheWidestCodeWhole() {
+        for (int language : {1, 2}) {
+            SCOPED_TRACE(language);
+            UseLanguageWithFont(language);
+            StoreWidestCodes();
+            StoreWidestUserTones();
+            const auto f = OpenShown();
+            const FlexGrid* g = f->MSHFlexGrid1;
+            int widest = 1;
+            for (int k = 0; k < 16; ++k) {
+                const QString code = QString::fromStdString(CodeOfDigit(k));
+                ASSERT_EQ(Cell(*f, k + 1, kCol), code);
+                EXPECT_FALSE(g->IsCellTextCut(k + 1, kCol)) << code.toStdString();
+                EXPECT_LE(std::ceil(TextWidth(*g, code)), CellRoom(*g, k + 1)) << code.toStdString();
+                if (TextWidth(*g, code) > TextWidth(*g, Cell(*f, widest, kCol))) widest = k + 1;
+            }
+            ClickCell(*f, widest, kCol);
+            ASSERT_TRUE(f->Text3->isVisible());
+            ASSERT_EQ(f->Text3->text(), Cell(*f, widest, kCol));
+            const auto cursorX = [&f](int position) {
+                f->Text3->setCursorPosition(position);
+                f->Text3->repaint();  // the line edit scrolls to its cursor as it paints
+                return f->Text3->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+            };
+            const int last = cursorX(40);
+            const int first = cursorX(0);
+            const QFontMetricsF fm(f->Text3->font(), f->Text3);
+            EXPECT_GE(last - first, std::floor(fm.horizontalAdvance(f->Text3->text())));
+            ExpectEveryDescriptionWhole(*f);
+            EXPECT_EQ(f->width(), TwipsToPixelsX(Frm5Tone::Table().Form.Width));
+            EXPECT_LE(f->Text1->geometry().right(), f->width());
+            EXPECT_LE(g->geometry().right(), f->Text1->x());
         }
     }
 };
 
-TEST_F(FiveToneCodeCell, TheWidestCodeShowsWholeInItsCellAndItsEditorInBothLanguages) {
-    for (int language : {1, 2}) {
-        SCOPED_TRACE(language);
-        UseLanguageWithFont(language);
-        StoreWidestCodes();
-        const auto f = OpenShown();
-        const FlexGrid* g = f->MSHFlexGrid1;
-        int widest = 1;
-        for (int k = 0; k < 16; ++k) {
-            const QString code = QString::fromStdString(CodeOfDigit(k));
-            ASSERT_EQ(Cell(*f, k + 1, kCol), code);
-            EXPECT_FALSE(g->IsCellTextCut(k + 1, kCol)) << code.toStdString();
-            EXPECT_LE(std::ceil(TextWidth(*g, code)), CellRoom(*g, k + 1)) << code.toStdString();
-            if (TextWidth(*g, code) > TextWidth(*g, Cell(*f, widest, kCol))) widest = k + 1;
-        }
-        // The editor over the widest code shows it without scrolling: its
-        // cursor moves from the first digit to behind the last by the
-        // code's whole width.
-        ClickCell(*f, widest, kCol);
-        ASSERT_TRUE(f->Text3->isVisible());
-        ASSERT_EQ(f->Text3->text(), Cell(*f, widest, kCol));
-        const auto cursorX = [&f](int position) {
-            f->Text3->setCursorPosition(position);
-            f->Text3->repaint();  // the line edit scrolls to its cursor as it paints
-            return f->Text3->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
-        };
-        const int last = cursorX(40);
-        const int first = cursorX(0);
-        const QFontMetricsF fm(f->Text3->font(), f->Text3);
-        EXPECT_GE(last - first, std::floor(fm.horizontalAdvance(f->Text3->text())));
-        // Its room came from the description box, which still shows each
-        // standard whole; the dialog keeps its size.
-        ExpectEveryDescriptionWhole(*f);
-        EXPECT_EQ(f->width(), TwipsToPixelsX(Frm5Tone::Table().Form.Width));
-        EXPECT_LE(f->Text1->geometry().right(), f->width());
-        EXPECT_LE(g->geometry().right(), f->Text1->x());
-    }
+TEST_F(FiveToneCodeCell, TheWidestCodeShowsWholeInItsCellAndItsEditorInBothLanguages) { ExpectTheWidestCodeWhole(); }
+
+// A style that draws the editor's frame wider than a cell's margins: the
+// editor's room is what the style makes of it.
+TEST_F(FiveToneCodeCell, AnEditorWithAWiderFrameStillShowsTheWidestCodeWhole) {
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { border: 4px solid gray; }"));
+    ExpectTheWidestCodeWhole();
 }
 
 TEST_F(FiveToneCodeCell, WhereNoRoomIsEnoughACodeEndsInAnEllipsisAndShowsWholeAsATip) {
@@ -116,6 +149,7 @@ TEST_F(FiveToneCodeCell, WhereNoRoomIsEnoughACodeEndsInAnEllipsisAndShowsWholeAs
         UseLanguageWithFont(language, 5);
         Stored5Tone().Entries[1] = MakeEntry(longest, 40);
         Stored5Tone().Entries[2] = MakeEntry("12345", 5);
+        StoreWidestUserTones();
         const auto f = OpenShown();
         const FlexGrid* g = f->MSHFlexGrid1;
         ASSERT_EQ(Cell(*f, 1, kCol).toStdString(), longest);

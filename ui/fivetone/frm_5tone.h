@@ -189,7 +189,11 @@ private:
     void FitCodeColumn();
     // The pixels the description box needs to show its widest line whole,
     // over every standard it can describe.
-    int DescriptionWidthNeeded();
+    int DescriptionWidthNeeded() const;
+    // The description of the standard `name`, lines ended by CR LF, and as
+    // the box shows it.
+    std::string DescriptionOf(const QString& name) const;
+    static QString AsShown(const std::string& description);
     void ShowCodeList();
     void StoreCodeList();
     void ShowPttIdCode(int i, const FiveToneEntry& entry);
@@ -202,7 +206,8 @@ private:
     void MoveToNextRow();
     void Text3_Enter();
     void Text6_Enter();
-    FiveToneSettings& Edit();
+    FiveToneSettings& Edit();  // the edit copy's 5-tone part
+    const FiveToneSettings& Edit() const;
 
     ControlRows rows_{Table()};
     std::array<std::unique_ptr<GridCellEditor>, 4> editors_;  // Text3, Combo2, Combo3, Text6

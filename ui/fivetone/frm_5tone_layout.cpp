@@ -52,12 +52,6 @@ int WidestCodePixels(const QWidget& widget) {
     return static_cast<int>(std::ceil(widest));
 }
 
-// What a line edit keeps beside its text, as its own size hint counts it
-// (room for 17 "x"), and the cursor behind the last character.
-int LineEditChrome(const QLineEdit& edit) {
-    return edit.sizeHint().width() - 17 * edit.fontMetrics().horizontalAdvance(QLatin1Char('x')) + 1;
-}
-
 }  // namespace
 
 void Frm5Tone::BuildControls() {
@@ -144,7 +138,7 @@ void Frm5Tone::BuildGridEditors() {
 void Frm5Tone::FitCodeColumn() {
     FlexGrid* g = MSHFlexGrid1;
     const int code = WidestCodePixels(*g);
-    const int needed = code + std::max(g->CellTextChrome(), LineEditChrome(*Text3));
+    const int needed = std::max(code + g->CellTextChrome(), Text3->WidthForText(code));
     const int designed = TwipsToPixelsX(CodeListColumns()[kColCode].Width);
     const int now = TwipsToPixelsX(g->ColWidth(kColCode));
     // What the box can give, counting what it has given already.
@@ -157,24 +151,18 @@ void Frm5Tone::FitCodeColumn() {
     Text1->setGeometry(Text1->x() + gain, Text1->y(), Text1->width() - gain, Text1->height());
 }
 
-int Frm5Tone::DescriptionWidthNeeded() {
+int Frm5Tone::DescriptionWidthNeeded() const {
     // Every standard of the lists and the two that only a description
     // reaches: EIA, and the user-defined one, which any other name gives.
-    // Measured in the box itself, which then shows what it showed before.
-    const std::string description = description_;
-    const QString shown = Text1->toPlainText();
     std::vector<std::string> names = FiveToneStandardNames();
     names.push_back("EIA");
     names.push_back({});
     const QFontMetricsF fm(Text1->font(), Text1);
     qreal widest = 0;
     for (const std::string& name : names) {
-        Show5ToneStandard(Qs(name));
-        for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
+        for (const QString& line : AsShown(DescriptionOf(Qs(name))).split(QLatin1Char('\n')))
             widest = std::max(widest, fm.horizontalAdvance(line));
     }
-    description_ = description;
-    Text1->setPlainText(shown);
     // The document's margins on both sides, the box's frame and room for a
     // scroll bar.
     const int margins = 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) + 2 * Text1->frameWidth();

@@ -47,6 +47,7 @@ Frm5Tone::~Frm5Tone() {
 }
 
 FiveToneSettings& Frm5Tone::Edit() { return Data().SettingsEditCopy.FiveTone; }
+const FiveToneSettings& Frm5Tone::Edit() const { return Data().SettingsEditCopy.FiveTone; }
 
 void Frm5Tone::Form_Load() {
     for (QWidget* box : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4[0]),
@@ -199,6 +200,11 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 }
 
 void Frm5Tone::Show5ToneStandard(const QString& name) {
+    description_ = DescriptionOf(name);
+    Text1->setPlainText(AsShown(description_));
+}
+
+std::string Frm5Tone::DescriptionOf(const QString& name) const {
     const auto label = [](int id) {
         std::string s = GetOptionText(id);
         const std::size_t a = s.find_first_not_of(' ');
@@ -206,11 +212,14 @@ void Frm5Tone::Show5ToneStandard(const QString& name) {
         return s.substr(a, s.find_last_not_of(' ') - a + 1);
     };
     const FiveToneStandardLabels labels{label(60085), label(60086), label(60087), label(60088)};
-    description_ = FiveToneStandardDescription(name.toStdString(), Edit().UserToneTable, labels);
-    QString shown = Qs(description_);
+    return FiveToneStandardDescription(name.toStdString(), Edit().UserToneTable, labels);
+}
+
+QString Frm5Tone::AsShown(const std::string& description) {
+    QString shown = Qs(description);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-    Text1->setPlainText(shown);
+    return shown;
 }
 
 void Frm5Tone::CommandOK_Click() {
