@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(test::WaitUntilActive(dialog));
     }
     SampleDialog dialog;
 };
@@ -178,7 +178,7 @@ TEST_F(DialogSize, ADialogKeepsTheSizeOfItsLayout) {
         SampleDialog dialog;
         if (c.twips) dialog.SetClientSizeTwips(4800, 3000);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(test::WaitUntilExposed(dialog));
         const QSize size = dialog.size();
         if (c.twips) {
             EXPECT_EQ(size, QSize(TwipsToPixelsX(4800), TwipsToPixelsY(3000)));

@@ -17,6 +17,7 @@
 
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
+#include "support/qt/waits.h"
 
 namespace k26 {
 namespace {
@@ -45,7 +46,7 @@ protected:
         grid->SetOnKeyPress([this](int ascii) { Log("keypress " + std::to_string(ascii)); });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(test::WaitUntilActive(window));
         grid->setFocus(Qt::OtherFocusReason);
     }
 

@@ -11,6 +11,7 @@
 #include "platform/flex_grid.h"
 #include "support/qt/tool_tips.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26 {
 namespace {
@@ -26,7 +27,7 @@ protected:
         grid->SetColWidth(1, 900);  // 60 pixels
         grid->SetColWidth(2, 900);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(test::WaitUntilExposed(window));
     }
     void TearDown() override { test::CloseToolTips(); }
 

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -21,9 +24,13 @@
 namespace k26::test {
 namespace {
 
-// Short deadlines: each case waits for one to pass. They still leave a
-// window ample time to come up.
+// Short deadlines: each case waits for one to pass. They count from the
+// moment the window is up, so that however long it takes to come up does
+// not reach them.
 constexpr int kShortDeadlineMs = 1000;
+// Longer than a short deadline: a machine this busy, or a test this slow,
+// must still not fail a rig's window.
+constexpr int kSlowStartMs = kShortDeadlineMs + 500;
 
 // The failures `run` reports, kept out of the test's own result.
 template <class Run>
@@ -63,6 +70,21 @@ TEST(ModalWindowRigs, AWindowTheActionLeftUpFailsTheTestAndIsClosed) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(ModalWindowRigs, AWindowSlowToComeUpIsActedOnAsUsual) {
+    std::optional<MsgResult> answer;
+    const auto failures = FailuresOf([&] {
+        answer = ShowAndActWhenUp<QMessageBox>(
+            [] {
+                QTest::qWait(kSlowStartMs);
+                return ShowYesNoBox("slow to come up");
+            },
+            [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, kShortDeadlineMs);
+    });
+    EXPECT_EQ(answer, std::optional<MsgResult>(MsgResult::No));
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(ModalWindowRigs, AWindowTheActionOpenedOverItIsClosedFirst) {
     std::vector<std::string> order;
     std::optional<std::optional<QString>> chosen;
@@ -86,17 +108,38 @@ TEST(ModalWindowRigs, AWindowTheActionOpenedOverItIsClosedFirst) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The watchdog's deadline counts from each show of the dialog, however late
+// it comes, and ends with the show.
 TEST(ModalWindowRigs, TheWatchdogEndsAModalShowNothingCloses) {
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Waiting"));
-    Watchdog(dialog, kShortDeadlineMs);
-    std::optional<int> result;
-    const auto failures = FailuresOf([&] { result = RunModal(dialog); });
-    EXPECT_EQ(result, std::optional<int>(QDialog::Rejected));
-    EXPECT_TRUE(dialog.isHidden());
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0],
-              "the modal show of QDialog \"Waiting\" is still waiting (closed: QDialog \"Waiting\")");
+    const struct Case {
+        const char* name;
+        int startAfterMs;
+        bool closedByTheTest;
+        std::vector<std::string> failures;
+    } cases[] = {
+        {"shown at once", 0, false,
+         {"the modal show of QDialog \"Waiting\" is still waiting (closed: QDialog \"Waiting\")"}},
+        {"shown after a slow start", kSlowStartMs, false,
+         {"the modal show of QDialog \"Waiting\" is still waiting (closed: QDialog \"Waiting\")"}},
+        {"closed by the test, then left alone", 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Waiting"));
+        Watchdog(dialog, kShortDeadlineMs);
+        std::optional<int> result;
+        const auto failures = FailuresOf([&] {
+            QTest::qWait(c.startAfterMs);
+            if (c.closedByTheTest) QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+            result = RunModal(dialog);
+            // Past where the deadline of that show would have been.
+            if (c.closedByTheTest) QTest::qWait(kSlowStartMs);
+        });
+        EXPECT_EQ(result, std::optional<int>(c.closedByTheTest ? QDialog::Accepted : QDialog::Rejected)) << c.name;
+        EXPECT_TRUE(dialog.isHidden()) << c.name;
+        EXPECT_EQ(failures, c.failures) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
 }
 
 TEST(ModalWindowRigs, TheGuardClosesAWindowNoRigWatches) {

@@ -102,12 +102,13 @@ TEST(QtSettings, TextValuesBySectionAndKey) {
 
 // The test programs give Qt a configuration folder of their own process:
 // the real store, and the file dialogs' own settings, never reach the
-// user's files nor those of another test process.
+// user's files nor those of another test process. Without that folder the
+// test stops before it writes: the write would go to the user's own file.
 TEST(QtSettings, TheUsersFileIsOutOfTheTestsReach) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString own = QDir(QDir::tempPath())
                             .filePath(QStringLiteral("k26_qt_config_%1_").arg(QCoreApplication::applicationPid()));
-    EXPECT_TRUE(folder.startsWith(own)) << folder.toStdString();
+    ASSERT_TRUE(folder.startsWith(own)) << folder.toStdString();
     QtSettingsStore().SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("120"));
     QFile file(QDir(folder).filePath(QStringLiteral("K_26/K_26.conf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();

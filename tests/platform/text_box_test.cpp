@@ -16,6 +16,7 @@
 #include "support/text_edit_print.h"
 
 #include "platform/focus_rules.h"
+#include "support/qt/waits.h"
 
 namespace k26 {
 namespace {
@@ -226,7 +227,7 @@ protected:
         }
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(test::WaitUntilActive(window));
         boxes[0]->setFocus(Qt::OtherFocusReason);
     }
 
@@ -302,10 +303,10 @@ TEST_F(TextBoxFocus, SelectAllHoweverTheFocusComes) {
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(test::WaitUntilActive(other));
     boxes[1]->deselect();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(test::WaitUntilActive(window));
     ASSERT_TRUE(boxes[1]->hasFocus());
     EXPECT_EQ(boxes[1]->selectedText(), QStringLiteral("136.00000"));
 
@@ -317,7 +318,7 @@ TEST_F(TextBoxFocus, SelectAllHoweverTheFocusComes) {
     first->setFocus(Qt::OtherFocusReason);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(test::WaitUntilActive(dialog));
     ASSERT_TRUE(first->hasFocus());
     EXPECT_EQ(first->selectedText(), QStringLiteral("136.00000"));
     QTest::keyClicks(first, "145.5");
@@ -335,10 +336,10 @@ TEST_F(TextBoxFocus, LostFocusOnlyForMovesInsideTheWindow) {
     QWidget other;  // another window, as a message box would be
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(test::WaitUntilActive(other));
     EXPECT_EQ(lost, 0);
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(test::WaitUntilActive(window));
     EXPECT_TRUE(boxes[1]->hasFocus());
     EXPECT_EQ(got, 1);
 
@@ -350,7 +351,7 @@ TEST_F(TextBoxMenu, SuppressedContextMenuShowsNoMenu) {
     QWidget window;
     TextBox box(&window);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(test::WaitUntilExposed(window));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
 
     SuppressContextMenu(&box);

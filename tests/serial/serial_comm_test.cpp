@@ -4,9 +4,6 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 
-#include <chrono>
-#include <thread>
-
 namespace k26::test {
 namespace {
 
@@ -84,7 +81,7 @@ TEST_F(OpenPortTest, ClearingDropsInputStillHeldByTheDriver) {
     comm.SetRThreshold(1);
     ASSERT_TRUE(WriteFar("stale!"));
     // No event loop runs here, so the bytes wait in the driver.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitUntilHeldByTheDriver(6));
     comm.ClearInBuffer();
     comm.ClearOutBuffer();
 
@@ -232,7 +229,7 @@ TEST_F(OpenPortTest, ReopeningStartsWithEmptyBuffers) {
     EXPECT_FALSE(comm.PortOpen());
     EXPECT_EQ(comm.InBufferCount(), 0);
     ASSERT_TRUE(WriteFar("late"));  // arrives while the port is closed
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitUntilHeldByTheDriver(4));
 
     ASSERT_TRUE(comm.SetPortOpen(true)) << comm.LastError().toStdString();
     EXPECT_TRUE(comm.PortOpen());

@@ -7,10 +7,16 @@
 #include "support/qt/waits.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -60,6 +66,20 @@ protected:
     bool WriteFar(const QByteArray& bytes) {
         return far.Write(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                          static_cast<std::size_t>(bytes.size()));
+    }
+
+    // Waits, without running the event loop, until the driver holds `count`
+    // bytes that the port has not read. The far side's bytes get there
+    // through the kernel, which a busy machine keeps waiting for a while.
+    bool WaitUntilHeldByTheDriver(int count) {
+        const int fd = open(far.SlavePath().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) return false;
+        const QDeadlineTimer deadline(kWaitDeadlineMs);
+        int held = -1;
+        while (ioctl(fd, FIONREAD, &held) == 0 && held < count && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        close(fd);
+        return held == count;
     }
 
     // Every receive event takes the whole buffer into `received`.

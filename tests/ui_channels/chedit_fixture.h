@@ -10,6 +10,7 @@
 #include "core/channels/channel_table.h"
 #include "core/texts/fixed_text_fill.h"
 #include "core/texts/lang_text.h"
+#include "support/qt/waits.h"
 #include "ui/channels/frm_ch_edit.h"
 
 // Readable QString output in failure messages.
@@ -62,7 +63,7 @@ protected:
     void ShowActive(FrmCHEdit& dialog) {
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(WaitUntilActive(dialog));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "support/qt/waits.h"
 #include "ui/main/frm_main.h"
 
 namespace k26 {
@@ -62,7 +63,7 @@ TEST_F(BandDialog, LoadShowsTheModelAndTheStoredLimits) {
 TEST_F(BandDialog, LimitBoxesTakeDigitsAndPointOnly) {
     FrmModel f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(test::WaitUntilActive(f));
     f.Text1[0]->setFocus(Qt::OtherFocusReason);
     f.Text1[0]->SetText("");
     QTest::keyClicks(f.Text1[0], "1a4-5. 5,x");

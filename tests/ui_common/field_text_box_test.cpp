@@ -15,6 +15,7 @@
 #include "platform/char_filter.h"
 #include "platform/text_box.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 #include "ui/common/field_text_box.h"
 
 namespace k26::test {
@@ -31,7 +32,7 @@ protected:
         row.Show(std::string(), 4, true);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(WaitUntilActive(window));
     }
 
     TextBox* NewBox() {

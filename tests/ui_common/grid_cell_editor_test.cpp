@@ -17,6 +17,7 @@
 #include "platform/flex_grid.h"
 #include "platform/grid_cell_editor.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
@@ -147,7 +148,7 @@ protected:
         for (int row = 1; row < 6; ++row) grid->SetTextMatrix(row, 1, "old" + QString::number(row));
         dialog.show();
         dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(WaitUntilActive(dialog));
     }
 
     void OpenCurrent() {
@@ -226,7 +227,7 @@ TEST_F(CellEditorKeys, KeysOfTheOpenEditorAndOfTheGrid) {
         if (dialog.isHidden()) {
             dialog.show();
             dialog.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(WaitUntilActive(dialog));
         }
         grid->SetRow(c.row);
         grid->SetCol(c.col);

@@ -12,6 +12,7 @@
 #include "core/texts/fixed_text_fill.h"
 #include "platform/flex_grid.h"
 #include "platform/text_box.h"
+#include "support/qt/waits.h"
 #include "two_tone_fixture.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
@@ -68,7 +69,7 @@ protected:
         dialog_ = std::make_unique<Frm2Tone>();
         dialog_->show();
         dialog_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        ASSERT_TRUE(test::WaitUntilActive(*dialog_));
     }
 
     void Do(const Step& step) {

@@ -7,6 +7,7 @@
 #include "platform/list_box.h"
 #include "platform/ss_tab.h"
 #include "platform/text_box.h"
+#include "support/qt/waits.h"
 #include "two_tone_fixture.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
 
@@ -21,7 +22,7 @@ protected:
         dialog_->SSTab1->SetTab(tab);
         dialog_->show();
         dialog_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        ASSERT_TRUE(test::WaitUntilActive(*dialog_));
     }
     std::unique_ptr<Frm2Tone> dialog_;
 };

@@ -9,6 +9,7 @@
 #include "platform/list_box.h"
 #include "platform/ss_tab.h"
 #include "platform/text_box.h"
+#include "support/qt/waits.h"
 #include "two_tone_fixture.h"
 #include "ui/common/editor_registry.h"
 #include "ui/dtmf_twotone/frm_2tone.h"
@@ -270,7 +271,7 @@ TEST_F(StoreTest, ToneBoxLeftByTheFocusShowsWhatIsStored) {
         d.show();
         d.SSTab1->SetTab(Frm2Tone::kDecodeTab);
         d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_TRUE(test::WaitUntilActive(d));
         d.Text2[0]->setFocus(Qt::TabFocusReason);
         // Selected whole on focus: typing replaces the text.
         if (*c.typed) {
@@ -291,7 +292,7 @@ TEST_F(StoreTest, ToneBoxesTakeDigitsAndAPointOnly) {
     d.show();
     d.SSTab1->SetTab(Frm2Tone::kDecodeTab);
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(test::WaitUntilActive(d));
     d.Text2[1]->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(d.Text2[1], "1a2-3 .4x5678");
     EXPECT_EQ(d.Text2[1]->Text(), "123.45");

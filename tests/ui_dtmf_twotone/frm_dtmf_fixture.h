@@ -11,6 +11,7 @@
 #include "core/state/data_state.h"
 #include "core/state/ui_language.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 
@@ -32,7 +33,7 @@ protected:
     static void ShowActive(QWidget& w) {
         w.show();
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(WaitUntilActive(w));
     }
 };
 

@@ -23,6 +23,7 @@
 #include "platform/text_box.h"
 #include "support/five_tone_records.h"
 #include "support/qt/ui_test_fixture.h"
+#include "support/qt/waits.h"
 #include "ui/fivetone/frm_5tone.h"
 
 namespace k26::test {
@@ -63,7 +64,7 @@ protected:
         auto f = std::make_unique<Frm5Tone>();
         f->show();
         QApplication::setActiveWindow(f.get());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        EXPECT_TRUE(WaitUntilExposed(*f));
         return f;
     }
 

@@ -8,6 +8,7 @@
 
 #include "core/texts/lang_text.h"
 #include "frm_dialog_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
@@ -56,7 +57,7 @@ protected:
     void Show(FrmAbout& box) {
         box.show();
         box.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        ASSERT_TRUE(WaitUntilActive(box));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "platform/list_box.h"
 #include "platform/serial_port_list.h"
 #include "sim/pty_pair.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(FrmComSetTest, ADeviceTheListDoesNotHoldCanBeTypedIn) {
         const std::string before = ReadFile(SettingsFile());
         FrmComSet dialog(Lister());
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(WaitUntilExposed(dialog));
         dialog.Combo1->lineEdit()->selectAll();
         QTest::keyClicks(dialog.Combo1->lineEdit(), QString::fromStdString(c.typed));
         // A refresh while typing keeps what is typed.

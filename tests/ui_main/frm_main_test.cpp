@@ -32,6 +32,7 @@
 #include "platform/qt_translations.h"
 #include "platform/reply_timer.h"
 #include "platform/twips.h"
+#include "support/qt/waits.h"
 #include "ui/common/form_language.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/splitter_handle.h"
@@ -176,7 +177,7 @@ TEST_F(MainWindow, ARowNumberClickedMakesThatRowTheOneCut) {
     SetChannels({UsedChannel(3, "014552500"), UsedChannel(10, "015000000")});
     FrmMain& w = Open();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(test::WaitUntilExposed(w));
     FlexGrid& grid = *w.MSFlexGrid1;
     grid.SetRow(3);
     grid.SetCol(4);

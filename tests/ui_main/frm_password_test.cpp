@@ -17,6 +17,7 @@
 #include "link/link_state.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "support/qt/waits.h"
 
 namespace k26::test {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(FrmPassWordTest, TypingReplacesTheLastPassword) {
         bool focused = false;
         services_.modal.actions.push_back([&](QDialog& d) {
             auto& dialog = dynamic_cast<FrmPassWord&>(d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(WaitUntilActive(dialog));
             focused = QApplication::focusWidget() == dialog.Text1;
             selected = dialog.Text1->selectedText();
             for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);

@@ -130,7 +130,7 @@ TEST_F(FrmProgressTest, NoCloseBoxAndEscOrCloseDoNothingWhileTheTransferRuns) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowSystemMenuHint);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(WaitUntilActive(window));
     ASSERT_TRUE(WaitFor([&] { return window.TransferStarted(); }));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());

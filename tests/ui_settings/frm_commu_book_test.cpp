@@ -13,6 +13,7 @@
 #include "core/data/book_file.h"
 #include "core/state/program_state.h"
 #include "platform/dialog.h"
+#include "support/qt/waits.h"
 #include "ui/common/editor_registry.h"
 #include "ui/common/form_language.h"
 
@@ -153,7 +154,7 @@ TEST_F(BookDialogTest, TheEditorRefusesPasteAndTakesEnterAsTab) {
     FrmCommuBook& d = Open();
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(WaitUntilActive(d));
     Enter(3, 2);
     ASSERT_FALSE(d.Text1->isHidden());
     // The editor takes the focus with its whole text selected: typing
@@ -259,7 +260,7 @@ TEST_F(BookDialogTest, KeysOfTheEditorAndOfTheGrid) {
         FrmCommuBook& d = Open();
         d.show();
         d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_TRUE(WaitUntilActive(d));
         Enter(c.row, c.col);
         ASSERT_TRUE(d.Text1->hasFocus());
         for (const Step& step : c.steps) {

@@ -13,6 +13,7 @@
 #include "platform/text_box.h"
 #include "platform/twips.h"
 #include "settings_fixture.h"
+#include "support/qt/waits.h"
 
 namespace k26 {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(OptionDialog, MessageBoxesTakeCharactersAboveCode126InTheCodePage) {
             FrmOption f;
             f.show();
             f.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            ASSERT_TRUE(test::WaitUntilActive(f));
             TextBox* box = f.Text1[c.box];
             box->setFocus(Qt::TabFocusReason);
             const QString typed = QString::fromUtf8(c.typed);
@@ -247,7 +248,7 @@ TEST_F(OptionDialog, TheLastMessageBoxSendsNoTab) {
         FrmOption f;
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(test::WaitUntilActive(f));
         f.Text1[c.from]->setFocus(Qt::TabFocusReason);
         for (const char* t = c.typed; *t; ++t) QTest::keyClick(QApplication::focusWidget(), *t);
         QString shown;

@@ -1,6 +1,8 @@
 #include "support/qt/waits.h"
 
+#include <QEvent>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +30,39 @@ void CloseModalWindows(const std::string& why) {
     ADD_FAILURE() << why << " (closed: " << (closed.empty() ? "nothing" : closed) << ")";
 }
 
-void Watchdog(QDialog& dialog, int deadlineMs) {
-    QTimer::singleShot(deadlineMs, &dialog, [&dialog] {
-        CloseModalWindows("the modal show of " + Describe(dialog) + " is still waiting");
-        dialog.hide();
-    });
-}
+namespace {
+
+// Runs the watchdog's deadline while the dialog is up.
+class ShowDeadline : public QObject {
+public:
+    ShowDeadline(QDialog& dialog, int deadlineMs) : QObject(&dialog), deadlineMs_(deadlineMs) {
+        deadline_.setSingleShot(true);
+        QObject::connect(&deadline_, &QTimer::timeout, this, [&dialog] {
+            CloseModalWindows("the modal show of " + Describe(dialog) + " is still waiting");
+            dialog.hide();
+        });
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) deadline_.start(deadlineMs_);
+        if (event->type() == QEvent::Hide) deadline_.stop();
+        return false;
+    }
+
+private:
+    int deadlineMs_;
+    QTimer deadline_;
+};
+
+}  // namespace
+
+void Watchdog(QDialog& dialog, int deadlineMs) { new ShowDeadline(dialog, deadlineMs); }
+
+bool WaitUntilActive(QWidget& window) { return QTest::qWaitForWindowActive(&window, kWaitDeadlineMs); }
+
+bool WaitUntilExposed(QWidget& window) { return QTest::qWaitForWindowExposed(&window, kWaitDeadlineMs); }
 
 ModalWindowGuard::ModalWindowGuard(int afterMs, QObject* parent) : QObject(parent), afterMs_(afterMs) {
     poll_.setInterval(100);

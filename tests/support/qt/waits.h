@@ -4,7 +4,10 @@
 // beyond what any test needs on a busy machine, so that only a hang reaches
 // it. A real modal window a test shows is watched until its show returns:
 // should it still be up at the deadline, the test fails and the window is
-// closed, so that a test can fail but never hang.
+// closed, so that a test can fail but never hang. A deadline shorter than
+// that counts from the moment what it waits on is there (the window up and
+// active): bringing it up takes a busy machine long, and that wait has the
+// long deadline.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -23,8 +26,14 @@ inline constexpr int kWaitDeadlineMs = 30000;
 void CloseModalWindows(const std::string& why);
 
 // Fails the test and closes `dialog`, and whatever modal window came up over
-// it, should a modal show of it still be waiting at the deadline.
+// it, should a show of it still be waiting `deadlineMs` after the dialog
+// came up. Each show counts anew; one that ended leaves nothing behind.
 void Watchdog(QDialog& dialog, int deadlineMs = kWaitDeadlineMs);
+
+// Wait, up to the long deadline, until `window` is up and active, or shown
+// on the screen: Qt's own waits give up after 5 s.
+[[nodiscard]] bool WaitUntilActive(QWidget& window);
+[[nodiscard]] bool WaitUntilExposed(QWidget& window);
 
 // Watches every modal window of the program from its event loop while it
 // lives: one that stays up for `afterMs` fails the test that showed it and
@@ -45,12 +54,16 @@ private:
 
 // Shows a real modal window through `show` and runs `act` on it from inside
 // its modal loop once it is up and active, as a user acts on it (looked for
-// every 10 ms). Should none come up, or should one still be up after `act`
-// ran, by the deadline, the test fails and the window is closed: the show
-// always returns.
+// every 10 ms). Should none come up by the long deadline, or should one
+// still be up `deadlineMs` after `act` began, the test fails and the window
+// is closed: the show always returns.
 template <class Window, class Show, class Act>
 auto ShowAndActWhenUp(Show show, Act act, int deadlineMs = kWaitDeadlineMs) {
     bool acted = false;
+    // A timer of its own: `act` may open a modal window of its own, and the
+    // poll does not fire again while its own handler waits in that loop.
+    QTimer deadline;
+    deadline.setSingleShot(true);
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -58,12 +71,9 @@ auto ShowAndActWhenUp(Show show, Act act, int deadlineMs = kWaitDeadlineMs) {
         if (!window || !window->isVisible() || !window->isActiveWindow()) return;
         poll.stop();
         acted = true;
+        deadline.start(deadlineMs);
         act(*window);
     });
-    // A timer of its own: `act` may open a modal window of its own, and the
-    // poll does not fire again while its own handler waits in that loop.
-    QTimer deadline;
-    deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&] {
         poll.stop();
         const std::string window = Window::staticMetaObject.className();
@@ -71,7 +81,7 @@ auto ShowAndActWhenUp(Show show, Act act, int deadlineMs = kWaitDeadlineMs) {
                                 : "no " + window + " came up");
     });
     poll.start();
-    deadline.start(deadlineMs);
+    deadline.start(kWaitDeadlineMs);
     return show();
 }
 

@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         // QApplication switches to the user's locale; numbers stay with ".".
         std::setlocale(LC_NUMERIC, "C");
-        // Past the rigs' own deadline, so that theirs is the failure reported.
-        k26::test::ModalWindowGuard guard(k26::test::kWaitDeadlineMs + 10000);
+        // Past the rigs' own deadlines, so that theirs is the failure
+        // reported: a rig's window may take the long deadline to come up and
+        // as long again once acted on.
+        k26::test::ModalWindowGuard guard(2 * k26::test::kWaitDeadlineMs + 10000);
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
