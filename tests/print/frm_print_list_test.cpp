@@ -12,6 +12,7 @@
 #include "print/qt_printer.h"
 #include "print/report_sections.h"
 #include "print_fixture.h"
+#include "support/qt/waits.h"
 #include "ui/common/editor_registry.h"
 
 namespace k26::test {
@@ -107,7 +108,7 @@ TEST_F(FrmPrintListTest, OpensWithNothingTickedItemsOneAndTwoHiddenNoDefaultButt
 TEST_F(FrmPrintListTest, SetHasTheFocusAndTheTabOrderFollowsTheDesign) {
     FrmPrintList d;
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(WaitUntilActive(d));
     EXPECT_EQ(QApplication::focusWidget(), d.CommandSet);
     const QWidget* expected[] = {d.Command2, d.Command1, d.CommandClrAll, d.CommandSelAll, d.Check1[4],
                                  d.Check1[3], d.Check1[5]};
