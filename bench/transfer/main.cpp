@@ -53,7 +53,9 @@ constexpr int kRounds = 3;
 constexpr int kLimitMs = 5 * 60 * 1000;
 // The bare client gives up on a reply that stops for this long.
 constexpr int kBareSilenceMs = 2000;
-// A write never changes the radio's memory below its first block.
+// A read never reads, a write never changes the radio's memory below its
+// first block.
+constexpr int kFirstRead = 0x0010;
 constexpr std::size_t kFirstWritten = 0x0100;
 
 // One run's figures on the line.
@@ -117,10 +119,12 @@ std::size_t Differing(const std::uint8_t* a, const std::uint8_t* b, std::size_t 
 // leaves it as it was, a write makes it the image from its first block on.
 std::string CheckMemory(bool write, const Memory& start, const Memory& after) {
     if (!write) return after == start ? std::string() : "the read changed the radio's memory";
-    if (Differing(after.data(), start.data(), kFirstWritten) != 0) return "the write changed the radio's memory below 0x0100";
+    if (Differing(after.data(), start.data(), kFirstWritten) != 0)
+        return "the write changed the radio's memory below 0x0100";
     const std::size_t off = Differing(after.data() + kFirstWritten, k26::WorkingImage().Bytes.data() + kFirstWritten,
                                       after.size() - kFirstWritten);
-    return off == 0 ? std::string() : "the radio's memory after the write differs from the image written in " + std::to_string(off) + " bytes";
+    if (off == 0) return {};
+    return "the radio's memory after the write differs from the image written in " + std::to_string(off) + " bytes";
 }
 
 // One run, the program's or the bare client's.
@@ -138,6 +142,10 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
         r.fault = "the radio's memory was not set back before the program's transfer";
         return r;
     }
+    // Every byte of the image must then come from this read.
+    if (!write)
+        for (std::size_t a = 0; a < k26::kRadioImageSize; ++a)
+            k26::WorkingImage()[a] = static_cast<std::uint8_t>(~start[a]);
     const k26::sim::LineCounts before = rig.session.line.Counts();
     const auto closing = rig.Transfer(write ? k26::kLinkWrite : k26::kLinkRead, kLimitMs);
     const RadioState after = TakeRadio(rig);
@@ -160,8 +168,9 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
     }
     r.fault = CheckMemory(write, start, after.memory);
     if (r.fault.empty() && !write) {
-        const auto image = k26::WorkingImage().Range(0x0010, static_cast<int>(start.size()) - 0x0010);
-        if (!std::equal(image.begin(), image.end(), start.begin() + 0x0010)) r.fault = "the program read other data than the radio holds";
+        const auto image = k26::WorkingImage().Range(kFirstRead, static_cast<int>(start.size()) - kFirstRead);
+        if (!std::equal(image.begin(), image.end(), start.begin() + kFirstRead))
+            r.fault = "the program read other data than the radio holds";
     }
     return r;
 }
@@ -171,7 +180,8 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
 std::string CheckBareFrames(const NeededFrames& needed, const std::vector<k26::sim::ReceivedFrame>& log) {
     if (log.size() != needed.size()) return "the radio got other frames from the bare client than the transfer needs";
     for (std::size_t i = 0; i < log.size(); ++i) {
-        if (log[i].bytes != needed[i].bytes) return "the radio got other frames from the bare client than the transfer needs";
+        if (log[i].bytes != needed[i].bytes)
+            return "the radio got other frames from the bare client than the transfer needs";
         if (!log[i].answered || log[i].replyBytes != needed[i].replyBytes)
             return "the radio did not answer the bare client's " + needed[i].name + " in full";
     }
@@ -186,7 +196,8 @@ std::string CheckBlocks(const std::vector<BareStep>& steps, const BareRun& run, 
     if (static_cast<std::ptrdiff_t>(blocks.size()) != reads) return "a block answer of the bare run is not sound";
     for (const k26::bench::BlockRead& block : blocks) {
         const auto from = memory.begin() + block.address;
-        if (!std::equal(block.data.begin(), block.data.end(), from)) return "the bare run read other data than the radio holds";
+        if (!std::equal(block.data.begin(), block.data.end(), from))
+            return "the bare run read other data than the radio holds";
     }
     return {};
 }
@@ -214,7 +225,8 @@ Run RunBare(BenchLink& rig, bool write, const Memory& start, const NeededFrames&
         sent += step.request.size();
         received += step.expected;
     }
-    if (r.line.sent != sent || r.line.received != received) r.fault = "the bare exchange moved other byte counts than its frames";
+    if (r.line.sent != sent || r.line.received != received)
+        r.fault = "the bare exchange moved other byte counts than its frames";
     if (r.fault.empty()) r.fault = k26::bench::CheckEchoes(steps, run);
     if (r.fault.empty()) r.fault = CheckBareFrames(needed, after.log);
     if (r.fault.empty()) r.fault = CheckMemory(write, start, after.memory);
@@ -273,14 +285,14 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
         Run program, bare;
         for (int turn = 0; turn < 2; ++turn) {
             const bool programsTurn = (turn == 0) == programFirst;
+            const char* who = programsTurn ? "program" : "bare client";
             Run& run = programsTurn ? program : bare;
             run = programsTurn ? RunProgram(rig, write, start, needed) : RunBare(rig, write, start, needed);
             if (!run.fault.empty()) {
-                std::printf("%-6s %d %-12s %s; load average %s\n", name, round, programsTurn ? "program" : "bare client",
-                            run.fault.c_str(), Load().c_str());
+                std::printf("%-6s %d %-12s %s; load average %s\n", name, round, who, run.fault.c_str(), Load().c_str());
                 return std::string(name) + " round " + std::to_string(round) + ": " + run.fault;
             }
-            ReportRun(name, round, programsTurn ? "program" : "bare client", run.line);
+            ReportRun(name, round, who, run.line);
         }
         const double ratio = program.line.measuredS / bare.line.measuredS;
         ratios.push_back(ratio);

@@ -72,8 +72,8 @@ FrameCheck CheckFrames(const NeededFrames& needed, const std::vector<sim::Receiv
             const std::int64_t gap = frame.atMs - before.atMs;
             const bool answeredInFull = before.answered && before.replyBytes == due[next - 1].replyBytes;
             if (answeredInFull && gap < kReplyTimeoutMs - kRadioWakeSlackMs) {
-                check.fault = name + " sent again " + std::to_string(gap) +
-                              " ms after the one before, which had its whole answer: a frame the transfer does not need";
+                check.fault = name + " sent again " + std::to_string(gap) + " ms after the one before, which had "
+                              "its whole answer: a frame the transfer does not need";
                 return check;
             }
             ++check.sentAgain;
