@@ -43,10 +43,12 @@ using k26::bench::NeededFrames;
 using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 
 // What the median round may take, the program against the bare client.
-// Measured on two cores shared with other builds and tests, one round a
-// transfer: 0.992 to 1.009 (mostly 1.000 to 1.006) at load averages of 0.5
-// to 4.5, 0.992 to 1.036 at 6 to 13, where the load changes between the two
-// runs; the room above the first is for a busy machine.
+// Measured on eight cores, three rounds a transfer: medians about 1.001
+// (rounds 1.000 to 1.004) on a quiet machine; 0.998 to 1.011 (rounds 0.988
+// to 1.018) shared with other builds at load averages of 5 to 24; with four
+// CPU-bound loops beside it as well, at up to 26, 1.000 to 1.014 (rounds
+// 0.939 to 1.033, the load changing between the two runs of a round). The
+// room above is for a busier machine.
 constexpr double kBound = 1.020;
 // Rounds of each transfer: an odd number, so that the median is a round's.
 constexpr int kRounds = 3;
