@@ -67,13 +67,10 @@ std::string StepError(std::size_t i, std::size_t count, const char* what) {
 
 }  // namespace
 
-std::optional<std::vector<BareStep>> StepsOf(const std::vector<sim::ReceivedFrame>& log) {
+std::vector<BareStep> StepsOf(const NeededFrames& frames) {
     std::vector<BareStep> steps;
-    steps.reserve(log.size());
-    for (const sim::ReceivedFrame& frame : log) {
-        if (!frame.answered) return std::nullopt;
-        steps.push_back({frame.bytes, frame.bytes.size() + frame.replyBytes});
-    }
+    steps.reserve(frames.size());
+    for (const NeededFrame& frame : frames) steps.push_back({frame.bytes, frame.bytes.size() + frame.replyBytes});
     return steps;
 }
 

@@ -1,34 +1,28 @@
 #pragma once
-// The bare exchange: the frames of a transfer the program made, sent again
-// over the same device to the same radio by a client that does nothing but
-// write a request and read back its bytes whole (the cable's echo of the
-// request and the radio's answer, as the program takes them in one buffer)
-// before it writes the next. Plain POSIX read and write on the device: no
+// The bare exchange: the frames a transfer needs (the program's, when it
+// sent just those), sent over the same device to the same radio by a client
+// that does nothing but write a request and read back its bytes whole (the
+// cable's echo of the request and the radio's answer, as the program takes
+// them in one buffer) before it writes the next. Plain POSIX read and write on the device: no
 // protocol engine, no event loop, no serial layer. Its time is what the same
 // exchange takes on this machine with next to no work on the client's side.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "sim/sim_radio.h"
+#include "bench/transfer/needed_frames.h"
 
 namespace k26::bench {
-
-using Bytes = std::vector<std::uint8_t>;
 
 struct BareStep {
     Bytes request;
     std::size_t expected = 0;  // bytes that come back: the echo, then the answer
 };
 
-// One step for each frame the radio logged, in their order, expecting the
-// answer the radio gave it. Nothing when a frame went unanswered: the
-// program then waited out its reply time-out, which the bare client would
-// not do, so the two would not be the same exchange.
-std::optional<std::vector<BareStep>> StepsOf(const std::vector<sim::ReceivedFrame>& log);
+// One step for each frame, expecting its echo and then its whole reply.
+std::vector<BareStep> StepsOf(const NeededFrames& frames);
 
 struct BareRun {
     bool ok = false;

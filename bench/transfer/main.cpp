@@ -1,15 +1,18 @@
-// bench_transfer: a full read and a full write through the serial port code
-// on a pseudo-terminal, against the simulated radio paced at 9600 baud, each
-// followed by the bare exchange of the same frames over the same line (see
-// bare_exchange.h). For each it prints the program's time from the first
-// PROGRAM to the transfer's end against the least time its bytes need on the
-// line (the cable's echo included), the bare client's time against the same,
-// and the program's time against the bare client's: what the program's own
+// bench_transfer: full reads and full writes through the serial port code on
+// a pseudo-terminal, against the simulated radio paced at 9600 baud, in
+// rounds with the bare exchange of the same frames over the same line (see
+// bare_exchange.h). In each round the program and the bare client make the
+// same full transfer; the rounds take them in turn (program, bare, bare,
+// program, program, bare), so that a load that changes during the run falls
+// on both alike. Each round gives the program's time from the first PROGRAM
+// to the transfer's end against the bare client's: what the program's own
 // work adds, with the machine's wake-ups taken out as both pay them alike.
-// Then the turns, from a reply's last byte on the line to the next request's
-// first byte at the radio, and the machine's load. Exit status 1 when a
-// transfer fails, the bare exchange is not the program's, or the program
-// against the bare client is above the bound.
+// The bound applies to the median of the rounds. Every run is checked: the
+// program sent just the frames the transfer needs (needed_frames.h), the
+// bare client's exchange was that one, each started on the radio's memory as
+// it was, and a read read what the radio holds, a write left it holding the
+// image written. Exit status 1 when a check or a transfer fails, or a median
+// is above the bound.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -18,11 +21,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "bench/transfer/bare_exchange.h"
 #include "bench/transfer/bench_link.h"
+#include "bench/transfer/needed_frames.h"
 #include "link/frames.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
@@ -33,21 +38,30 @@ using k26::LinkMessage;
 using k26::bench::BareRun;
 using k26::bench::BareStep;
 using k26::bench::BenchLink;
+using k26::bench::FrameCheck;
+using k26::bench::NeededFrames;
 using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 
-// What the program may take against the bare client. Measured on two cores
-// shared with other builds and tests: 0.992 to 1.009 (mostly 1.000 to 1.006)
-// at load averages of 0.5 to 4.5, 0.992 to 1.036 at 6 to 13, where the load
-// changes between the two runs; the room above the first is for a busy
-// machine.
+// What the median round may take, the program against the bare client.
+// Measured on eight cores, three rounds a transfer: medians about 1.001
+// (rounds 1.000 to 1.004) on a quiet machine; 0.998 to 1.011 (rounds 0.988
+// to 1.018) shared with other builds at load averages of 5 to 24; with four
+// CPU-bound loops beside it as well, at up to 26, 1.000 to 1.014 (rounds
+// 0.939 to 1.033, the load changing between the two runs of a round). The
+// room above is for a busier machine.
 constexpr double kBound = 1.020;
+// Rounds of each transfer: an odd number, so that the median is a round's.
+constexpr int kRounds = 3;
 constexpr int kLimitMs = 5 * 60 * 1000;
 // The bare client gives up on a reply that stops for this long.
 constexpr int kBareSilenceMs = 2000;
+// A read never reads, a write never changes the radio's memory below its
+// first block.
+constexpr int kFirstRead = 0x0010;
+constexpr std::size_t kFirstWritten = 0x0100;
 
-// One transfer's figures on the line.
+// One run's figures on the line.
 struct Line {
-    bool ok = false;
     double measuredS = 0;
     double wireS = 0;
     std::uint64_t sent = 0;
@@ -58,12 +72,11 @@ struct Line {
 
 double AverageMs(std::int64_t ns, std::uint64_t count) { return count ? static_cast<double>(ns) / 1e6 / static_cast<double>(count) : 0; }
 
-// The line's figures since `before`, for a transfer that took `elapsed`.
+// The line's figures since `before`, for a run that took `elapsed`.
 Line LineSince(BenchLink& rig, const k26::sim::LineCounts& before, std::chrono::steady_clock::duration elapsed) {
     Line r;
     const k26::sim::LineCounts after = rig.session.line.Counts();
     r.turnsNs = rig.session.line.Turns(static_cast<std::size_t>(before.turns));
-    r.ok = true;
     r.measuredS = std::chrono::duration<double>(elapsed).count();
     r.sent = after.fromProgram - before.fromProgram;
     r.received = after.toProgram - before.toProgram;
@@ -72,20 +85,6 @@ Line LineSince(BenchLink& rig, const k26::sim::LineCounts& before, std::chrono::
     // bytes go out while their echo comes back, so they add no time.
     r.wireS = std::chrono::duration<double>(k26::sim::LineTime(r.received)).count();
     return r;
-}
-
-Line RunProgram(BenchLink& rig, bool write) {
-    const k26::sim::LineCounts before = rig.session.line.Counts();
-    const auto closing = rig.Transfer(write ? k26::kLinkWrite : k26::kLinkRead, kLimitMs);
-    if (closing != (write ? LinkMessage::WriteDone : LinkMessage::ReadDone)) return {};
-    return LineSince(rig, before, rig.Elapsed());
-}
-
-Line RunBare(BenchLink& rig, const std::vector<BareStep>& steps, BareRun& run) {
-    const k26::sim::LineCounts before = rig.session.line.Counts();
-    run = k26::bench::RunBareExchange(rig.session.pty.SlavePath(), steps, kBareSilenceMs);
-    if (!run.ok) return {};
-    return LineSince(rig, before, run.elapsed);
 }
 
 // What the radio holds and got, taken with its thread stopped.
@@ -101,72 +100,140 @@ RadioState TakeRadio(BenchLink& rig) {
     return state;
 }
 
-bool SameFrames(const std::vector<k26::sim::ReceivedFrame>& a, const std::vector<k26::sim::ReceivedFrame>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const auto& x, const auto& y) { return x.bytes == y.bytes && x.replyBytes == y.replyBytes; });
+// Puts the radio's memory back to `start` and starts the radio with an empty
+// log; false when the memory does not hold `start` then.
+bool SetBack(BenchLink& rig, const Memory& start) {
+    rig.session.StopRadio();
+    rig.session.radio.Memory() = start;
+    rig.session.radio.ClearLog();
+    const bool setBack = rig.session.radio.Memory() == start;
+    rig.session.StartRadio();
+    return setBack;
 }
 
-// Empty when the bare run read what the program read.
-std::string CheckBlocks(const std::vector<BareStep>& steps, const BareRun& run) {
+std::size_t Differing(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i) n += a[i] != b[i];
+    return n;
+}
+
+// Empty when the radio's memory after a run is what it must be: a read
+// leaves it as it was, a write makes it the image from its first block on.
+std::string CheckMemory(bool write, const Memory& start, const Memory& after) {
+    if (!write) return after == start ? std::string() : "the read changed the radio's memory";
+    if (Differing(after.data(), start.data(), kFirstWritten) != 0)
+        return "the write changed the radio's memory below 0x0100";
+    const std::size_t off = Differing(after.data() + kFirstWritten, k26::WorkingImage().Bytes.data() + kFirstWritten,
+                                      after.size() - kFirstWritten);
+    if (off == 0) return {};
+    return "the radio's memory after the write differs from the image written in " + std::to_string(off) + " bytes";
+}
+
+// One run, the program's or the bare client's.
+struct Run {
+    Line line;
+    std::string fault;
+    FrameCheck frames;        // the program's frames against those needed
+    std::size_t changed = 0;  // bytes of the radio's memory the run changed
+};
+
+// The program's transfer on the radio's memory as it was at `start`.
+Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFrames& needed) {
+    Run r;
+    if (!SetBack(rig, start)) {
+        r.fault = "the radio's memory was not set back before the program's transfer";
+        return r;
+    }
+    // Every byte of the image must then come from this read.
+    if (!write)
+        for (std::size_t a = 0; a < k26::kRadioImageSize; ++a)
+            k26::WorkingImage()[a] = static_cast<std::uint8_t>(~start[a]);
+    const k26::sim::LineCounts before = rig.session.line.Counts();
+    const auto closing = rig.Transfer(write ? k26::kLinkWrite : k26::kLinkRead, kLimitMs);
+    const RadioState after = TakeRadio(rig);
+    if (closing != (write ? LinkMessage::WriteDone : LinkMessage::ReadDone)) {
+        r.fault = "the program's transfer failed";
+        return r;
+    }
+    r.line = LineSince(rig, before, rig.Elapsed());
+    r.changed = Differing(after.memory.data(), start.data(), start.size());
+    r.frames = k26::bench::CheckFrames(needed, after.log, write);
+    if (!r.frames.fault.empty()) {
+        r.fault = "the program's frames: " + r.frames.fault;
+        return r;
+    }
+    const std::uint64_t framed = std::accumulate(after.log.begin(), after.log.end(), std::uint64_t{0},
+                                                 [](std::uint64_t n, const auto& f) { return n + f.bytes.size(); });
+    if (r.line.sent != framed) {
+        r.fault = "the program sent " + std::to_string(r.line.sent - framed) + " bytes that belong to no frame";
+        return r;
+    }
+    r.fault = CheckMemory(write, start, after.memory);
+    if (r.fault.empty() && !write) {
+        const auto image = k26::WorkingImage().Range(kFirstRead, static_cast<int>(start.size()) - kFirstRead);
+        if (!std::equal(image.begin(), image.end(), start.begin() + kFirstRead))
+            r.fault = "the program read other data than the radio holds";
+    }
+    return r;
+}
+
+// Empty when the radio got from the bare client just the frames needed, and
+// answered each in full.
+std::string CheckBareFrames(const NeededFrames& needed, const std::vector<k26::sim::ReceivedFrame>& log) {
+    if (log.size() != needed.size()) return "the radio got other frames from the bare client than the transfer needs";
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].bytes != needed[i].bytes)
+            return "the radio got other frames from the bare client than the transfer needs";
+        if (!log[i].answered || log[i].replyBytes != needed[i].replyBytes)
+            return "the radio did not answer the bare client's " + needed[i].name + " in full";
+    }
+    return {};
+}
+
+// Empty when every block the bare run read holds what the radio holds.
+std::string CheckBlocks(const std::vector<BareStep>& steps, const BareRun& run, const Memory& memory) {
     const auto reads = std::count_if(steps.begin(), steps.end(),
                                      [](const BareStep& s) { return s.request.front() == k26::kReadRequestLead; });
     const std::vector<k26::bench::BlockRead> blocks = k26::bench::BlocksRead(steps, run);
     if (static_cast<std::ptrdiff_t>(blocks.size()) != reads) return "a block answer of the bare run is not sound";
     for (const k26::bench::BlockRead& block : blocks) {
-        const auto image = k26::WorkingImage().Range(block.address, static_cast<int>(block.data.size()));
-        if (!std::equal(image.begin(), image.end(), block.data.begin(), block.data.end()))
-            return "the bare run read other data than the program";
+        const auto from = memory.begin() + block.address;
+        if (!std::equal(block.data.begin(), block.data.end(), from))
+            return "the bare run read other data than the radio holds";
     }
     return {};
 }
 
-struct Comparison {
-    Line program;
-    Line bare;
-    std::string fault;  // why the two are not the same exchange
-    std::size_t changed = 0;  // bytes of the radio's memory the transfer changed
-};
-
-// Empty when the bare run was the program's exchange: the same frames in
-// the same order, the same bytes both ways, the radio's memory the same
-// after it, and for a read the same data.
-std::string Difference(const Comparison& c, const RadioState& program, const RadioState& bare,
-                       const std::vector<BareStep>& steps, const BareRun& run, bool write) {
-    if (std::string fault = k26::bench::CheckEchoes(steps, run); !fault.empty()) return fault;
-    if (!SameFrames(program.log, bare.log)) return "the radio got other frames from the bare client than from the program";
-    if (c.bare.sent != c.program.sent || c.bare.received != c.program.received)
-        return "the bare exchange moved other byte counts than the program";
-    if (bare.memory != program.memory) return "the radio's memory after the bare exchange differs from that after the program's";
-    return write ? std::string() : CheckBlocks(steps, run);
-}
-
-// The program's transfer, then the bare exchange of its frames on the radio
-// as it was before the program's.
-Comparison Compare(BenchLink& rig, bool write) {
-    Comparison c;
-    const RadioState start = TakeRadio(rig);
-    rig.session.StartRadio();
-    c.program = RunProgram(rig, write);
-    const RadioState afterProgram = TakeRadio(rig);
-    if (!c.program.ok) {
-        rig.session.StartRadio();
-        return c;
+// The bare client's exchange of `needed` on the radio's memory as it was at
+// `start`.
+Run RunBare(BenchLink& rig, bool write, const Memory& start, const NeededFrames& needed) {
+    Run r;
+    if (!SetBack(rig, start)) {
+        r.fault = "the radio's memory was not set back before the bare exchange";
+        return r;
     }
-    for (std::size_t a = 0; a < start.memory.size(); ++a) c.changed += start.memory[a] != afterProgram.memory[a];
-    const auto steps = k26::bench::StepsOf(afterProgram.log);
-    if (!steps) {
-        c.fault = "the program's transfer had an unanswered frame (sent again after its time-out); run again";
-        rig.session.StartRadio();
-        return c;
+    const std::vector<BareStep> steps = k26::bench::StepsOf(needed);
+    const k26::sim::LineCounts before = rig.session.line.Counts();
+    const BareRun run = k26::bench::RunBareExchange(rig.session.pty.SlavePath(), steps, kBareSilenceMs);
+    const RadioState after = TakeRadio(rig);
+    if (!run.ok) {
+        r.fault = "bare exchange failed: " + run.error;
+        return r;
     }
-    rig.session.radio.Memory() = start.memory;
-    rig.session.StartRadio();
-    BareRun run;
-    c.bare = RunBare(rig, *steps, run);
-    const RadioState afterBare = TakeRadio(rig);
-    rig.session.StartRadio();
-    c.fault = run.ok ? Difference(c, afterProgram, afterBare, *steps, run, write) : "bare exchange failed: " + run.error;
-    return c;
+    r.line = LineSince(rig, before, run.elapsed);
+    r.changed = Differing(after.memory.data(), start.data(), start.size());
+    std::uint64_t sent = 0, received = 0;
+    for (const BareStep& step : steps) {
+        sent += step.request.size();
+        received += step.expected;
+    }
+    if (r.line.sent != sent || r.line.received != received)
+        r.fault = "the bare exchange moved other byte counts than its frames";
+    if (r.fault.empty()) r.fault = k26::bench::CheckEchoes(steps, run);
+    if (r.fault.empty()) r.fault = CheckBareFrames(needed, after.log);
+    if (r.fault.empty()) r.fault = CheckMemory(write, start, after.memory);
+    if (r.fault.empty() && !write) r.fault = CheckBlocks(steps, run, after.memory);
+    return r;
 }
 
 double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
@@ -179,38 +246,74 @@ std::string Load() {
     return text;
 }
 
-void ReportLine(const char* name, const char* who, Line r) {
-    std::printf("%-6s %-12s %8.3f s   %.4f of the wire time (%.3f s; %llu bytes sent, %llu received with echo)\n", name,
-                who, r.measuredS, r.measuredS / r.wireS, r.wireS, static_cast<unsigned long long>(r.sent),
-                static_cast<unsigned long long>(r.received));
+void ReportRun(const char* name, int round, const char* who, Line r) {
+    std::printf("%-6s %d %-12s %8.3f s  %.4f of the wire time (%.3f s)", name, round, who, r.measuredS,
+                r.measuredS / r.wireS, r.wireS);
     std::vector<std::int64_t>& t = r.turnsNs;
     if (!t.empty()) {
-        std::int64_t sum = 0;
-        for (const std::int64_t ns : t) sum += ns;
+        const std::int64_t sum = std::accumulate(t.begin(), t.end(), std::int64_t{0});
         std::sort(t.begin(), t.end());
         const std::int64_t median = t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-        std::printf("%-6s %-12s %zu turns: mean %.3f ms, median %.3f ms, worst %.3f ms; simulator's last byte late %.3f ms\n",
-                    "", "", t.size(), Ms(sum) / static_cast<double>(t.size()), Ms(median), Ms(t.back()), r.lastLateMs);
+        std::printf("; %zu turns: mean %.3f ms, median %.3f ms, worst %.3f ms; simulator's last byte late %.3f ms",
+                    t.size(), Ms(sum) / static_cast<double>(t.size()), Ms(median), Ms(t.back()), r.lastLateMs);
     }
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
-// True when the bound is met.
-bool Report(const char* name, const Comparison& c) {
-    if (!c.program.ok) {
-        std::printf("%-6s program's transfer failed\n", name);
-        return false;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The rounds of one transfer from the radio's memory `start`; empty when
+// every run passed its checks and the median round is within the bound,
+// else what failed.
+std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& start) {
+    const NeededFrames needed = k26::bench::FullTransferFrames(write, k26::WorkingImage());
+    std::uint64_t sent = 0, received = 0;
+    for (const auto& frame : needed) {
+        sent += frame.bytes.size();
+        received += frame.bytes.size() + frame.replyBytes;
     }
-    ReportLine(name, "program", c.program);
-    if (!c.fault.empty()) {
-        std::printf("%-6s %s\n", name, c.fault.c_str());
-        return false;
+    std::printf("%-6s %zu frames needed: %llu bytes sent, %llu received with echo, %.3f s on the wire\n", name,
+                needed.size(), static_cast<unsigned long long>(sent), static_cast<unsigned long long>(received),
+                std::chrono::duration<double>(k26::sim::LineTime(received)).count());
+    std::vector<double> ratios;
+    for (int round = 1; round <= kRounds; ++round) {
+        // Program first in the odd rounds, bare client first in the even.
+        const bool programFirst = round % 2 == 1;
+        Run program, bare;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool programsTurn = (turn == 0) == programFirst;
+            const char* who = programsTurn ? "program" : "bare client";
+            Run& run = programsTurn ? program : bare;
+            run = programsTurn ? RunProgram(rig, write, start, needed) : RunBare(rig, write, start, needed);
+            if (!run.fault.empty()) {
+                std::printf("%-6s %d %-12s %s; load average %s\n", name, round, who, run.fault.c_str(), Load().c_str());
+                return std::string(name) + " round " + std::to_string(round) + ": " + run.fault;
+            }
+            ReportRun(name, round, who, run.line);
+        }
+        const double ratio = program.line.measuredS / bare.line.measuredS;
+        ratios.push_back(ratio);
+        std::printf("%-6s %d program against bare client %.4f, %s first; the program's frames as needed", name, round,
+                    ratio, programFirst ? "program" : "bare client");
+        if (program.frames.sentAgain || program.frames.readBack)
+            std::printf(" (%zu sent again after a late answer, %zu blocks read back)", program.frames.sentAgain,
+                        program.frames.readBack);
+        std::printf("; %zu bytes of the radio's memory changed by each; load average %s\n", program.changed,
+                    Load().c_str());
+        std::fflush(stdout);
     }
-    ReportLine(name, "bare client", c.bare);
-    const double ratio = c.program.measuredS / c.bare.measuredS;
-    std::printf("%-6s program against bare client %.4f (bound %.3f); same frames, same memory after (%zu bytes changed); "
-                "load average %s\n",
-                name, ratio, kBound, c.changed, Load().c_str());
-    return ratio <= kBound;
+    const double median = Median(ratios);
+    const bool met = median <= kBound;
+    std::printf("%-6s median program against bare client %.4f over %d rounds (%.4f .. %.4f), bound %.3f: %s\n", name,
+                median, kRounds, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), kBound, met ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return met ? std::string() : std::string(name) + ": the median above the bound";
 }
 
 }  // namespace
@@ -227,22 +330,28 @@ int main(int argc, char** argv) {
     // Memory and image with patterns of their own, so that the bytes on the
     // line vary and the write changes what the radio holds.
     rig.session.StopRadio();
-    for (std::size_t a = 0; a < k26::sim::kMemorySize; ++a)
-        rig.session.radio.Memory()[a] = static_cast<std::uint8_t>(a * 7 + (a >> 8) * 3 + 5);
+    Memory start{};
+    for (std::size_t a = 0; a < start.size(); ++a) start[a] = static_cast<std::uint8_t>(a * 7 + (a >> 8) * 3 + 5);
+    rig.session.radio.Memory() = start;
     rig.session.radio.SetPassword("");
+    start = rig.session.radio.Memory();
     rig.session.StartRadio();
-    std::printf("Full transfers at 9600 baud 8N1 (%.4f ms a byte) on %s; load average %s\n"
+    std::printf("Full transfers at 9600 baud 8N1 (%.4f ms a byte) on %s, %d rounds each, the program and the bare\n"
+                "client in turn (program, bare, bare, program, ...); load average %s\n"
                 "(a turn: from a reply's last byte on the line to the next request's first byte at the radio,\n"
                 "both wake-ups included)\n",
                 std::chrono::duration<double, std::milli>(k26::sim::LineTime(1)).count(), rig.session.pty.SlavePath().c_str(),
-                Load().c_str());
+                kRounds, Load().c_str());
     std::fflush(stdout);
-    const bool readOk = Report("read", Compare(rig, false));
-    std::fflush(stdout);
-    // The read filled the image with what the radio holds: the write sends
+    const std::string read = Rounds(rig, "read", false, start);
+    // The reads filled the image with what the radio holds: the write sends
     // other bytes.
     for (std::size_t a = 0; a < k26::kRadioImageSize; ++a) k26::WorkingImage()[a] = static_cast<std::uint8_t>(a * 13 + (a >> 8) + 1);
-    const bool writeOk = Report("write", Compare(rig, true));
-    std::printf("bound: program against bare client at or below %.3f: %s\n", kBound, readOk && writeOk ? "met" : "NOT MET");
-    return readOk && writeOk ? 0 : 1;
+    const std::string write = Rounds(rig, "write", true, start);
+    if (read.empty() && write.empty()) {
+        std::printf("passed: every check, and the median program against bare client at or below %.3f\n", kBound);
+        return 0;
+    }
+    std::printf("FAILED: %s%s%s\n", read.c_str(), !read.empty() && !write.empty() ? "; " : "", write.c_str());
+    return 1;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The frames a full read or write needs, in their order, and the check that
+// the radio's log of a transfer holds those and nothing more. The bare
+// client sends just these frames, so a frame the program sends beyond them
+// would cost the program time that the comparison with the bare client
+// cannot show: the check shows it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "link/radio_image.h"
+#include "sim/sim_radio.h"
+
+namespace k26::bench {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct NeededFrame {
+    Bytes bytes;
+    std::size_t replyBytes = 0;  // the radio's answer, without the echo
+    std::string name;            // as the radio's log names it
+};
+using NeededFrames = std::vector<NeededFrame>;
+
+// One PROGRAM, the identification request, the password block, every block
+// once (a read 0x0010 to 0x3FF0; a write 0x0100 to 0x3FF0, its data from
+// `image`), END.
+NeededFrames FullTransferFrames(bool write, const RadioImage& image);
+
+struct FrameCheck {
+    std::string fault;           // empty when the log holds what was needed
+    std::size_t sentAgain = 0;   // frames sent again after a late or wrong answer
+    std::size_t readBack = 0;    // blocks a write read back after such an answer
+};
+
+// Whether `log` is `needed`, each frame once. A frame may come again at
+// once behind itself only when the copy before it went unanswered, was
+// answered with other than its full reply, or is that far behind it that the
+// program's reply time-out had run out: the reply came late to the program.
+// A write whose block came again so may then read back, before END, each
+// block once from the one before that block to the last, as the program
+// checks a write whose acknowledgements are in doubt.
+FrameCheck CheckFrames(const NeededFrames& needed, const std::vector<sim::ReceivedFrame>& log, bool write);
+
+}  // namespace k26::bench
