@@ -116,6 +116,9 @@ fs::path FollowLinks(fs::path name) {
     return name;
 }
 
+// The folder that holds `file`.
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 // What an output name finally stands for.
 struct OutputTarget {
     // A regular file or a name nothing has yet (a dangling link included,
@@ -149,7 +152,7 @@ OutputTarget FindTarget(const fs::path& name) {
 // A new file of a name of its own beside `target`, made with `mode` (less
 // the umask); -1 with errno set when the folder takes none.
 int CreateBeside(const fs::path& target, mode_t mode, fs::path& made) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     // O_EXCL makes the name the job's own; the letters only make a clash
     // with another job's unlikely.
@@ -185,8 +188,7 @@ bool SameWholeReport(int fd, bool reads, off_t size) {
 
 // The rename that put `file` in place made lasting.
 void SyncFolder(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int fd = OpenRetried(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenRetried(FolderOf(file), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -224,8 +226,7 @@ bool TakeOwnerGroupAndMode(int fresh, const struct stat& earlier) {
 // Whether `file`'s folder keeps every name it holds (its append-only flag
 // set): a file made in it could be neither renamed nor removed again.
 bool FolderKeepsItsNames(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int fd = OpenRetried(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenRetried(FolderOf(file), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     int flags = 0;
     const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
@@ -326,28 +327,24 @@ void OutputFile::Commit(const fs::path& report) {
         return;
     }
     if (const int error = CopyInto(fd_, report)) Fail("the report could not be written to its file", error);
-    // Errors of writing a file back may only show here.
-    if (way_ == Way::Replace && ::fsync(fd_) != 0) Fail("the report's file could not be synced", errno);
-    if (way_ == Way::Replace && !SameWholeReport(fd_, fdReads_, written.st_size)) {
-        Fail("the report's file does not read back whole", PrintFailureReason::NotReadBackWhole);
+    if (way_ == Way::Direct) {
+        CloseWritten();
+        committed_ = true;
+        return;
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail("the report's file could not be closed", errno);
-    if (way_ == Way::Replace) {
-        if (::rename(fresh_.c_str(), target_.c_str()) != 0) {
-            const int error = errno;
-            // Refused (another user's file in a folder of the sticky kind,
-            // say): the earlier file is written over instead.
-            if (earlier_ < 0) Fail("the report's file could not be put in place", error);
-            DropFresh();
-            TakeInPlace();
-            CommitInPlace(report, written.st_size);
-            return;
-        }
-        fresh_.clear();
-        SyncFolder(target_);
+    SyncCheckAndClose(written.st_size);
+    if (::rename(fresh_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        // Refused (a file mounted over its name, say): the earlier file is
+        // written over instead.
+        if (earlier_ < 0) Fail("the report's file could not be put in place", error);
+        DropFresh();
+        TakeInPlace();
+        CommitInPlace(report, written.st_size);
+        return;
     }
+    fresh_.clear();
+    SyncFolder(target_);
     Close();
     committed_ = true;
 }
@@ -359,14 +356,23 @@ void OutputFile::CommitInPlace(const fs::path& report, off_t size) {
     if (const int error = CopyInto(fd_, report)) Fail("the report could not be written to its file", error);
     // What the earlier file held beyond the report goes.
     if (::ftruncate(fd_, size) != 0) Fail("the report's file could not be cut to its length", errno);
+    SyncCheckAndClose(size);
+    committed_ = true;
+}
+
+void OutputFile::SyncCheckAndClose(off_t size) {
+    // Errors of writing a file back may only show here.
     if (::fsync(fd_) != 0) Fail("the report's file could not be synced", errno);
     if (!SameWholeReport(fd_, fdReads_, size)) {
         Fail("the report's file does not read back whole", PrintFailureReason::NotReadBackWhole);
     }
+    CloseWritten();
+}
+
+void OutputFile::CloseWritten() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail("the report's file could not be closed", errno);
-    committed_ = true;
 }
 
 void OutputFile::ReserveRoom(off_t size) {

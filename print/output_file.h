@@ -61,6 +61,10 @@ private:
     void TakeInPlace();
     void CommitInPlace(const std::filesystem::path& report, off_t size);
     void ReserveRoom(off_t size);
+    // A regular file written: synced, read back as `size` bytes of a whole
+    // report, and closed.
+    void SyncCheckAndClose(off_t size);
+    void CloseWritten();
     // The failure of this output for the system's `error`, and its throw.
     PrintFailure Failed(int error) const;
     [[noreturn]] void Fail(const char* what, int error) const;

@@ -38,6 +38,18 @@ const std::map<int, std::string>& ChineseErrorTexts() {
     return texts;
 }
 
+// The system's description of `error` in the UI language.
+std::string SystemErrorText(int error) {
+    if (Program().UiLanguage == 2) {
+        const auto chinese = ChineseErrorTexts().find(error);
+        if (chinese != ChineseErrorTexts().end()) return chinese->second;
+    }
+    // In English whatever the user's locale, as every other text of the
+    // English program.
+    if (const char* text = ::strerrordesc_np(error)) return text;
+    return "error " + std::to_string(error);
+}
+
 std::string WhyText(const PrintFailure& failure) {
     const PrintTextTable& t = PrintTexts();
     switch (failure.Reason) {
@@ -55,17 +67,6 @@ std::string WhyText(const PrintFailure& failure) {
 }
 
 }  // namespace
-
-std::string SystemErrorText(int error) {
-    if (Program().UiLanguage == 2) {
-        const auto chinese = ChineseErrorTexts().find(error);
-        if (chinese != ChineseErrorTexts().end()) return chinese->second;
-    }
-    // In English whatever the user's locale, as every other text of the
-    // English program.
-    if (const char* text = ::strerrordesc_np(error)) return text;
-    return "error " + std::to_string(error);
-}
 
 std::string PrintFailureMessage(const PrintFailure& failure) {
     const PrintTextTable& t = PrintTexts();

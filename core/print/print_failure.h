@@ -25,7 +25,4 @@ struct PrintFailure {
 // the bare "The report could not be printed." without a file.
 std::string PrintFailureMessage(const PrintFailure& failure);
 
-// The system's description of `error` in the UI language.
-std::string SystemErrorText(int error);
-
 }  // namespace k26
