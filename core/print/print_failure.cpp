@@ -40,7 +40,7 @@ const std::map<int, std::string>& ChineseErrorTexts() {
 
 // The system's description of `error` in the UI language.
 std::string SystemErrorText(int error) {
-    if (Program().UiLanguage == 2) {
+    if (Program().UiLanguage == kUiLanguageChinese) {
         const auto chinese = ChineseErrorTexts().find(error);
         if (chinese != ChineseErrorTexts().end()) return chinese->second;
     }

@@ -170,7 +170,7 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
 }
 
 std::string InLanguage(const std::string& english, const std::string& chinese) {
-    return Program().UiLanguage == 2 ? chinese : english;
+    return Program().UiLanguage == kUiLanguageChinese ? chinese : english;
 }
 
 std::string FailedToPrintTo(const std::filesystem::path& file, const std::string& why) {
