@@ -1,9 +1,15 @@
 #include "platform/message_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
+#include "platform/line_breaks.h"
 #include "platform/modal_parent.h"
 
 namespace k26 {
@@ -11,11 +17,29 @@ namespace k26 {
 namespace {
 
 // A Yes/No box offers no way out but its two buttons: Esc and the close box
-// do nothing there (QMessageBox would take them as No).
+// do nothing there (QMessageBox would take them as No). A run of the text
+// too wide for the box (a long file name) is broken rather than cut at the
+// box's edge, and copied without the places it was broken at.
 class K26MessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
     bool escapable = true;
+
+    void SetPlainText(const QString& text) {
+        setTextFormat(Qt::PlainText);
+        // A text with such places of its own keeps them as they are, so that
+        // every one copied is one of those added.
+        if (text.contains(kLineBreakPlace)) {
+            setText(text);
+            return;
+        }
+        const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        setText(WithLineBreakPlaces(text, label ? label->fontMetrics() : fontMetrics(), LineRoom()));
+        if (this->text() != text) {
+            connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+                    [this](QClipboard::Mode mode) { TakePlacesOutOfCopy(mode); });
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -31,6 +55,24 @@ protected:
             return;
         }
         QMessageBox::closeEvent(event);
+    }
+
+private:
+    // A box is first made this wide (half the screen, at most 500 pixels)
+    // and widens for a longer run of its text only up to a limit: a run
+    // this wide fits any box.
+    int LineRoom() const {
+        const QScreen* shownOn = screen();
+        return std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
+    }
+
+    // The text can be selected and copied (or pasted from the selection):
+    // what comes from it leaves the places to break out.
+    void TakePlacesOutOfCopy(QClipboard::Mode mode) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString copied = clipboard->text(mode);
+        if (!copied.contains(kLineBreakPlace) || !text().contains(copied)) return;
+        clipboard->setText(QString(copied).remove(kLineBreakPlace), mode);
     }
 };
 
@@ -50,8 +92,7 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
 MsgResult QtMessageBoxes::Show(const QString& text, MsgButtons buttons, MsgIcon icon) {
     K26MessageBox box(ModalParent());
     box.setWindowTitle(QStringLiteral("K_26"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.SetPlainText(text);
     box.setIcon(QtIcon(icon));
 
     QMessageBox::StandardButton first = QMessageBox::Ok;

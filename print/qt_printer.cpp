@@ -34,6 +34,13 @@ void CopySetUp(const QPrinter& from, QPrinter& to) {
     to.setPageOrder(from.pageOrder());
 }
 
+// The engine failed. For a job to a file, whatever step met it, that is
+// the temporary file's failure, told as such.
+[[noreturn]] void EngineFailed(const char* what, const ReportFile* file) {
+    if (file) throw PrintError(what, file->EngineFailure());
+    throw PrintError(what);
+}
+
 }  // namespace
 
 QPrinter& ProgramPrinter() {
@@ -93,17 +100,17 @@ void QtPrinterObject::EnsurePage() {
         // A job to a file goes through a file the program checks.
         if (!printer_.outputFileName().isEmpty()) file_ = std::make_unique<ReportFile>(printer_);
         if (!painter_.begin(&printer_)) {
-            file_.reset();
-            throw PrintError("the printer could not start the document");
+            const std::unique_ptr<ReportFile> file = std::move(file_);
+            EngineFailed("the printer could not start the document", file.get());
         }
         begun_ = true;
         paperPage_ = page_;
     }
     if (paperPage_ != page_) {
-        if (!printer_.newPage()) throw PrintError("the printer could not start a page");
+        if (!printer_.newPage()) EngineFailed("the printer could not start a page", file_.get());
         paperPage_ = page_;
     }
-    if (printer_.printerState() == QPrinter::Error) throw PrintError("the printer reported an error");
+    if (printer_.printerState() == QPrinter::Error) EngineFailed("the printer reported an error", file_.get());
 }
 
 void QtPrinterObject::Print(std::string_view utf8) {
@@ -141,7 +148,7 @@ void QtPrinterObject::EndDoc() {
     const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
     // Dropped on the way out, the file removes what the job made.
     const std::unique_ptr<ReportFile> file = std::move(file_);
-    if (!ended) throw PrintError("the printer could not end the document");
+    if (!ended) EngineFailed("the printer could not end the document", file.get());
     if (file) file->Commit();
 }
 

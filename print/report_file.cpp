@@ -1,5 +1,6 @@
 #include "print/report_file.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -31,6 +32,13 @@ PrintFailure TemporaryFailure(const QString& output, const std::filesystem::path
     return failure;
 }
 
+// The folder the system was told to keep temporary files in: TMPDIR, else
+// the system's default; an empty TMPDIR counts as none.
+std::filesystem::path SystemTemporaryFolder() {
+    const char* folder = ::getenv("TMPDIR");
+    return folder && *folder ? folder : P_tmpdir;
+}
+
 // No room left to the user in the file system of `folder`.
 bool FolderIsFull(const std::filesystem::path& folder) {
     struct statvfs room {};
@@ -40,16 +48,19 @@ bool FolderIsFull(const std::filesystem::path& folder) {
 }  // namespace
 
 ReportFile::ReportFile(QPrinter& printer)
-    : printer_(printer), outputName_(printer.outputFileName()), output_(LocalPath(outputName_)) {
+    : printer_(printer),
+      outputName_(printer.outputFileName()),
+      output_(LocalPath(outputName_)),
+      folder_(SystemTemporaryFolder()) {
     // The temporary file keeps the output's suffix, so that the printer's
     // output format, which a ".pdf" name sets, stays as the user chose it.
     const std::string suffix = LocalPath(outputName_).extension().string();
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
-    if (ec) throw PrintError("no temporary folder for the report", TemporaryFailure(outputName_, folder, ec.value()));
-    std::string name = (folder / ("k26-report-XXXXXX" + suffix)).string();
+    // A folder that is missing or no folder fails here, by its own name.
+    std::string name = (folder_ / ("k26-report-XXXXXX" + suffix)).string();
     const int temporary = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
-    if (temporary < 0) throw PrintError("no temporary file for the report", TemporaryFailure(outputName_, folder, errno));
+    if (temporary < 0) {
+        throw PrintError("no temporary file for the report", TemporaryFailure(outputName_, folder_, errno));
+    }
     ::close(temporary);
     temporary_ = name;
     printer_.setOutputFileName(QFile::decodeName(temporary_.c_str()));
@@ -61,14 +72,14 @@ ReportFile::~ReportFile() {
     std::filesystem::remove(temporary_, ec);
 }
 
+PrintFailure ReportFile::EngineFailure() const {
+    // The engine tells nothing of why; a full folder is the likely cause,
+    // and is said when it is so.
+    return TemporaryFailure(outputName_, folder_, FolderIsFull(folder_) ? ENOSPC : 0);
+}
+
 void ReportFile::Commit() {
-    if (!PdfFileIsWhole(temporary_)) {
-        // The printer tells nothing of why; a full folder is the likely
-        // cause, and is said when it is so.
-        const std::filesystem::path folder = temporary_.parent_path();
-        throw PrintError("the printer did not write the whole report",
-                         TemporaryFailure(outputName_, folder, FolderIsFull(folder) ? ENOSPC : 0));
-    }
+    if (!PdfFileIsWhole(temporary_)) throw PrintError("the printer did not write the whole report", EngineFailure());
     output_.Commit(temporary_);
 }
 

@@ -17,8 +17,9 @@ class ReportFile {
 public:
     // Opens the printer's output file (see OutputFile) and points the
     // printer at a temporary file in the system's temporary folder (the
-    // folder of a device is no place for one). Throws PrintError when the
-    // output or the temporary file cannot be opened.
+    // folder of a device is no place for one): TMPDIR, or the system's
+    // default where that is not set. Throws PrintError when the output or
+    // the temporary file cannot be opened.
     explicit ReportFile(QPrinter& printer);
     // The printer gets its output file name back (it must not be printing),
     // and the temporary file is removed. Unless committed, the output is
@@ -32,10 +33,16 @@ public:
     // PrintError when it does not, or when that fails.
     void Commit();
 
+    // Why the job failed when the engine, which writes only into the
+    // temporary file, fails at any step: the temporary folder is full, or
+    // else the engine left its file there incomplete.
+    PrintFailure EngineFailure() const;
+
 private:
     QPrinter& printer_;
     const QString outputName_;
     OutputFile output_;
+    std::filesystem::path folder_;
     std::filesystem::path temporary_;
 };
 

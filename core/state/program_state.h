@@ -7,9 +7,13 @@
 
 namespace k26 {
 
+// The values of ProgramState::UiLanguage.
+inline constexpr int kUiLanguageEnglish = 1;
+inline constexpr int kUiLanguageChinese = 2;
+
 struct ProgramState {
     // 1 = English, 2 = Chinese; indexes every bilingual table.
-    int UiLanguage = 1;
+    int UiLanguage = kUiLanguageEnglish;
     // "english.ini" or "chinese.ini".
     std::string LanguageFileName = "english.ini";
     // Relative to ProgramFolder: "language/" followed by the file name.

@@ -48,8 +48,8 @@ int UiLanguageOfLocale(std::string_view locale) {
 
 void SetUiLanguage(int language) {
     ProgramState& p = Program();
-    p.UiLanguage = language == 2 ? 2 : 1;
-    p.LanguageFileName = p.UiLanguage == 2 ? "chinese.ini" : "english.ini";
+    p.UiLanguage = language == kUiLanguageChinese ? kUiLanguageChinese : kUiLanguageEnglish;
+    p.LanguageFileName = p.UiLanguage == kUiLanguageChinese ? "chinese.ini" : "english.ini";
     p.LanguageFilePath = "language/" + p.LanguageFileName;
 }
 

@@ -24,21 +24,32 @@ bool SetFlag(const std::filesystem::path& folder, int flag, bool on) {
     return ok;
 }
 
-}  // namespace
-
-TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;
-    ::setenv("TMPDIR", folder.c_str(), 1);
-}
-
-TemporaryFolderAt::~TemporaryFolderAt() {
-    if (previous_) {
-        ::setenv("TMPDIR", previous_->c_str(), 1);
+// TMPDIR := `value`, or unset.
+void SetTemporaryFolderVariable(const std::optional<std::string>& value) {
+    if (value) {
+        ::setenv("TMPDIR", value->c_str(), 1);
     } else {
         ::unsetenv("TMPDIR");
     }
 }
+
+// `folder`, made when missing.
+std::string Made(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value) {
+    if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;
+    SetTemporaryFolderVariable(value);
+}
+
+TemporaryFolderNamed::~TemporaryFolderNamed() { SetTemporaryFolderVariable(previous_); }
+
+TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder)
+    : named_(Made(folder)) {}
 
 void FillUp(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

@@ -9,17 +9,27 @@
 
 namespace k26::test {
 
+// TMPDIR, which names the system's temporary folder, is `value` while this
+// lives (not set for nothing); nothing is made.
+class TemporaryFolderNamed {
+public:
+    explicit TemporaryFolderNamed(const std::optional<std::string>& value);
+    ~TemporaryFolderNamed();
+    TemporaryFolderNamed(const TemporaryFolderNamed&) = delete;
+    TemporaryFolderNamed& operator=(const TemporaryFolderNamed&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
 // The system's temporary folder (TMPDIR) is `folder` while this lives; the
 // folder is made when missing.
 class TemporaryFolderAt {
 public:
     explicit TemporaryFolderAt(const std::filesystem::path& folder);
-    ~TemporaryFolderAt();
-    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
-    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
 
 private:
-    std::optional<std::string> previous_;
+    TemporaryFolderNamed named_;
 };
 
 // Writes `file` until its file system takes no more bytes.

@@ -170,7 +170,7 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
 }
 
 std::string InLanguage(const std::string& english, const std::string& chinese) {
-    return Program().UiLanguage == 2 ? chinese : english;
+    return Program().UiLanguage == kUiLanguageChinese ? chinese : english;
 }
 
 std::string FailedToPrintTo(const std::filesystem::path& file, const std::string& why) {
@@ -180,9 +180,13 @@ std::string FailedToPrintTo(const std::filesystem::path& file, const std::string
 
 std::string NoSpace() { return InLanguage("No space left on device", "设备上没有空间"); }
 
+std::string InTemporaryFolder(const std::string& why, const std::filesystem::path& folder) {
+    return InLanguage(why + " (in the temporary folder " + folder.string() + ")",
+                      why + "（临时文件夹 " + folder.string() + "）");
+}
+
 std::string NoSpaceInTemporaryFolder(const std::filesystem::path& folder) {
-    return InLanguage(NoSpace() + " (in the temporary folder " + folder.string() + ")",
-                      NoSpace() + "（临时文件夹 " + folder.string() + "）");
+    return InTemporaryFolder(NoSpace(), folder);
 }
 
 void PrintTest::ExpectFailureReported(const std::filesystem::path& file, const std::string& why) {

@@ -115,6 +115,8 @@ protected:
 std::string FailedToPrintTo(const std::filesystem::path& file, const std::string& why);
 // `english` or `chinese`, as the current language is.
 std::string InLanguage(const std::string& english, const std::string& chinese);
+// `why` the system refused the temporary folder `folder`.
+std::string InTemporaryFolder(const std::string& why, const std::filesystem::path& folder);
 // The two reasons of a full disk: the output's, and the temporary folder
 // `folder`'s.
 std::string NoSpace();

@@ -43,7 +43,8 @@ void FrmLanguage::CommandOK_Click() {
     if (index == 0 || index == 1) {
         ProgramState& p = Program();
         p.UiLanguage = index + 1;
-        p.LanguageFilePath = std::string("language/") + (p.UiLanguage == 2 ? "chinese.ini" : "english.ini");
+        p.LanguageFilePath =
+            std::string("language/") + (p.UiLanguage == kUiLanguageChinese ? "chinese.ini" : "english.ini");
         UseQtTranslations(p.UiLanguage);
         if (relabel_) relabel_();
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <string>
 
 #include "core/print/print_failure.h"
@@ -28,6 +32,15 @@ PrintFailure Failure(PrintFailureReason reason, int error = 0, const char* folde
     return f;
 }
 
+// Whether `text` holds a Chinese character (U+4E00 to U+9FFF: its UTF-8
+// begins with a byte from E4 to E9).
+bool HasChineseCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xE4 && byte <= 0xE9;
+    });
+}
+
 TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
     struct Case {
         PrintFailure failure;
@@ -41,10 +54,18 @@ TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
         {Failure(PrintFailureReason::System, EACCES),
          "The report could not be printed to /home/tech/100%2 report.pdf: Permission denied.",
          "报表未能打印到 /home/tech/100%2 report.pdf：权限不够。"},
-        // An error without a Chinese text is told as the system tells it.
-        {Failure(PrintFailureReason::System, ENOTCONN),
-         "The report could not be printed to /home/tech/100%2 report.pdf: Transport endpoint is not connected.",
-         "报表未能打印到 /home/tech/100%2 report.pdf：Transport endpoint is not connected。"},
+        {Failure(PrintFailureReason::System, EINTR),
+         "The report could not be printed to /home/tech/100%2 report.pdf: Interrupted system call.",
+         "报表未能打印到 /home/tech/100%2 report.pdf：被中断的系统调用。"},
+        // An error no file gives has no Chinese text: told as the system
+        // tells it.
+        {Failure(PrintFailureReason::System, EDOM),
+         "The report could not be printed to /home/tech/100%2 report.pdf: Numerical argument out of domain.",
+         "报表未能打印到 /home/tech/100%2 report.pdf：Numerical argument out of domain。"},
+        {Failure(PrintFailureReason::TemporaryFolder, ENOENT, "/home/tech/no tmp"),
+         "The report could not be printed to /home/tech/100%2 report.pdf: No such file or directory (in the "
+         "temporary folder /home/tech/no tmp).",
+         "报表未能打印到 /home/tech/100%2 report.pdf：没有那个文件或目录（临时文件夹 /home/tech/no tmp）。"},
         {Failure(PrintFailureReason::TemporaryFolder, ENOSPC, "/tmp"),
          "The report could not be printed to /home/tech/100%2 report.pdf: No space left on device (in the "
          "temporary folder /tmp).",
@@ -67,10 +88,56 @@ TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        Program().UiLanguage = 1;
+        Program().UiLanguage = kUiLanguageEnglish;
         EXPECT_EQ(PrintFailureMessage(c.failure), c.english);
-        Program().UiLanguage = 2;
+        Program().UiLanguage = kUiLanguageChinese;
         EXPECT_EQ(PrintFailureMessage(c.failure), c.chinese);
+    }
+}
+
+// Every error the calls of a job to a file can give for a reason outside
+// the program (opening the file, the device or the pipe, writing, reserving
+// room, cutting, syncing, renaming, closing; making the temporary file) has
+// a Chinese text of its own, so that no English stands in the Chinese
+// sentence.
+TEST_F(PrintFailureTest, EveryErrorAJobToAFileMeetsHasAChineseText) {
+    const int errors[] = {
+        // Room and the file system.
+        ENOSPC, EDQUOT, EFBIG, EROFS, EIO, EXDEV, EOPNOTSUPP, ENOTSUP, EOVERFLOW, ESTALE, ENOKEY,
+        // Rights.
+        EACCES, EPERM,
+        // Names.
+        ENOENT, ENOTDIR, EISDIR, EEXIST, ELOOP, ENAMETOOLONG, ETXTBSY,
+        // Devices and pipes.
+        ENXIO, ENODEV, ENOMEDIUM, EBUSY, EPIPE, EAGAIN, EWOULDBLOCK,
+        // A file system over the network.
+        ENOTCONN, ECONNRESET, ECONNABORTED, ETIMEDOUT, EREMOTEIO,
+        // The system itself.
+        EINTR, ENOMEM, EMFILE, ENFILE, EINVAL,
+    };
+    const std::string file = "/home/tech/100%2 report.pdf";
+    const std::string before = "报表未能打印到 " + file + "：";
+    std::map<std::string, int> seen;
+    for (const int error : errors) {
+        SCOPED_TRACE(::strerrordesc_np(error));
+        Program().UiLanguage = kUiLanguageEnglish;
+        const std::string english = PrintFailureMessage(Failure(PrintFailureReason::System, error));
+        EXPECT_EQ(english, "The report could not be printed to " + file + ": " + ::strerrordesc_np(error) + ".");
+        Program().UiLanguage = kUiLanguageChinese;
+        const std::string chinese = PrintFailureMessage(Failure(PrintFailureReason::System, error));
+        ASSERT_EQ(chinese.rfind(before, 0), 0u) << chinese;
+        ASSERT_GE(chinese.size(), before.size() + 3);
+        const std::string why = chinese.substr(before.size(), chinese.size() - before.size() - 3);
+        EXPECT_EQ(chinese.substr(chinese.size() - 3), "。");
+        // Chinese, not the system's English.
+        EXPECT_NE(why, ::strerrordesc_np(error));
+        EXPECT_TRUE(HasChineseCharacter(why)) << why;
+        // One text an error, its other names aside.
+        const auto [at, fresh] = seen.emplace(why, error);
+        EXPECT_TRUE(fresh || at->second == error) << why << " stands for two errors";
+        // In the temporary folder's sentence too.
+        EXPECT_EQ(PrintFailureMessage(Failure(PrintFailureReason::TemporaryFolder, error, "/tmp")),
+                  before + why + "（临时文件夹 /tmp）。");
     }
 }
 

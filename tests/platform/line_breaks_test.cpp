@@ -1,0 +1,133 @@
+// A message whose text holds a run too wide for its box (a file name of
+// many characters, with no blank or "/" in it) is broken at the box's edge
+// instead of cut there, in both languages; the text copied from the box is
+// the text itself.
+#include "platform/line_breaks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/print/print_failure.h"
+#include "core/print/print_texts.h"
+#include "core/state/program_state.h"
+#include "platform/message_box.h"
+#include "support/qt/waits.h"
+
+namespace k26 {
+namespace {
+
+// A path with one folder name of 175 characters.
+const std::string kLongPath = "/home/tech/" + std::string(175, 'W') + "/report.pdf";
+
+QString Unbroken(QString text) { return text.remove(kLineBreakPlace); }
+
+// The message of a job to `file` the full disk failed, in `language`.
+QString FullDiskMessage(int language, const std::string& file) {
+    Program().UiLanguage = language;
+    PrintFailure failure;
+    failure.Reason = PrintFailureReason::System;
+    failure.File = file;
+    failure.Error = ENOSPC;
+    return QString::fromStdString(PrintFailureMessage(failure));
+}
+
+class LineBreaks : public ::testing::Test {
+protected:
+    LineBreaks() {
+        ResetProgramState();
+        InitPrintTexts();
+    }
+    ~LineBreaks() override { ResetProgramState(); }
+    const QFontMetrics metrics_{QApplication::font()};
+};
+
+TEST_F(LineBreaks, ATextWhoseRunsFitIsLeftAsItIs) {
+    for (const int language : {kUiLanguageEnglish, kUiLanguageChinese}) {
+        const QString text = FullDiskMessage(language, "/home/tech/reports/report.pdf");
+        EXPECT_EQ(WithLineBreakPlaces(text, metrics_, 400), text);
+    }
+    EXPECT_EQ(WithLineBreakPlaces(QString(), metrics_, 400), QString());
+    EXPECT_EQ(WithLineBreakPlaces(QStringLiteral("Line 1\n<b>not bold</b>"), metrics_, 400),
+              QStringLiteral("Line 1\n<b>not bold</b>"));
+}
+
+TEST_F(LineBreaks, AnOverWideRunBreaksAfterItsSlashesAndAnywhereInAnOverWidePart) {
+    const int room = metrics_.horizontalAdvance(QString(40, u'W'));
+    for (const int language : {kUiLanguageEnglish, kUiLanguageChinese}) {
+        SCOPED_TRACE(language);
+        const QString text = FullDiskMessage(language, kLongPath);
+        const QString broken = WithLineBreakPlaces(text, metrics_, room);
+        EXPECT_EQ(Unbroken(broken), text);
+        // The short names whole, the long one broken anywhere.
+        for (const char* name : {"home/", "tech/", "report.pdf"}) EXPECT_TRUE(broken.contains(QLatin1String(name)));
+        EXPECT_TRUE(broken.contains(QStringLiteral("W\u200BW\u200BW")));
+        // Every piece between two places fits the room.
+        for (const QString& piece : broken.split(kLineBreakPlace))
+            EXPECT_LE(metrics_.horizontalAdvance(piece.trimmed()), room) << piece.toStdString();
+        // What stands before the path is left as it was.
+        const QString before = text.left(text.indexOf(u'/'));
+        EXPECT_TRUE(broken.startsWith(before));
+        EXPECT_FALSE(before.contains(kLineBreakPlace));
+    }
+    // A character with its combining mark stays whole.
+    const QString marked = QString(120, u'e').replace(60, 1, QStringLiteral("e\u0301"));
+    const QString broken = WithLineBreakPlaces(marked, metrics_, room);
+    EXPECT_TRUE(broken.contains(QStringLiteral("e\u0301\u200B")));
+    EXPECT_EQ(Unbroken(broken), marked);
+}
+
+// The real box, driven from a timer inside its own modal loop.
+TEST_F(LineBreaks, TheBoxShowsALongFileNameWhollyWithinItsWidthAndCopiesItAsItIs) {
+    for (const int language : {kUiLanguageEnglish, kUiLanguageChinese}) {
+        SCOPED_TRACE(language);
+        const QString text = FullDiskMessage(language, kLongPath);
+        QString label;
+        QRect textRect, labelRect, boxRect, screen;
+        QString copied;
+        test::ShowAndActWhenUp<QMessageBox>(
+            [&] { return QtMessageBoxes().Show(text, MsgButtons::Ok, MsgIcon::Critical); },
+            [&](QMessageBox& box) {
+                auto* shown = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                if (shown) {
+                    label = shown->text();
+                    // The text as the label lays it out in its room.
+                    const QRect room = shown->contentsRect();
+                    textRect = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap,
+                                                                 shown->text());
+                    textRect.moveTopLeft(room.topLeft());
+                    labelRect = QRect(shown->mapTo(&box, room.topLeft()), room.size());
+                }
+                boxRect = box.rect();
+                screen = box.screen()->availableGeometry();
+                // The user selects the whole text and copies it.
+                QApplication::clipboard()->clear();
+                if (shown) {
+                    shown->setSelection(0, static_cast<int>(shown->text().size()));
+                    QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
+                }
+                copied = QApplication::clipboard()->text();
+                box.button(QMessageBox::Ok)->click();
+            });
+        ASSERT_FALSE(label.isEmpty()) << "no label in the box";
+        EXPECT_EQ(Unbroken(label), text);
+        // Each line within the label's room, the room within the box, the
+        // box within the screen.
+        EXPECT_LE(textRect.width(), labelRect.width());
+        EXPECT_LE(textRect.height(), labelRect.height());
+        EXPECT_TRUE(boxRect.contains(labelRect)) << labelRect.right() << " beyond " << boxRect.right();
+        EXPECT_LE(boxRect.width(), screen.width());
+        EXPECT_EQ(copied, text);
+    }
+}
+
+}  // namespace
+}  // namespace k26
