@@ -13,12 +13,15 @@
 // security label or an access list the folder gives both alike), and a
 // folder that lets the name go again. Else, and when the rename is
 // refused, the earlier file is written over in place, so that its owner,
-// group, links and attributes stay: locked against another job writing it,
-// once the report is whole and the disk has room for all of it as a new
-// file. A job that fails leaves a new name as it was; a link stays the
-// same link. The replaced earlier file stays as it was; the one written
-// over in place stays as it was up to the first byte written into it, and
-// a failure after that says that the file now holds part of the report.
+// group, links and attributes stay: once the report is whole and the disk
+// has room for all of it as a new file, locked against another job writing
+// it over. Either way the file written is read back against the report's
+// bytes (by its size alone where the user may not read it).
+//
+// A job that fails leaves no file at a name nothing had, and a link the
+// same link. An earlier file it was to replace stays as it was; one it
+// writes over in place stays as it was up to the first byte written into
+// it, and a failure after that says that the file holds part of the report.
 //
 // A device or a pipe is opened as it is and written directly, every write
 // and the close checked.
