@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -11,15 +12,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cerrno>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
-#include "print/pdf_file_check.h"
+#include "print/new_file_room.h"
 #include "print/printer_object.h"
 
 namespace k26 {
@@ -59,35 +63,56 @@ private:
     bool wasPending_ = false;
 };
 
-// Every byte of `bytes` into `fd`; the errno value of the first write that
-// fails, else 0.
-int WriteAll(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        // A write that takes nothing would never end.
-        if (written == 0) return EIO;
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
+InPlaceFault& Fault() {
+    static InPlaceFault fault;
+    return fault;
+}
+
+// What the tests' fault says of a step of writing over in place; 0, go on.
+int FaultAt(InPlaceStep step, std::uintmax_t written) { return Fault() ? Fault()(step, written) : 0; }
+
+// `call` again while a signal breaks it off; the errno value of its
+// failure, else 0.
+template <typename Call>
+int Retried(Call call) {
+    while (call() != 0) {
+        if (errno != EINTR) return errno;
     }
     return 0;
 }
 
-// Every byte of the file `from` into `fd`; the errno value of what failed,
-// else 0.
-int CopyInto(int fd, const fs::path& from) {
+// Every byte of `bytes` into `fd`, counting in `written` what went; the
+// errno value of the first write that fails, else 0. `inPlace`: the earlier
+// file written over, whose writes the tests' fault may fail.
+int WriteAll(int fd, const char* bytes, std::size_t count, bool inPlace, std::uintmax_t& written) {
+    while (count > 0) {
+        if (const int error = inPlace ? FaultAt(InPlaceStep::Write, written) : 0) return error;
+        const ssize_t went = ::write(fd, bytes, count);
+        if (went < 0 && errno == EINTR) continue;
+        if (went < 0) return errno;
+        // A write that takes nothing would never end.
+        if (went == 0) return EIO;
+        bytes += went;
+        count -= static_cast<std::size_t>(went);
+        written += static_cast<std::uintmax_t>(went);
+    }
+    return 0;
+}
+
+// Every byte of the file `from` into `fd`, counting in `written` what went;
+// the errno value of what failed, else 0.
+int CopyInto(int fd, const fs::path& from, bool inPlace, std::uintmax_t& written) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
     const PipeSignalHeld held;
-    std::array<char, 65536> buffer;
+    std::vector<char> buffer(65536);
     int error = 0;
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) error = errno;
         if (got <= 0) break;
-        error = WriteAll(fd, buffer.data(), static_cast<std::size_t>(got));
+        error = WriteAll(fd, buffer.data(), static_cast<std::size_t>(got), inPlace, written);
         if (error != 0) break;
     }
     ::close(in);
@@ -178,12 +203,39 @@ int CreateBeside(const fs::path& target, mode_t mode, fs::path& made) {
     return -1;
 }
 
-// Whether the file open as `fd` holds `size` bytes and, where `reads`, comes
-// out as a whole PDF when read back (a file the user may write but not read
+// `count` bytes of `fd` from `at` on into `into`; false where they cannot
+// all be read.
+bool ReadAt(int fd, char* into, std::size_t count, off_t at) {
+    while (count > 0) {
+        const ssize_t got = ::pread(fd, into, count, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        into += got;
+        count -= static_cast<std::size_t>(got);
+        at += got;
+    }
+    return true;
+}
+
+// Whether the file open as `fd` holds `size` bytes and, where `reads`, the
+// very bytes of the file `report` (a file the user may write but not read
 // is checked by its size alone).
-bool SameWholeReport(int fd, bool reads, off_t size) {
+bool HoldsTheReport(int fd, bool reads, const fs::path& report, off_t size) {
     struct stat status {};
-    return ::fstat(fd, &status) == 0 && status.st_size == size && (!reads || PdfFileIsWhole(fd));
+    if (::fstat(fd, &status) != 0 || status.st_size != size) return false;
+    if (!reads) return true;
+    const int in = OpenRetried(report, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    constexpr std::size_t kPiece = 65536;
+    std::vector<char> expected(kPiece), got(kPiece);
+    bool same = true;
+    for (off_t at = 0; same && at < size; at += static_cast<off_t>(kPiece)) {
+        const std::size_t count = static_cast<std::size_t>(std::min<off_t>(size - at, kPiece));
+        same = ReadAt(in, expected.data(), count, at) && ReadAt(fd, got.data(), count, at) &&
+               std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(count), got.begin());
+    }
+    ::close(in);
+    return same;
 }
 
 // The rename that put `file` in place made lasting.
@@ -202,12 +254,47 @@ int OpenForWriting(const fs::path& path, bool& reads) {
     return fd;
 }
 
-// Whether the file open as `fd` has an access list or another extended
-// attribute, which a new file would not have; a file system without them
-// has none.
-bool HasAttributes(int fd) {
-    const ssize_t names = ::flistxattr(fd, nullptr, 0);
-    return names != 0 && !(names < 0 && (errno == ENOTSUP || errno == ENOSYS));
+// What a call that fills a buffer of the size it tells gives (flistxattr,
+// fgetxattr), asked again while what it tells grows; nothing where it
+// fails.
+template <typename Call>
+std::optional<std::string> ReadSized(Call call) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0) return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = size == 0 ? 0 : call(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return bytes;
+        }
+        if (errno != ERANGE) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+using AttributeValues = std::map<std::string, std::string>;
+
+// The extended attributes of the file open as `fd` (an access list, a
+// security label, a user's own) by name, with their values; a file system
+// without them gives none. Nothing where they cannot all be read.
+std::optional<AttributeValues> Attributes(int fd) {
+    const std::optional<std::string> names =
+        ReadSized([fd](char* into, std::size_t size) { return ::flistxattr(fd, into, size); });
+    if (!names) {
+        if (errno == ENOTSUP || errno == ENOSYS) return AttributeValues{};
+        return std::nullopt;
+    }
+    AttributeValues values;
+    for (std::size_t at = 0; at < names->size();) {
+        const std::string name(names->c_str() + at);
+        at += name.size() + 1;
+        const std::optional<std::string> value = ReadSized(
+            [fd, &name](char* into, std::size_t size) { return ::fgetxattr(fd, name.c_str(), into, size); });
+        if (!value) return std::nullopt;
+        values.emplace(name, *value);
+    }
+    return values;
 }
 
 // Gives the new file `fresh` the owner, group and mode of `earlier`; false
@@ -234,69 +321,67 @@ bool FolderKeepsItsNames(const fs::path& file) {
     return kept;
 }
 
-// Bytes rounded up to whole blocks of `block` bytes.
-std::uintmax_t Blocks(std::uintmax_t bytes, std::uintmax_t block) { return (bytes + block - 1) / block; }
+// How long a job waits for another that writes the same file over: much
+// longer than writing a report takes, short enough for the user to wait.
+constexpr std::chrono::seconds kLockWait(5);
 
 }  // namespace
+
+void SetInPlaceFault(InPlaceFault fault) { Fault() = std::move(fault); }
 
 OutputFile::OutputFile(const fs::path& name) : name_(name) {
     const OutputTarget target = FindTarget(name);
     if (!target.Followed) {
         // Not blocking in the open: a pipe without a reader fails at once
         // rather than wait for one; the writes then block as usual.
-        fd_ = OpenRetried(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd_ < 0) Fail("the output file could not be opened", errno);
-        const int flags = ::fcntl(fd_, F_GETFL);
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        direct_.Fd = OpenRetried(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (direct_.Fd < 0) Fail("the output file could not be opened", errno);
+        const int flags = ::fcntl(direct_.Fd, F_GETFL);
+        if (flags < 0 || ::fcntl(direct_.Fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
             const int error = errno;
             Close();
             Fail("the output file could not be set up", error);
         }
         return;
     }
-    way_ = Way::Replace;
     target_ = target.Path;
     if (!target.Exists) {
+        way_ = Way::NewFile;
         if (FolderKeepsItsNames(target_)) Fail("the output file could not be made", EPERM);
-        fd_ = CreateBeside(target_, 0666, fresh_);
-        if (fd_ < 0) Fail("the output file could not be made", errno);
-        fdReads_ = true;
+        fresh_.Fd = CreateBeside(target_, 0666, freshName_);
+        if (fresh_.Fd < 0) Fail("the output file could not be made", errno);
+        fresh_.Reads = true;
         return;
     }
     // A file the user cannot write is not replaced either.
-    earlier_ = OpenForWriting(target_, earlierReads_);
-    if (earlier_ < 0) Fail("the output file could not be opened", errno);
+    earlier_.Fd = OpenForWriting(target_, earlier_.Reads);
+    if (earlier_.Fd < 0) Fail("the output file could not be opened", errno);
     ChooseWayOverEarlier();
 }
 
 void OutputFile::ChooseWayOverEarlier() {
+    way_ = Way::InPlace;
     struct stat earlier {};
-    if (::fstat(earlier_, &earlier) != 0 || !S_ISREG(earlier.st_mode) || earlier.st_nlink != 1 ||
-        HasAttributes(earlier_) || FolderKeepsItsNames(target_)) {
-        TakeInPlace();
+    if (::fstat(earlier_.Fd, &earlier) != 0 || !S_ISREG(earlier.st_mode) || earlier.st_nlink != 1 ||
+        FolderKeepsItsNames(target_)) {
         return;
     }
+    const std::optional<AttributeValues> attributes = Attributes(earlier_.Fd);
+    if (!attributes) return;
     // Private until it has the earlier file's owner and mode. A folder that
     // takes no new file (or no file of this user's) leaves the earlier file
     // to be written over.
-    fd_ = CreateBeside(target_, 0600, fresh_);
-    if (fd_ < 0) {
-        TakeInPlace();
+    fresh_.Fd = CreateBeside(target_, 0600, freshName_);
+    if (fresh_.Fd < 0) return;
+    fresh_.Reads = true;
+    // What the folder gives a new file (a default access list, a security
+    // label) must be all the earlier file has, and the same; the mode taken
+    // sets the access list's entries as it set the earlier file's.
+    if (TakeOwnerGroupAndMode(fresh_.Fd, earlier) && Attributes(fresh_.Fd) == attributes) {
+        way_ = Way::Replace;
         return;
     }
-    fdReads_ = true;
-    // A folder's default access list would give the new file one.
-    if (!TakeOwnerGroupAndMode(fd_, earlier) || HasAttributes(fd_)) {
-        DropFresh();
-        TakeInPlace();
-    }
-}
-
-void OutputFile::TakeInPlace() {
-    way_ = Way::InPlace;
-    fd_ = earlier_;
-    fdReads_ = earlierReads_;
-    earlier_ = -1;
+    DropFresh();
 }
 
 OutputFile::~OutputFile() {
@@ -308,6 +393,7 @@ PrintFailure OutputFile::Failed(int error) const {
     failure.Reason = PrintFailureReason::System;
     failure.File = name_.string();
     failure.Error = error;
+    failure.HoldsPartOfReport = overwritten_;
     return failure;
 }
 
@@ -322,90 +408,136 @@ void OutputFile::Fail(const char* what, PrintFailureReason reason) const {
 void OutputFile::Commit(const fs::path& report) {
     struct stat written {};
     if (::stat(report.c_str(), &written) != 0) Fail("the report cannot be read back", errno);
-    if (way_ == Way::InPlace) {
-        CommitInPlace(report, written.st_size);
-        return;
+    std::uintmax_t copied = 0;
+    switch (way_) {
+        case Way::Direct:
+            if (const int error = CopyInto(direct_.Fd, report, false, copied)) {
+                Fail("the report could not be written to its file", error);
+            }
+            CloseWritten(direct_);
+            committed_ = true;
+            return;
+        case Way::InPlace:
+            CommitInPlace(report, written.st_size);
+            return;
+        case Way::NewFile:
+        case Way::Replace:
+            break;
     }
-    if (const int error = CopyInto(fd_, report)) Fail("the report could not be written to its file", error);
-    if (way_ == Way::Direct) {
-        CloseWritten();
-        committed_ = true;
-        return;
+    if (const int error = CopyInto(fresh_.Fd, report, false, copied)) {
+        Fail("the report could not be written to its file", error);
     }
-    SyncCheckAndClose(written.st_size);
-    if (::rename(fresh_.c_str(), target_.c_str()) != 0) {
+    SyncCheckAndClose(fresh_, report, written.st_size);
+    if (::rename(freshName_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         // Refused (a file mounted over its name, say): the earlier file is
         // written over instead.
-        if (earlier_ < 0) Fail("the report's file could not be put in place", error);
+        if (way_ == Way::NewFile) Fail("the report's file could not be put in place", error);
         DropFresh();
-        TakeInPlace();
+        way_ = Way::InPlace;
         CommitInPlace(report, written.st_size);
         return;
     }
-    fresh_.clear();
+    freshName_.clear();
     SyncFolder(target_);
     Close();
     committed_ = true;
 }
 
 void OutputFile::CommitInPlace(const fs::path& report, off_t size) {
+    // Another job writing the file over waits until this one is done, or
+    // this one for it.
+    LockEarlier();
     // A full disk fails here, before a byte of the earlier file is written
     // over.
     ReserveRoom(size);
-    if (const int error = CopyInto(fd_, report)) Fail("the report could not be written to its file", error);
+    std::uintmax_t written = 0;
+    const int error = CopyInto(earlier_.Fd, report, true, written);
+    // From its first byte written on, the file holds part of the report
+    // until it reads back whole.
+    overwritten_ = written > 0;
+    if (error != 0) Fail("the report could not be written to its file", error);
+    overwritten_ = true;
     // What the earlier file held beyond the report goes.
-    if (::ftruncate(fd_, size) != 0) Fail("the report's file could not be cut to its length", errno);
-    SyncCheckAndClose(size);
+    if (const int cut = Retried([this, size] { return ::ftruncate(earlier_.Fd, size); })) {
+        Fail("the report's file could not be cut to its length", cut);
+    }
+    SyncCheckAndClose(earlier_, report, size);
     committed_ = true;
 }
 
-void OutputFile::SyncCheckAndClose(off_t size) {
-    // Errors of writing a file back may only show here.
-    if (::fsync(fd_) != 0) Fail("the report's file could not be synced", errno);
-    if (!SameWholeReport(fd_, fdReads_, size)) {
-        Fail("the report's file does not read back whole", PrintFailureReason::NotReadBackWhole);
+void OutputFile::LockEarlier() {
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        if (::flock(earlier_.Fd, LOCK_EX | LOCK_NB) == 0) return;
+        const int error = errno;
+        if (error == EINTR) continue;
+        // A file system that locks nothing: what was written is still read
+        // back against the report.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL) return;
+        if (error != EWOULDBLOCK) Fail("the report's file could not be locked", error);
+        if (std::chrono::steady_clock::now() >= until) {
+            Fail("another job keeps the report's file locked", PrintFailureReason::FileLocked);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    CloseWritten();
-}
-
-void OutputFile::CloseWritten() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail("the report's file could not be closed", errno);
 }
 
 void OutputFile::ReserveRoom(off_t size) {
-    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return;
-    if (errno != EOPNOTSUPP && errno != ENOSYS) Fail("no room for the report in its file", errno);
-    // Where nothing can be reserved, the free room is counted instead: the
-    // report's blocks beyond those the file has already, and room for the
-    // blocks that list them (one for every block's worth of block numbers,
-    // and a few more).
-    struct stat status {};
+    // The free room is counted as a new file of the report's size would
+    // need, whatever the earlier file holds: a file system that copies on
+    // write (btrfs) puts the new bytes beside the old ones, and not every
+    // block an earlier file holds is one of its data.
     struct statvfs room {};
-    if (::fstat(fd_, &status) != 0 || ::fstatvfs(fd_, &room) != 0 || room.f_blocks == 0 || room.f_frsize == 0) {
+    const bool counted = ::fstatvfs(earlier_.Fd, &room) == 0 && room.f_blocks != 0 && room.f_frsize != 0;
+    if (counted &&
+        static_cast<std::uintmax_t>(room.f_bavail) < NewFileBlocks(static_cast<std::uintmax_t>(size), room.f_frsize)) {
+        Fail("no room for the report in its file", ENOSPC);
+    }
+    // Reserved as well where the file system can, for the room another
+    // program may take meanwhile.
+    const int error = Retried([this, size] { return ::fallocate(earlier_.Fd, FALLOC_FL_KEEP_SIZE, 0, size); });
+    if (error == 0) return;
+    if (error != EOPNOTSUPP && error != ENOSYS) Fail("no room for the report in its file", error);
+    if (!counted) {
         Fail("the room for the report can be neither reserved nor counted", PrintFailureReason::RoomNotReserved);
     }
-    const std::uintmax_t block = room.f_frsize;
-    const std::uintmax_t held = Blocks(static_cast<std::uintmax_t>(status.st_blocks) * 512, block);
-    const std::uintmax_t wanted = Blocks(static_cast<std::uintmax_t>(size), block);
-    const std::uintmax_t more = wanted > held ? wanted - held : 0;
-    const std::uintmax_t needed = more == 0 ? 0 : more + more / std::max<std::uintmax_t>(block / 4, 1) + 3;
-    if (static_cast<std::uintmax_t>(room.f_bavail) < needed) Fail("no room for the report in its file", ENOSPC);
+}
+
+void OutputFile::SyncCheckAndClose(OpenFile& file, const fs::path& report, off_t size) {
+    const bool inPlace = way_ == Way::InPlace;
+    const auto whole = static_cast<std::uintmax_t>(size);
+    // Errors of writing a file back may only show here.
+    int error = inPlace ? FaultAt(InPlaceStep::Sync, whole) : 0;
+    if (error == 0) error = Retried([&file] { return ::fsync(file.Fd); });
+    if (error != 0) Fail("the report's file could not be synced", error);
+    if ((inPlace && FaultAt(InPlaceStep::ReadBack, whole) != 0) || !HoldsTheReport(file.Fd, file.Reads, report, size)) {
+        Fail("the report's file does not read back whole", PrintFailureReason::NotReadBackWhole);
+    }
+    // Read back whole: the file holds the report.
+    overwritten_ = false;
+    CloseWritten(file);
+}
+
+void OutputFile::CloseWritten(OpenFile& file) {
+    const int fd = file.Fd;
+    file.Fd = -1;
+    if (::close(fd) != 0) Fail("the report's file could not be closed", errno);
 }
 
 void OutputFile::DropFresh() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!fresh_.empty()) ::unlink(fresh_.c_str());
-    fresh_.clear();
+    if (fresh_.Fd >= 0) ::close(fresh_.Fd);
+    fresh_.Fd = -1;
+    if (!freshName_.empty()) ::unlink(freshName_.c_str());
+    freshName_.clear();
 }
 
 void OutputFile::Close() {
     DropFresh();
-    if (earlier_ >= 0) ::close(earlier_);
-    earlier_ = -1;
+    for (OpenFile* file : {&earlier_, &direct_}) {
+        if (file->Fd >= 0) ::close(file->Fd);
+        file->Fd = -1;
+    }
 }
 
 }  // namespace k26

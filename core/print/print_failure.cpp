@@ -87,6 +87,7 @@ std::string WhyText(const PrintFailure& failure) {
             return FillPlaces(InUiLanguage(t.PrintTextTemporaryIncomplete), {failure.Folder});
         case PrintFailureReason::NotReadBackWhole: return InUiLanguage(t.PrintTextNotReadBackWhole);
         case PrintFailureReason::RoomNotReserved: return InUiLanguage(t.PrintTextRoomNotReserved);
+        case PrintFailureReason::FileLocked: return InUiLanguage(t.PrintTextFileLocked);
     }
     return {};
 }
@@ -97,7 +98,9 @@ std::string PrintFailureMessage(const PrintFailure& failure) {
     const PrintTextTable& t = PrintTexts();
     const std::string why = WhyText(failure);
     if (failure.File.empty() || why.empty()) return InUiLanguage(t.PrintTextJobFailed);
-    return FillPlaces(InUiLanguage(t.PrintTextJobFailedTo), {failure.File, why});
+    const std::string message = FillPlaces(InUiLanguage(t.PrintTextJobFailedTo), {failure.File, why});
+    if (!failure.HoldsPartOfReport) return message;
+    return FillPlaces(InUiLanguage(t.PrintTextHoldsPartOfReport), {message});
 }
 
 }  // namespace k26

@@ -12,6 +12,7 @@ enum class PrintFailureReason {
     TemporaryIncomplete,  // the printer left its temporary file in Folder incomplete
     NotReadBackWhole,     // the file that was written does not read back whole
     RoomNotReserved,      // the room for the report could be neither reserved nor counted
+    FileLocked,           // another job kept the file locked while it wrote it over
 };
 
 struct PrintFailure {
@@ -19,10 +20,14 @@ struct PrintFailure {
     std::string File;    // the file the user named, UTF-8
     int Error = 0;       // System, TemporaryFolder
     std::string Folder;  // TemporaryFolder, TemporaryIncomplete
+    // The file was written over in part: it holds part of the report now,
+    // and what it held before is gone.
+    bool HoldsPartOfReport = false;
 };
 
-// "The report could not be printed to <file>: <why>." in the UI language;
-// the bare "The report could not be printed." without a file.
+// "The report could not be printed to <file>: <why>." in the UI language,
+// and that the file holds part of the report where it does; the bare "The
+// report could not be printed." without a file.
 std::string PrintFailureMessage(const PrintFailure& failure);
 
 }  // namespace k26

@@ -37,6 +37,10 @@ PrintTextTable BuildTexts() {
     t.PrintTextRoomNotReserved =
         Both("its file system can neither reserve the room for the report nor tell how much room is free",
              "其文件系统既不能预留报表所需的空间，也不能告知剩余空间");
+    t.PrintTextFileLocked =
+        Both("another job is writing this file and keeps it locked", "另一个作业正在写入该文件并将其锁定");
+    t.PrintTextHoldsPartOfReport = Both("%1 The file now holds only part of the report; what it held before is lost.",
+                                        "%1该文件现在只含报表的一部分，其原有内容已丢失。");
     return t;
 }
 

@@ -46,6 +46,9 @@ struct PrintTextTable {
     BilingualText PrintTextTemporaryIncomplete;
     BilingualText PrintTextNotReadBackWhole;
     BilingualText PrintTextRoomNotReserved;
+    BilingualText PrintTextFileLocked;
+    // After the message of a failed job: %1 that message.
+    BilingualText PrintTextHoldsPartOfReport;
 };
 
 // Fills the table; safe to call again (it holds the same texts).

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -17,6 +18,7 @@
 #include "core/state/data_state.h"
 #include "core/state/program_state.h"
 #include "core/texts/message_tables.h"
+#include "output_places.h"
 #include "print/print_report.h"
 #include "print/qt_printer.h"
 
@@ -167,6 +169,21 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
     for (int item : items) PrintState().PrintItemFlags[static_cast<std::size_t>(item)] = 1;
     services_.messages.asked.clear();
     PrintReport();
+}
+
+std::optional<std::string> PrintTest::PrintReportAsUser(const OtherUser& user, const std::filesystem::path& file,
+                                                    const std::vector<int>& items,
+                                                    const std::filesystem::path& temporary, std::string& failure) {
+    return RunAsUser(
+        user,
+        [&] {
+            const TemporaryFolderAt during(temporary);
+            PrintReportTo(file, items);
+            std::string said = std::to_string(PrintState().PrintOk);
+            for (const QString& text : services_.messages.texts()) said += "\n" + text.toStdString();
+            return said;
+        },
+        std::chrono::seconds(120), failure);
 }
 
 std::string InLanguage(const std::string& english, const std::string& chinese) {

@@ -8,11 +8,13 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "print/print_report.h"
 #include "print/printer_dialogs.h"
+#include "support/other_user.h"
 #include "support/qt/ui_test_fixture.h"
 
 class QPrinter;
@@ -94,6 +96,13 @@ protected:
     // A job of `items` to `file` through the driver, the printer as it
     // stands, with no message asked before it.
     void PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items);
+    // The same as `user`, in a child process, the system's temporary folder
+    // `temporary`: what the job said (PrintOk, then each message on a line
+    // of its own). Nothing, and `failure` saying why, where the child could
+    // not run it (see RunAsUser).
+    std::optional<std::string> PrintReportAsUser(const OtherUser& user, const std::filesystem::path& file,
+                                                 const std::vector<int>& items,
+                                                 const std::filesystem::path& temporary, std::string& failure);
     // The last job failed and said so with the one message, naming `file`
     // and `why` (as the current language says it), and the next job's
     // printer still prints to `file`.

@@ -24,6 +24,13 @@ SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind ki
         mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
         return;
     }
+    if (kind == SmallFileSystemKind::CopyOnWrite) {
+        const std::filesystem::path image = root_ / "image";
+        mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") &&
+                   Run("mkfs.btrfs -q '" + image.string() + "'") &&
+                   Run("mount -o loop '" + image.string() + "' '" + mount_.string() + "'");
+        return;
+    }
     // Block numbers in place of extents: such a file takes no reservation.
     // No journal and no room kept for root, so that every block is the
     // files'; the loop device goes with the unmount.

@@ -1,9 +1,11 @@
 #pragma once
 // A real, small file system mounted on a fresh folder for the life of the
-// object, for tests of what happens when a disk fills: a tmpfs, or an ext4
-// on a loop device whose files cannot have room reserved for them (made
-// without extents), as some file systems are. Mounting needs root (and the
-// ext4 mkfs.ext4 and loop devices); a test skips when Mounted() is false.
+// object, for tests of what happens when a disk fills: a tmpfs, an ext4 on
+// a loop device whose files cannot have room reserved for them (made
+// without extents), as some file systems are, or a btrfs on a loop device,
+// which writes a file's new bytes beside its old ones. Mounting needs root
+// (and mkfs.ext4 or mkfs.btrfs, the kernel's file system and loop
+// devices); a test skips when Mounted() is false.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -12,11 +14,12 @@
 
 namespace k26::test {
 
-enum class SmallFileSystemKind { Tmpfs, WithoutReservation };
+enum class SmallFileSystemKind { Tmpfs, WithoutReservation, CopyOnWrite };
 
 class SmallFileSystem {
 public:
-    // `size` as mount takes it: "8k", "64k"; for the ext4 at least "1m".
+    // `size` as mount takes it: "8k", "64k"; for the ext4 at least "1m", for
+    // the btrfs at least "128m".
     explicit SmallFileSystem(const std::string& size, SmallFileSystemKind kind = SmallFileSystemKind::Tmpfs);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;

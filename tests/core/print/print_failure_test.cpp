@@ -41,6 +41,12 @@ bool HasChineseCharacter(const std::string& text) {
     });
 }
 
+// The same failure after the file was written over in part.
+PrintFailure InPart(PrintFailure f) {
+    f.HoldsPartOfReport = true;
+    return f;
+}
+
 TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
     struct Case {
         PrintFailure failure;
@@ -82,6 +88,19 @@ TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
          "The report could not be printed to /home/tech/100%2 report.pdf: its file system can neither reserve the "
          "room for the report nor tell how much room is free.",
          "报表未能打印到 /home/tech/100%2 report.pdf：其文件系统既不能预留报表所需的空间，也不能告知剩余空间。"},
+        {Failure(PrintFailureReason::FileLocked),
+         "The report could not be printed to /home/tech/100%2 report.pdf: another job is writing this file and "
+         "keeps it locked.",
+         "报表未能打印到 /home/tech/100%2 report.pdf：另一个作业正在写入该文件并将其锁定。"},
+        // A file written over in part says so after why.
+        {InPart(Failure(PrintFailureReason::System, EIO)),
+         "The report could not be printed to /home/tech/100%2 report.pdf: Input/output error. The file now holds "
+         "only part of the report; what it held before is lost.",
+         "报表未能打印到 /home/tech/100%2 report.pdf：输入/输出错误。该文件现在只含报表的一部分，其原有内容已丢失。"},
+        {InPart(Failure(PrintFailureReason::NotReadBackWhole)),
+         "The report could not be printed to /home/tech/100%2 report.pdf: the written file does not read back "
+         "whole. The file now holds only part of the report; what it held before is lost.",
+         "报表未能打印到 /home/tech/100%2 report.pdf：写入的文件读回时不完整。该文件现在只含报表的一部分，其原有内容已丢失。"},
         // Not a job to a file, or nothing known of why.
         {Failure(PrintFailureReason::None), "The report could not be printed.", "报表未能打印。"},
         {PrintFailure{}, "The report could not be printed.", "报表未能打印。"},
