@@ -4,6 +4,9 @@
 // on a loop device whose files cannot have room reserved for them (made
 // without extents), as some file systems are. Mounting needs root (and the
 // ext4 mkfs.ext4 and loop devices); a test skips when Mounted() is false.
+// The mounts are the test process's own (private_mounts.h): they go with it,
+// however it ends, and so does the ext4's loop device. An unmount that fails
+// fails the test.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,6 +34,8 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> Files() const;
 
 private:
+    void Unmount();
+
     std::filesystem::path root_;
     std::filesystem::path mount_;
     bool mounted_ = false;
