@@ -3,6 +3,8 @@
 // no loop device taken, and its mounts never show to other processes.
 #include "tests/support/small_file_system.h"
 
+#include <fcntl.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -104,6 +106,27 @@ TEST(SmallFileSystem, AKilledProcessLeavesNoMountAndNoLoopDevice) {
     std::error_code ec;
     fs::remove_all(tmpfs.parent_path(), ec);
     fs::remove_all(ext4.parent_path(), ec);
+}
+
+// A file system still in use when it goes (a file open on it) cannot be
+// unmounted: the test fails, and the folder is let go all the same.
+TEST(SmallFileSystem, AnUnmountThatFailsFailsTheTest) {
+    {
+        const SmallFileSystem probe("64k");
+        if (!probe.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    }
+    int held = -1;
+    fs::path folder;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const SmallFileSystem small("64k");
+            folder = fs::canonical(small.Folder());
+            held = ::open(small.Path("held").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        },
+        "could not unmount");
+    EXPECT_GE(held, 0);
+    EXPECT_FALSE(SeesAMountOn(::getpid(), folder));
+    if (held >= 0) ::close(held);
 }
 
 }  // namespace
