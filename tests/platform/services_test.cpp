@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,11 +105,17 @@ TEST(QtSettings, TextValuesBySectionAndKey) {
 // the real store, and the file dialogs' own settings, never reach the
 // user's files nor those of another test process. Without that folder the
 // test stops before it writes: the write would go to the user's own file.
+// The folders are compared as the system finds them, whichever way the
+// temporary folder is named (through a link, with a doubled slash).
 TEST(QtSettings, TheUsersFileIsOutOfTheTestsReach) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString own = QDir(QDir::tempPath())
-                            .filePath(QStringLiteral("k26_qt_config_%1_").arg(QCoreApplication::applicationPid()));
-    ASSERT_TRUE(folder.startsWith(own)) << folder.toStdString();
+    const QString named = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = QFileInfo(named).canonicalFilePath();
+    const QString temporary = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    ASSERT_FALSE(folder.isEmpty()) << named.toStdString() << " is not there";
+    ASSERT_FALSE(temporary.isEmpty()) << QDir::tempPath().toStdString() << " is not there";
+    const QString own =
+        QDir(temporary).filePath(QStringLiteral("k26_qt_config_%1_").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(folder.startsWith(own)) << folder.toStdString() << " is not in " << own.toStdString();
     QtSettingsStore().SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("120"));
     QFile file(QDir(folder).filePath(QStringLiteral("K_26/K_26.conf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -248,13 +250,15 @@ TEST_F(ReplacedFilePrintTest, AFileThatTakesNoRenameIsWrittenOverInPlace) {
         const fs::path name = folder / "report.pdf";
         Place(Named::File, source, folder);
         WriteBytes(name, "");
-        ASSERT_EQ(::mount(source.c_str(), name.c_str(), nullptr, MS_BIND, nullptr), 0);
+        // In the process's own mount namespace, as the disk is: it goes
+        // with the process.
+        ASSERT_EQ(::mount(source.c_str(), name.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
         const auto before = Entries(folder);
         PrintTo(name);
         ExpectPrinted(name);
         EXPECT_EQ(Mode(name), kEarlierMode);
         EXPECT_EQ(Entries(folder).size(), before.size()) << "something was left beside the report";
-        ::umount(name.c_str());
+        EXPECT_EQ(::umount(name.c_str()), 0) << std::strerror(errno);
         EXPECT_TRUE(PdfFileIsWhole(source)) << "the mounted file did not get the report";
         EXPECT_EQ(ReadBytes(name), "");
     }

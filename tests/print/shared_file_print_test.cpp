@@ -10,7 +10,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -100,72 +102,87 @@ protected:
     SharedFilePrintTest() {
         PrintItems({kPrintDtmf});
         earlier_ = ReadBytes(pdf_);
-        const std::vector<unsigned> ids = UnusedIds(3);
-        if (ids.size() == 3) {
-            printing_ = {ids[0], ids[0], {ids[2]}};
-            other_ = ids[1];
-            shared_ = ids[2];
+        ids_ = UnusedIds(3);
+        if (ids_.size() == 3) {
+            printing_ = {ids_[0], ids_[0], {ids_[2]}};
+            other_ = ids_[1];
+            shared_ = ids_[2];
         }
     }
 
+    // `path` given to `owner` and `group`, with `mode`.
+    static ::testing::AssertionResult Own(const fs::path& path, uid_t owner, gid_t group, unsigned mode) {
+        if (::chown(path.c_str(), owner, group) != 0)
+            return ::testing::AssertionFailure() << "cannot give " << path << " to " << owner << ":" << group << ": "
+                                                 << std::strerror(errno);
+        if (::chmod(path.c_str(), mode) != 0)
+            return ::testing::AssertionFailure() << "cannot set the mode of " << path << ": " << std::strerror(errno);
+        return ::testing::AssertionSuccess();
+    }
+
     // The earlier report at `file`, given to `owner` and `group` with `mode`.
-    void PlaceEarlier(const fs::path& file, uid_t owner, gid_t group, unsigned mode) const {
+    ::testing::AssertionResult PlaceEarlier(const fs::path& file, uid_t owner, gid_t group, unsigned mode) const {
         WriteBytes(file, earlier_);
-        ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
-        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        return Own(file, owner, group, mode);
     }
 
     // A folder of `owner` and `group` with `mode`.
-    static void MakeFolder(const fs::path& folder, uid_t owner, gid_t group, unsigned mode) {
+    static ::testing::AssertionResult MakeFolder(const fs::path& folder, uid_t owner, gid_t group, unsigned mode) {
         fs::create_directories(folder);
-        ASSERT_EQ(::chown(folder.c_str(), owner, group), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+        return Own(folder, owner, group, mode);
     }
 
-    // The earlier file of `earlier` on `disk`; the name the job prints to.
-    // Empty when the file system does not take what the case needs.
-    fs::path Place(Earlier earlier, const fs::path& disk) {
+    // The earlier file of `earlier` on `disk`, and in `name` the name the
+    // job prints to. A failure where the file system does not take what the
+    // case needs.
+    ::testing::AssertionResult Place(Earlier earlier, const fs::path& disk, fs::path& name) {
         const uid_t user = printing_.Uid;
         const fs::path own = disk / "own";
         switch (earlier) {
             case Earlier::OthersInStickyFolder:
                 // The file system's own folder is of mode 1777, as /tmp.
                 EXPECT_EQ(Mode(disk), 01777u);
-                PlaceEarlier(disk / "report.pdf", other_, other_, 0666);
-                return disk / "report.pdf";
-            case Earlier::GroupShared:
+                name = disk / "report.pdf";
+                return PlaceEarlier(name, other_, other_, 0666);
+            case Earlier::GroupShared: {
                 // The user may make files in the folder, so a rename would
                 // be allowed.
-                MakeFolder(disk / "shared", other_, shared_, 02775);
-                PlaceEarlier(disk / "shared" / "report.pdf", other_, shared_, 0660);
-                return disk / "shared" / "report.pdf";
-            case Earlier::TwoLinks:
-                MakeFolder(own, user, user, 0755);
-                PlaceEarlier(own / "report.pdf", user, user, 0644);
-                fs::create_hard_link(own / "report.pdf", own / "second.pdf");
-                return own / "report.pdf";
-            case Earlier::WithAttributes: {
-                MakeFolder(own, user, user, 0755);
-                PlaceEarlier(own / "report.pdf", user, user, 0640);
-                const std::string list = AccessList(0640, other_);
-                if (::setxattr((own / "report.pdf").c_str(), "user.k26.note", "kept", 4, 0) != 0 ||
-                    ::setxattr((own / "report.pdf").c_str(), "system.posix_acl_access", list.data(), list.size(),
-                               0) != 0) {
-                    return {};
-                }
-                return own / "report.pdf";
+                name = disk / "shared" / "report.pdf";
+                auto placed = MakeFolder(disk / "shared", other_, shared_, 02775);
+                return placed ? PlaceEarlier(name, other_, shared_, 0660) : placed;
             }
-            case Earlier::OwnPlain:
-                MakeFolder(own, user, user, 0755);
-                PlaceEarlier(own / "report.pdf", user, user, 0640);
-                return own / "report.pdf";
+            case Earlier::TwoLinks: {
+                name = own / "report.pdf";
+                auto placed = MakeFolder(own, user, user, 0755);
+                if (placed) placed = PlaceEarlier(name, user, user, 0644);
+                if (placed) fs::create_hard_link(name, own / "second.pdf");
+                return placed;
+            }
+            case Earlier::WithAttributes: {
+                name = own / "report.pdf";
+                auto placed = MakeFolder(own, user, user, 0755);
+                if (placed) placed = PlaceEarlier(name, user, user, 0640);
+                const std::string list = AccessList(0640, other_);
+                if (placed && (::setxattr(name.c_str(), "user.k26.note", "kept", 4, 0) != 0 ||
+                               ::setxattr(name.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0))
+                    return ::testing::AssertionFailure()
+                           << "the test's file system takes no access list or attribute: " << std::strerror(errno);
+                return placed;
+            }
+            case Earlier::OwnPlain: {
+                name = own / "report.pdf";
+                auto placed = MakeFolder(own, user, user, 0755);
+                return placed ? PlaceEarlier(name, user, user, 0640) : placed;
+            }
         }
-        return {};
+        return ::testing::AssertionFailure() << "no such case";
     }
 
-    // A whole report to `name` as the printing user, with the temporary
-    // folder `temporary`; what the job said (PrintOk, then each message).
-    std::string PrintAsUser(const fs::path& name, const fs::path& temporary) {
+    // A whole report to `name` on `disk` as the printing user, with the
+    // temporary folder `temporary`; what the job said (PrintOk, then each
+    // message). The user reaches both where the test's own temporary
+    // folder is closed to others.
+    std::string PrintAsUser(const fs::path& name, const fs::path& disk, const fs::path& temporary) {
         std::string failure;
         const std::optional<std::string> said = RunAsUser(
             printing_,
@@ -176,11 +193,12 @@ protected:
                 for (const QString& text : services_.messages.texts()) said += "\n" + text.toStdString();
                 return said;
             },
-            std::chrono::seconds(120), failure);
+            std::chrono::seconds(120), failure, {disk, temporary});
         EXPECT_TRUE(said.has_value()) << failure;
         return said.value_or("");
     }
 
+    std::vector<unsigned> ids_;
     OtherUser printing_;
     uid_t other_ = 0;
     gid_t shared_ = 0;
@@ -188,11 +206,12 @@ protected:
 };
 
 TEST_F(SharedFilePrintTest, AFileThatIsNotSimplyTheUsersOwnKeepsOwnerGroupModeLinksAndAttributes) {
-    if (const auto why = CannotActAsOtherUsers()) GTEST_SKIP() << *why;
-    ASSERT_NE(printing_.Uid, 0u) << "no unused user ids";
+    if (ids_.size() < 3) GTEST_SKIP() << "the test needs 3 ids no user or group has, and the system has "
+                                      << ids_.size();
+    if (const auto why = CannotActAsOtherUsers(ids_)) GTEST_SKIP() << *why;
     // The printing user's temporary folder, where the disk has room.
     const fs::path temporary = configDir_ / "user-tmp";
-    MakeFolder(temporary, printing_.Uid, printing_.Gid, 0700);
+    ASSERT_TRUE(MakeFolder(temporary, printing_.Uid, printing_.Gid, 0700));
 
     int round = 0;
     for (const Earlier earlier : {Earlier::OthersInStickyFolder, Earlier::GroupShared, Earlier::TwoLinks,
@@ -206,11 +225,8 @@ TEST_F(SharedFilePrintTest, AFileThatIsNotSimplyTheUsersOwnKeepsOwnerGroupModeLi
                          (round % 2 ? ", in Chinese" : ", in English"));
             SmallFileSystem disk("4m");
             if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
-            const fs::path name = Place(earlier, disk.Folder());
-            if (name.empty()) {
-                ADD_FAILURE() << "the test's file system takes no access list or attribute";
-                continue;
-            }
+            fs::path name;
+            ASSERT_TRUE(Place(earlier, disk.Folder(), name));
             const fs::path folder = name.parent_path();
             const fs::path second = folder / "second.pdf";
             std::optional<SmallFileSystem> fullTemporary;
@@ -220,7 +236,8 @@ TEST_F(SharedFilePrintTest, AFileThatIsNotSimplyTheUsersOwnKeepsOwnerGroupModeLi
             const std::string note = Attribute(name, "user.k26.note");
             const std::string list = Attribute(name, "system.posix_acl_access");
 
-            const std::string said = PrintAsUser(name, fullTemporary ? fullTemporary->Folder() : temporary);
+            const std::string said =
+                PrintAsUser(name, disk.Folder(), fullTemporary ? fullTemporary->Folder() : temporary);
             if (job != Job::WithRoom) {
                 const std::string why =
                     fullTemporary ? NoSpaceInTemporaryFolder(fullTemporary->Folder()) : NoSpace();

@@ -1,11 +1,16 @@
 #include "small_file_system.h"
 
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "private_mounts.h"
 #include "test_temp_dir.h"
 
 namespace k26::test {
@@ -15,36 +20,99 @@ namespace {
 // Runs `command` with its output dropped; whether it succeeded.
 bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
+// A path as mountinfo writes it: blanks, tabs, newlines and backslashes as
+// a backslash and three octal digits.
+std::string Unescaped(const std::string& field) {
+    std::string path;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            path += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            path += field[i];
+        }
+    }
+    return path;
+}
+
+// What is mounted on `folder` as this process sees it: "/dev/loop3" or
+// "tmpfs"; empty when nothing is.
+std::string MountedOn(const std::filesystem::path& folder) {
+    // The kernel names the folder without links, "." or "..".
+    std::error_code ec;
+    const std::string wanted = std::filesystem::canonical(folder, ec).string();
+    // A line of mountinfo: id, parent, device, root, mount point, options,
+    // optional fields up to "-", then the type and the source.
+    std::ifstream info("/proc/self/mountinfo");
+    std::string source;
+    for (std::string line; std::getline(info, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point, field;
+        fields >> id >> parent >> device >> root >> point;
+        if (ec || Unescaped(point) != wanted) continue;
+        while (fields >> field && field != "-") {
+        }
+        std::string type;
+        fields >> type >> source;  // the last mount on the folder is the one seen
+    }
+    return source;
+}
+
+// Whether the loop device `device` ("/dev/loop3") detaches by itself once
+// its file system is unmounted, however the process that mounted it ended.
+bool DetachesByItself(const std::string& device) {
+    const std::string name = std::filesystem::path(device).filename().string();
+    std::ifstream flag("/sys/block/" + name + "/loop/autoclear");
+    int set = 0;
+    return flag >> set && set == 1;
+}
+
 }  // namespace
 
 SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind kind)
     : root_(MakeTestTempDir("k26_small_fs_")), mount_(root_ / "fs") {
     std::filesystem::create_directories(mount_);
+    // Mounted only where the mount goes with the process.
+    if (KeepMountsToThisProcess()) return;
     if (kind == SmallFileSystemKind::Tmpfs) {
         mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
         return;
     }
-    if (kind == SmallFileSystemKind::CopyOnWrite) {
-        const std::filesystem::path image = root_ / "image";
-        mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") &&
-                   Run("mkfs.btrfs -q '" + image.string() + "'") &&
-                   Run("mount -o loop '" + image.string() + "' '" + mount_.string() + "'");
-        return;
-    }
-    // Block numbers in place of extents: such a file takes no reservation.
-    // No journal and no room kept for root, so that every block is the
-    // files'; the loop device goes with the unmount.
+    // A btrfs writes a file's new bytes beside its old ones. The ext4 has
+    // block numbers in place of extents, so that its files take no
+    // reservation; no journal and no room kept for root, so that every
+    // block is the files'.
     const std::filesystem::path image = root_ / "image";
-    mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") &&
-               Run("mkfs.ext4 -q -F -O ^extent,^flex_bg,^has_journal,^64bit,^resize_inode -b 1024 -m 0 -N 64 '" +
-                   image.string() + "'") &&
+    const std::string made =
+        kind == SmallFileSystemKind::CopyOnWrite
+            ? "mkfs.btrfs -q '" + image.string() + "'"
+            : "mkfs.ext4 -q -F -O ^extent,^flex_bg,^has_journal,^64bit,^resize_inode -b 1024 -m 0 -N 64 '" +
+                  image.string() + "'";
+    // mount sets the loop device to detach by itself.
+    mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") && Run(made) &&
                Run("mount -o loop '" + image.string() + "' '" + mount_.string() + "'");
+    if (!mounted_) return;
+    const std::string device = MountedOn(mount_);
+    if (DetachesByItself(device)) return;
+    // One that stays would outlive a killed test: the machine has a handful.
+    ADD_FAILURE() << "the loop device " << device << " of " << image << " does not detach by itself";
+    Unmount();
 }
 
 SmallFileSystem::~SmallFileSystem() {
-    if (mounted_) ::umount(mount_.c_str());
+    Unmount();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+}
+
+void SmallFileSystem::Unmount() {
+    if (!mounted_) return;
+    mounted_ = false;
+    if (::umount(mount_.c_str()) == 0) return;
+    const int error = errno;
+    ADD_FAILURE() << "could not unmount " << mount_ << ": " << std::strerror(error);
+    // Off its folder at least; the file system goes once nothing holds it.
+    ::umount2(mount_.c_str(), MNT_DETACH);
 }
 
 std::map<std::string, std::vector<std::uint8_t>> SmallFileSystem::Files() const {

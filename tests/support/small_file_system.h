@@ -6,6 +6,9 @@
 // which writes a file's new bytes beside its old ones. Mounting needs root
 // (and mkfs.ext4 or mkfs.btrfs, the kernel's file system and loop
 // devices); a test skips when Mounted() is false.
+// The mounts are the test process's own (private_mounts.h): they go with it,
+// however it ends, and so do the loop devices. An unmount that fails fails
+// the test.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -34,6 +37,8 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> Files() const;
 
 private:
+    void Unmount();
+
     std::filesystem::path root_;
     std::filesystem::path mount_;
     bool mounted_ = false;

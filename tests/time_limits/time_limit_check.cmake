@@ -8,8 +8,14 @@ if(NOT CTEST OR NOT BUILD)
   message(FATAL_ERROR "usage: cmake -DCTEST=<ctest> -DBUILD=<build folder> -P time_limit_check.cmake")
 endif()
 
-set(listing ${BUILD}/time_limit_listing.json)
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
+# Listed from a folder of the check's own that takes in the build folder's
+# tests: CTest writes its log into the folder it runs in, and an outer CTest
+# running the check logs the whole run into the build folder's.
+set(own ${BUILD}/time_limit_listing)
+file(MAKE_DIRECTORY ${own})
+file(WRITE ${own}/CTestTestfile.cmake "subdirs(\"${BUILD}\")\n")
+set(listing ${own}/listing.json)
+execute_process(COMMAND ${CTEST} --test-dir ${own} --show-only=json-v1
                 OUTPUT_FILE ${listing} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests of ${BUILD}")

@@ -5,8 +5,10 @@
 // as a tool tip over its cell.
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -31,11 +33,35 @@ const char kHexDigits[] = "0123456789ABCDEF";
 // A code of 40 of one digit: row k + 1 holds digit k.
 std::string CodeOfDigit(int k) { return std::string(40, kHexDigits[k]); }
 
+// A style whose line-edit frame widens with the field: a pixel on either
+// side, and one more for every 128 pixels of its width, as a frame drawn to
+// scale. A field's room is not its size less a frame of one width.
+class FrameToScaleStyle : public QProxyStyle {
+public:
+    FrameToScaleStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    static int FrameAt(int width) { return 1 + width / 128; }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (type != CT_LineEdit) return QProxyStyle::sizeFromContents(type, option, size, widget);
+        int width = size.width();
+        while (width - 2 * FrameAt(width) < size.width()) ++width;
+        return {width, size.height() + 4};
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        if (element != SE_LineEditContents) return QProxyStyle::subElementRect(element, option, widget);
+        const int frame = FrameAt(option->rect.width());
+        return option->rect.adjusted(frame, 2, -frame, -2);
+    }
+};
+
 class FiveToneCodeCell : public test::FiveToneTest {
 protected:
+    FiveToneCodeCell() : style_(QApplication::style()->name()) {}
     void TearDown() override {
         test::CloseToolTips();
         qApp->setStyleSheet(QString());
+        if (QApplication::style()->name() != style_) QApplication::setStyle(style_);
     }
 
     // The language and its font, bigger by `extraPoints`.
@@ -127,15 +153,27 @@ protected:
             EXPECT_LE(g->geometry().right(), f->Text1->x());
         }
     }
+
+    // The application's style when the test began.
+    const QString style_;
 };
 
 TEST_F(FiveToneCodeCell, TheWidestCodeShowsWholeInItsCellAndItsEditorInBothLanguages) { ExpectTheWidestCodeWhole(); }
 
-// A style that draws the editor's frame wider than a cell's margins: the
-// editor's room is what the style makes of it.
+// Styles that draw the editor's frame wider than a cell's margins, by one
+// width or to scale: the editor's room is what the style makes of it at the
+// code's width.
 TEST_F(FiveToneCodeCell, AnEditorWithAWiderFrameStillShowsTheWidestCodeWhole) {
-    qApp->setStyleSheet(QStringLiteral("QLineEdit { border: 4px solid gray; }"));
-    ExpectTheWidestCodeWhole();
+    for (const bool toScale : {false, true}) {
+        SCOPED_TRACE(toScale ? "a frame to scale" : "a frame of 4 pixels");
+        if (toScale) {
+            qApp->setStyleSheet(QString());
+            QApplication::setStyle(new FrameToScaleStyle);
+        } else {
+            qApp->setStyleSheet(QStringLiteral("QLineEdit { border: 4px solid gray; }"));
+        }
+        ExpectTheWidestCodeWhole();
+    }
 }
 
 TEST_F(FiveToneCodeCell, WhereNoRoomIsEnoughACodeEndsInAnEllipsisAndShowsWholeAsATip) {
