@@ -65,10 +65,9 @@ const char* NameOf(Earlier earlier) {
 class FolderAccessListPrintTest : public PrintTest {
 protected:
     FolderAccessListPrintTest() {
-        const std::vector<unsigned> ids = UnusedIds(2);
-        if (ids.size() == 2) {
-            printing_ = {ids[0], ids[0], {}};
-            reader_ = ids[1];
+        if (ids_.size() == 2) {
+            printing_ = {ids_[0], ids_[0], {}};
+            reader_ = ids_[1];
         }
     }
 
@@ -99,13 +98,15 @@ protected:
         return file;
     }
 
+    const std::vector<unsigned> ids_ = UnusedIds(2);
     OtherUser printing_;
     uid_t reader_ = 0;
 };
 
 TEST_F(FolderAccessListPrintTest, TheFileIsReplacedInOneStepWhereTheFolderGivesItTheSameList) {
-    if (const auto why = CannotActAsOtherUsers()) GTEST_SKIP() << *why;
-    ASSERT_NE(printing_.Uid, 0u) << "no unused user ids";
+    if (ids_.size() < 2) GTEST_SKIP() << "the test needs 2 ids no user or group has, and the system has "
+                                      << ids_.size();
+    if (const auto why = CannotActAsOtherUsers(ids_)) GTEST_SKIP() << *why;
     const fs::path temporary = configDir_ / "user-tmp";
     fs::create_directories(temporary);
     ASSERT_EQ(::chown(temporary.c_str(), printing_.Uid, printing_.Gid), 0);
@@ -127,7 +128,7 @@ TEST_F(FolderAccessListPrintTest, TheFileIsReplacedInOneStepWhereTheFolderGivesI
         const unsigned mode = Mode(name);
 
         std::string failure;
-        const std::optional<std::string> said = PrintReportAsUser(printing_, name, kAllItems, temporary, failure);
+        const std::optional<std::string> said = PrintReportAsUser(printing_, name, kAllItems, temporary, failure, {name.parent_path()});
         ASSERT_TRUE(said.has_value()) << failure;
         EXPECT_EQ(*said, "-1");
         EXPECT_TRUE(PdfFileIsWhole(name));

@@ -173,7 +173,9 @@ void PrintTest::PrintReportTo(const std::filesystem::path& file, const std::vect
 
 std::optional<std::string> PrintTest::PrintReportAsUser(const OtherUser& user, const std::filesystem::path& file,
                                                     const std::vector<int>& items,
-                                                    const std::filesystem::path& temporary, std::string& failure) {
+                                                    const std::filesystem::path& temporary, std::string& failure,
+                                                    std::vector<std::filesystem::path> reached) {
+    reached.push_back(temporary);
     return RunAsUser(
         user,
         [&] {
@@ -183,7 +185,7 @@ std::optional<std::string> PrintTest::PrintReportAsUser(const OtherUser& user, c
             for (const QString& text : services_.messages.texts()) said += "\n" + text.toStdString();
             return said;
         },
-        std::chrono::seconds(120), failure);
+        std::chrono::seconds(120), failure, reached);
 }
 
 std::string InLanguage(const std::string& english, const std::string& chinese) {

@@ -98,11 +98,14 @@ protected:
     void PrintReportTo(const std::filesystem::path& file, const std::vector<int>& items);
     // The same as `user`, in a child process, the system's temporary folder
     // `temporary`: what the job said (PrintOk, then each message on a line
-    // of its own). Nothing, and `failure` saying why, where the child could
-    // not run it (see RunAsUser).
+    // of its own). The user reaches `temporary` and the folders `reached`
+    // also where the test's own temporary folder is closed to others.
+    // Nothing, and `failure` saying why, where the child could not run it
+    // (see RunAsUser).
     std::optional<std::string> PrintReportAsUser(const OtherUser& user, const std::filesystem::path& file,
                                                  const std::vector<int>& items,
-                                                 const std::filesystem::path& temporary, std::string& failure);
+                                                 const std::filesystem::path& temporary, std::string& failure,
+                                                 std::vector<std::filesystem::path> reached = {});
     // The last job failed and said so with the one message, naming `file`
     // and `why` (as the current language says it), and the next job's
     // printer still prints to `file`.

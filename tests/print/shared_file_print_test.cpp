@@ -184,16 +184,8 @@ protected:
     // folder is closed to others.
     std::string PrintAsUser(const fs::path& name, const fs::path& disk, const fs::path& temporary) {
         std::string failure;
-        const std::optional<std::string> said = RunAsUser(
-            printing_,
-            [&] {
-                const TemporaryFolderAt during(temporary);
-                PrintReportTo(name, kAllItems);
-                std::string said = std::to_string(PrintState().PrintOk);
-                for (const QString& text : services_.messages.texts()) said += "\n" + text.toStdString();
-                return said;
-            },
-            std::chrono::seconds(120), failure, {disk, temporary});
+        const std::optional<std::string> said =
+            PrintReportAsUser(printing_, name, kAllItems, temporary, failure, {disk});
         EXPECT_TRUE(said.has_value()) << failure;
         return said.value_or("");
     }
