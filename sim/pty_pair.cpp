@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ PtyPair::PtyPair() {
     } else if (!MakeRaw(fd)) {
         // The master shares the terminal settings of the device side.
         error_ = SystemError("raw mode");
+    } else if ((deviceSide_ = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        error_ = SystemError("open device side");
     }
     if (!error_.empty()) {
         close(fd);
@@ -63,7 +66,7 @@ PtyPair::PtyPair() {
 
 PtyPair::~PtyPair() {
     if (master_ >= 0) close(master_);
-    if (heldSlave_ >= 0) close(heldSlave_);
+    if (deviceSide_ >= 0) close(deviceSide_);
 }
 
 bool PtyPair::Write(const std::uint8_t* data, std::size_t size, int timeoutMs) {
@@ -112,26 +115,14 @@ std::vector<std::uint8_t> PtyPair::Read(std::size_t maxBytes, int timeoutMs) {
     return out;
 }
 
-bool PtyPair::HoldSlave() {
-    if (heldSlave_ >= 0) return true;
-    if (master_ < 0) return false;
-    heldSlave_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (heldSlave_ < 0) {
-        error_ = SystemError("open device side");
-        return false;
-    }
-    return true;
-}
-
-void PtyPair::ReleaseSlave() {
-    if (master_ < 0 || heldSlave_ < 0) return;
-    close(heldSlave_);
-    heldSlave_ = -1;
+int PtyPair::HeldForDevice() const {
+    int held = -1;
+    if (deviceSide_ < 0 || ioctl(deviceSide_, FIONREAD, &held) != 0) return -1;
+    return held;
 }
 
 void PtyPair::CloseMaster() {
     if (master_ < 0) return;
-    if (heldSlave_ < 0) heldSlave_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     close(master_);
     master_ = -1;
 }

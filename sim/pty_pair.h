@@ -38,29 +38,31 @@ public:
     bool Write(std::string_view text, int timeoutMs = 5000);
 
     // Returns what arrived, at most maxBytes, waiting up to timeoutMs for the
-    // first byte (0: only what is there now). Empty on time-out, on an error
-    // and while no one has the device open (the master then reads EIO).
+    // first byte (0: only what is there now). Empty on time-out and on an
+    // error.
     std::vector<std::uint8_t> Read(std::size_t maxBytes = 4096, int timeoutMs = 0);
 
-    // Keeps a descriptor of the device open on this side, so that the master
-    // does not see a hang-up between the program closing and reopening it.
-    // Bytes written while the program has the device closed stay queued.
-    bool HoldSlave();
-    // Gives that descriptor back; once the master is closed it stays until
-    // the pair is destroyed (see CloseMaster).
-    void ReleaseSlave();
+    // The bytes sent to the device side that no one has read yet (held by
+    // the driver for the program, also while it has the port closed); -1
+    // where they cannot be counted.
+    int HeldForDevice() const;
 
     // Closes the master side: for the program this is the cable being pulled.
-    // The device's number stays taken until the pair is destroyed: were the
-    // program's close of the device the last one, the number would be free
-    // while the serial port still has its lock file (/var/lock/LCK..pts_N),
-    // and a pseudo-terminal opened meanwhile by another process would get the
-    // same name and fail to lock.
     void CloseMaster();
 
 private:
     int master_ = -1;
-    int heldSlave_ = -1;
+    // A descriptor of the device side, open from the start to the end of
+    // the pair, taken before the program opens the device (a serial port
+    // opens it for itself alone, and then only root could open it again).
+    // The master thus sees no hang-up between the program closing and
+    // reopening the device, bytes written meanwhile stay queued, and the
+    // device's number stays taken until the pair is destroyed: were the
+    // program's close the last one, the number would be free while the
+    // serial port still has its lock file (/var/lock/LCK..pts_N), and a
+    // pseudo-terminal opened meanwhile by another process would get the same
+    // name and fail to lock.
+    int deviceSide_ = -1;
     std::string slavePath_;
     std::string error_;
 };

@@ -35,11 +35,7 @@ void TightenTimerSlack() {
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 
-PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {
-    // Without a device-side descriptor the master reads a hang-up whenever
-    // the program has the port closed, and poll would never wait.
-    pty_.HoldSlave();
-}
+PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {}
 
 bool PtyRadio::Pump(int maxWaitMs) {
     if (pty_.MasterFd() < 0) return false;

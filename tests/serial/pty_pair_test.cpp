@@ -18,7 +18,6 @@ TEST(PtyPair, ThePulledCablesDeviceNameStaysTakenAfterTheProgramClosesIt) {
     ASSERT_TRUE(comm.SetPortOpen(true)) << comm.LastError().toStdString();
 
     pulled.CloseMaster();
-    pulled.ReleaseSlave();  // no effect once the cable is out
     ASSERT_TRUE(comm.SetPortOpen(false));
 
     sim::PtyPair next;

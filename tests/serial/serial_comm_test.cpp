@@ -224,7 +224,6 @@ TEST_F(OpenPortTest, FarSideClosedBeforeSendFailsTheSend) {
 TEST_F(OpenPortTest, ReopeningStartsWithEmptyBuffers) {
     ASSERT_TRUE(WriteFar("old"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 3; }, kWaitDeadlineMs));
-    ASSERT_TRUE(far.HoldSlave());  // keeps the line up while the port is closed
     EXPECT_TRUE(comm.SetPortOpen(false));
     EXPECT_FALSE(comm.PortOpen());
     EXPECT_EQ(comm.InBufferCount(), 0);

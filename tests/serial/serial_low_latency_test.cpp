@@ -136,11 +136,10 @@ TEST_F(OpenPortTest, OpensAPseudoTerminalWithTheLowLatencyRequest) {
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(comm.LastError().isEmpty());
 
+    // The program has the device to itself; the master side reads the
+    // device side's settings.
     termios line{};
-    const int slave = ::open(far.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(slave, 0);
-    ASSERT_EQ(tcgetattr(slave, &line), 0);
-    ::close(slave);
+    ASSERT_EQ(tcgetattr(far.MasterFd(), &line), 0);
     EXPECT_EQ(cfgetospeed(&line), B9600);
     EXPECT_EQ(cfgetispeed(&line), B9600);
     EXPECT_EQ(line.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));

@@ -72,13 +72,12 @@ protected:
     // bytes that the port has not read. The far side's bytes get there
     // through the kernel, which a busy machine keeps waiting for a while.
     bool WaitUntilHeldByTheDriver(int count) {
-        const int fd = open(far.SlavePath().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-        if (fd < 0) return false;
         const QDeadlineTimer deadline(kWaitDeadlineMs);
-        int held = -1;
-        while (ioctl(fd, FIONREAD, &held) == 0 && held < count && !deadline.hasExpired())
+        int held = far.HeldForDevice();
+        while (held >= 0 && held < count && !deadline.hasExpired()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        close(fd);
+            held = far.HeldForDevice();
+        }
         return held == count;
     }
 
