@@ -39,6 +39,8 @@ PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), p
     // Without a device-side descriptor the master reads a hang-up whenever
     // the program has the port closed, and poll would never wait.
     pty_.HoldSlave();
+    // The radio learns from the line when its answers were all out.
+    radio_.SetLineReportsDelivery(true);
 }
 
 bool PtyRadio::Pump(int maxWaitMs) {
@@ -67,6 +69,9 @@ bool PtyRadio::ReadFromProgram() {
     std::uint8_t buf[kReadChunk];
     for (;;) {
         const ssize_t n = read(pty_.MasterFd(), buf, sizeof buf);
+        // The frames are the radio's from now, whatever holds up this
+        // thread before it hands them on.
+        const std::int64_t arrivedMs = SteadyMs(Clock::now());
         if (n > 0) {
             if (waiting_ && queue_.empty()) {
                 const std::int64_t turn =
@@ -76,7 +81,7 @@ bool PtyRadio::ReadFromProgram() {
             }
             waiting_ = false;
             counts_.fromProgram += static_cast<std::uint64_t>(n);
-            radio_.FromProgram(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
+            radio_.FromProgram(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)), arrivedMs);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -109,6 +114,7 @@ bool PtyRadio::SendDue() {
         lineSent_ += count;
     }
     if (!pty_.Write(queue_.data(), count, kWriteTimeoutMs)) return false;
+    radio_.Delivered(count, SteadyMs(Clock::now()));
     counts_.toProgram += count;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     if (queue_.empty() && paced_) {
