@@ -69,10 +69,10 @@ bool PtyRadio::ReadFromProgram() {
     std::uint8_t buf[kReadChunk];
     for (;;) {
         const ssize_t n = read(pty_.MasterFd(), buf, sizeof buf);
-        // The frames are the radio's from now, whatever holds up this
-        // thread before it hands them on.
-        const std::int64_t arrivedMs = SteadyMs(Clock::now());
         if (n > 0) {
+            // The frames are the radio's from now, whatever holds up this
+            // thread before it hands them on.
+            const std::int64_t arrivedMs = SteadyMs(Clock::now());
             if (waiting_ && queue_.empty()) {
                 const std::int64_t turn =
                     std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - burstEnd_).count();

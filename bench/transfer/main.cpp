@@ -46,17 +46,18 @@ using k26::bench::NeededFrames;
 using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 
 // What the median round may take, the program against the bare client.
-// Measured on eight cores, three rounds a transfer: medians about 1.001
-// (rounds 1.000 to 1.004) on a quiet machine; 0.998 to 1.011 (rounds 0.988
-// to 1.018) shared with other builds at load averages of 5 to 24; with four
-// CPU-bound loops beside it as well, at up to 26, 1.000 to 1.014 (rounds
-// 0.939 to 1.033, the load changing between the two runs of a round). The
-// room above is for a busier machine.
+// Measured on eight cores, four rounds a transfer: medians 1.000 to 1.001
+// (rounds 0.999 to 1.010) as the load average fell from 11 to below 1;
+// 0.996 to 1.010 (rounds 0.972 to 1.028, the load changing between the two
+// runs of a round) shared with other builds and up to six CPU-bound loops
+// at load averages of 4 to 16. The room above is for a busier machine.
 constexpr double kBound = 1.020;
 // What the bare client's best run may take against the wire time. A bare
 // client that does more than move the bytes is slower in every run, while
 // the machine's stalls fall on some runs more than on others: the best run
-// shows what the client adds itself. BARE_MEASURED
+// shows what the client adds itself. Measured as above: best runs 1.009 to
+// 1.010 on the quieter machine, 1.013 to 1.031 on the busy one (single runs
+// up to 1.061). The room above is for a busier machine.
 constexpr double kBareBound = 1.080;
 // Rounds of each transfer, and whether the program goes first in each: the
 // runs go program, bare, bare, program, bare, program, program, bare, so
