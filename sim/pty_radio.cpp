@@ -35,7 +35,10 @@ void TightenTimerSlack() {
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 
-PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {}
+PtyRadio::PtyRadio(SimRadio& radio, PtyPair& pty, bool paced) : radio_(radio), pty_(pty), paced_(paced) {
+    // The radio learns from the line when its answers were all out.
+    radio_.SetLineReportsDelivery(true);
+}
 
 bool PtyRadio::Pump(int maxWaitMs) {
     if (pty_.MasterFd() < 0) return false;
@@ -64,6 +67,9 @@ bool PtyRadio::ReadFromProgram() {
     for (;;) {
         const ssize_t n = read(pty_.MasterFd(), buf, sizeof buf);
         if (n > 0) {
+            // The frames are the radio's from now, whatever holds up this
+            // thread before it hands them on.
+            const std::int64_t arrivedMs = SteadyMs(Clock::now());
             if (waiting_ && queue_.empty()) {
                 const std::int64_t turn =
                     std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - burstEnd_).count();
@@ -72,7 +78,7 @@ bool PtyRadio::ReadFromProgram() {
             }
             waiting_ = false;
             counts_.fromProgram += static_cast<std::uint64_t>(n);
-            radio_.FromProgram(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
+            radio_.FromProgram(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)), arrivedMs);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -105,6 +111,7 @@ bool PtyRadio::SendDue() {
         lineSent_ += count;
     }
     if (!pty_.Write(queue_.data(), count, kWriteTimeoutMs)) return false;
+    radio_.Delivered(count, SteadyMs(Clock::now()));
     counts_.toProgram += count;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     if (queue_.empty() && paced_) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "sim/pty_pair.h"
+#include "sim/sim_clock.h"
 #include "sim/sim_radio.h"
 
 namespace k26::sim {
@@ -48,8 +49,10 @@ struct LineCounts {
 class PtyRadio {
 public:
     // Neither is owned. The radio's time source must be real time
-    // (SteadyTimeSource). Keeps the device side open itself, so that the
-    // program may close and reopen the port at any time.
+    // (SteadyTimeSource): the line stamps the frames with the time it read
+    // them and tells the radio when its bytes went out. Keeps the device
+    // side open itself, so that the program may close and reopen the port at
+    // any time.
     PtyRadio(SimRadio& radio, PtyPair& pty, bool paced);
 
     // Takes what the program sent, hands it to the radio and sends what is

@@ -84,29 +84,34 @@ void SimRadio::AddFaults(FrameKind kind, std::vector<Fault> faults, int times, i
 
 // ---- the cable ---------------------------------------------------------------
 
-void SimRadio::Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes) {
-    if (bytes.empty()) return;
-    auto at = std::upper_bound(out_.begin(), out_.end(), dueMs,
+void SimRadio::Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes) { Queue(Output{dueMs, std::move(bytes)}); }
+
+void SimRadio::Queue(Output output) {
+    if (output.bytes.empty()) return;
+    auto at = std::upper_bound(out_.begin(), out_.end(), output.dueMs,
                                [](std::int64_t due, const Output& o) { return due < o.dueMs; });
-    out_.insert(at, Output{dueMs, std::move(bytes)});
+    out_.insert(at, std::move(output));
 }
 
-void SimRadio::FromProgram(std::span<const std::uint8_t> bytes) {
-    const std::int64_t now = clock_.NowMs();
+void SimRadio::FromProgram(std::span<const std::uint8_t> bytes) { FromProgram(bytes, clock_.NowMs()); }
+
+void SimRadio::FromProgram(std::span<const std::uint8_t> bytes, std::int64_t arrivedMs) {
     for (auto it = heldTails_.begin(); it != heldTails_.end();) {
-        if (it->dueMs > now) {
+        if (it->dueMs > arrivedMs) {
             ++it;
             continue;
         }
-        Queue(now, std::move(it->bytes));
+        it->dueMs = arrivedMs;
+        Queue(std::move(*it));
         it = heldTails_.erase(it);
     }
-    Queue(now, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));  // the cable's echo
-    if (!rx_.empty() && now - lastByteMs_ > kFrameGapMs) {
+    Queue(arrivedMs, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));  // the cable's echo
+    if (!rx_.empty() && arrivedMs - lastByteMs_ > kFrameGapMs) {
         garbageBytes_ += rx_.size();
         rx_.clear();
     }
-    if (!bytes.empty()) lastByteMs_ = now;
+    if (!bytes.empty()) lastByteMs_ = arrivedMs;
+    arrivedMs_ = arrivedMs;
     rx_.insert(rx_.end(), bytes.begin(), bytes.end());
     Parse();
 }
@@ -115,14 +120,45 @@ std::vector<std::uint8_t> SimRadio::TakeDue() {
     const std::int64_t now = clock_.NowMs();
     std::vector<std::uint8_t> due;
     auto it = out_.begin();
-    for (; it != out_.end() && it->dueMs <= now; ++it) due.insert(due.end(), it->bytes.begin(), it->bytes.end());
+    for (; it != out_.end() && it->dueMs <= now; ++it) {
+        due.insert(due.end(), it->bytes.begin(), it->bytes.end());
+        handedOut_ += it->bytes.size();
+        if (it->ends != kNoFrame) answerEnds_.push_back({handedOut_, it->ends, it->deliveredAtArrival});
+    }
     out_.erase(out_.begin(), it);
+    if (!lineReports_) {
+        delivered_ = handedOut_;
+        NoteAnswerEnds(now);
+    }
     return due;
 }
 
 std::optional<std::int64_t> SimRadio::NextDueMs() const {
     if (out_.empty()) return std::nullopt;
     return out_.front().dueMs;
+}
+
+void SimRadio::Delivered(std::size_t count, std::int64_t atMs) {
+    delivered_ += count;
+    NoteAnswerEnds(atMs);
+}
+
+void SimRadio::NoteAnswerEnds(std::int64_t atMs) {
+    while (!answerEnds_.empty() && answerEnds_.front().end <= delivered_) {
+        const AnswerEnd& end = answerEnds_.front();
+        // A frame of a log cleared meanwhile is gone.
+        if (end.frame >= firstLogged_ && end.frame - firstLogged_ < log_.size()) {
+            ReceivedFrame& frame = log_[static_cast<std::size_t>(end.frame - firstLogged_)];
+            frame.answerEndMs = atMs;
+            frame.bytesToAnswerEnd = static_cast<std::size_t>(end.end - end.deliveredAtArrival);
+        }
+        answerEnds_.pop_front();
+    }
+}
+
+void SimRadio::ClearLog() {
+    firstLogged_ += log_.size();
+    log_.clear();
 }
 
 void SimRadio::InjectNoise(std::span<const std::uint8_t> bytes) {
@@ -168,7 +204,7 @@ void SimRadio::Parse() {
             frame.address = frame.bytes[1] * 256 + frame.bytes[2];
             frame.length = frame.bytes[3];
         }
-        frame.atMs = clock_.NowMs();
+        frame.atMs = arrivedMs_;
         Handle(std::move(frame));
     }
 }
@@ -191,6 +227,7 @@ void SimRadio::Handle(ReceivedFrame frame) {
         std::vector<std::uint8_t> reply = Answer(frame, faults);
         if (!reply.empty()) {
             frame.answered = true;
+            frame.askedAgain = reply == std::vector<std::uint8_t>{kRepeat};
             if (!garbage_.empty()) {
                 reply.insert(reply.begin(), garbage_.begin(), garbage_.end());
                 garbage_.clear();
@@ -204,19 +241,23 @@ void SimRadio::Handle(ReceivedFrame frame) {
                 out_.insert(at, Output{frame.atMs, {kAck}});
             }
             frame.replyBytes = reply.size();
+            // The answer's last part tells when the answer was all out.
+            const std::uint64_t number = firstLogged_ + log_.size();
             const bool tailAhead = has(Fault::TailBeforeEcho);
             if ((has(Fault::LateTail) || tailAhead) && reply.size() > 1) {
                 const std::size_t tail = std::min(kLateTailBytes, reply.size() - 1);
                 const auto cut = reply.end() - static_cast<std::ptrdiff_t>(tail);
-                Output late{due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end())};
+                Output late{due + lateDelayMs_, std::vector<std::uint8_t>(cut, reply.end()), number, delivered_};
                 if (tailAhead) {
                     heldTails_.push_back(std::move(late));
                 } else {
-                    Queue(late.dueMs, std::move(late.bytes));
+                    Queue(std::move(late));
                 }
                 reply.erase(cut, reply.end());
+                Queue(due, std::move(reply));
+            } else {
+                Queue(Output{due, std::move(reply), number, delivered_});
             }
-            Queue(due, std::move(reply));
         }
     }
     log_.push_back(std::move(frame));

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,16 +60,26 @@ enum class Fault {
                      // emptied its buffers for that frame)
 };
 
+inline constexpr std::int64_t kNotYet = -1;
+
 struct ReceivedFrame {
     FrameKind kind;
     int address = kAnyAddress;  // read and write frames
     int length = 0;             // read and write frames
     std::vector<std::uint8_t> bytes;
+    // When its last bytes arrived from the program (not when the radio got
+    // round to them).
     std::int64_t atMs = 0;
     bool answered = false;
     // Bytes of the radio's answer, a part that comes late included (neither
     // the echo nor a stray byte in front of it); 0 when unanswered.
     std::size_t replyBytes = 0;
+    bool askedAgain = false;  // the answer was 0x0A: send the frame again
+    // When the answer's last byte reached the program (kNotYet before), and
+    // how many bytes reached it from the frame's arrival until then: just
+    // the echo and the answer when nothing else came in between.
+    std::int64_t answerEndMs = kNotYet;
+    std::size_t bytesToAnswerEnd = 0;
 };
 
 struct Identity {
@@ -89,8 +100,16 @@ public:
     // ---- the cable -----------------------------------------------------------
     // Bytes the program sent, at the clock's present time.
     void FromProgram(std::span<const std::uint8_t> bytes);
+    // Bytes that arrived at `arrivedMs`, which may be before the present
+    // time: a line that read them then and hands them on now.
+    void FromProgram(std::span<const std::uint8_t> bytes, std::int64_t arrivedMs);
     // The bytes due on the program's side by now (echo and replies), in order.
+    // They reach the program as they are taken, unless the line reports when.
     std::vector<std::uint8_t> TakeDue();
+    // For a line that sends what TakeDue handed out later (paced): `count`
+    // more of those bytes reached the program at `atMs`.
+    void SetLineReportsDelivery(bool on) { lineReports_ = on; }
+    void Delivered(std::size_t count, std::int64_t atMs);
     // When the next byte is due; nothing when none is queued.
     std::optional<std::int64_t> NextDueMs() const;
     // Line noise: these bytes reach the program now.
@@ -130,7 +149,7 @@ public:
 
     // ---- log ------------------------------------------------------------------
     const std::vector<ReceivedFrame>& Log() const { return log_; }
-    void ClearLog() { log_.clear(); }
+    void ClearLog();
     // Bytes that belonged to no frame.
     std::size_t GarbageBytes() const { return garbageBytes_; }
 
@@ -145,7 +164,18 @@ private:
     struct Output {
         std::int64_t dueMs;
         std::vector<std::uint8_t> bytes;
+        // The last part of the answer to the logged frame of this number
+        // (kNoFrame: none), and what had reached the program when it came.
+        std::uint64_t ends = kNoFrame;
+        std::uint64_t deliveredAtArrival = 0;
     };
+    // An answer's last byte handed out: its place in all bytes handed out.
+    struct AnswerEnd {
+        std::uint64_t end;
+        std::uint64_t frame;
+        std::uint64_t deliveredAtArrival;
+    };
+    static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
 
     void Parse();
     void Handle(ReceivedFrame frame);
@@ -154,6 +184,9 @@ private:
     // Changes a reply as `fault` says (the faults that change its bytes).
     static void Damage(std::vector<std::uint8_t>& reply, Fault fault, bool block);
     void Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes);
+    void Queue(Output output);
+    // Notes the answers whose last byte had reached the program at `atMs`.
+    void NoteAnswerEnds(std::int64_t atMs);
 
     const TimeSource& clock_;
     std::array<std::uint8_t, kMemorySize> memory_{};
@@ -169,11 +202,18 @@ private:
 
     std::vector<std::uint8_t> rx_;
     std::int64_t lastByteMs_ = 0;
+    std::int64_t arrivedMs_ = 0;  // of the bytes being parsed
     std::vector<Output> out_;
     // TailBeforeEcho tails waiting for the next frame after their due time.
     std::vector<Output> heldTails_;
     std::vector<ReceivedFrame> log_;
+    std::uint64_t firstLogged_ = 0;  // the number of log_[0]; frames count on
     std::size_t garbageBytes_ = 0;
+
+    bool lineReports_ = false;
+    std::uint64_t handedOut_ = 0;  // bytes TakeDue handed out
+    std::uint64_t delivered_ = 0;  // of those, bytes that reached the program
+    std::deque<AnswerEnd> answerEnds_;  // handed out, not yet delivered
 };
 
 }  // namespace k26::sim

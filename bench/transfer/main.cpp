@@ -2,17 +2,20 @@
 // a pseudo-terminal, against the simulated radio paced at 9600 baud, in
 // rounds with the bare exchange of the same frames over the same line (see
 // bare_exchange.h). In each round the program and the bare client make the
-// same full transfer; the rounds take them in turn (program, bare, bare,
-// program, program, bare), so that a load that changes during the run falls
-// on both alike. Each round gives the program's time from the first PROGRAM
-// to the transfer's end against the bare client's: what the program's own
-// work adds, with the machine's wake-ups taken out as both pay them alike.
-// The bound applies to the median of the rounds. Every run is checked: the
-// program sent just the frames the transfer needs (needed_frames.h), the
-// bare client's exchange was that one, each started on the radio's memory as
-// it was, and a read read what the radio holds, a write left it holding the
-// image written. Exit status 1 when a check or a transfer fails, or a median
-// is above the bound.
+// same full transfer; four rounds take them in the balanced order program,
+// bare, bare, program, bare, program, program, bare, so that a load that
+// rises or falls steadily during the run favours each alike. Each round
+// gives the program's time from the first PROGRAM to the transfer's end
+// against the bare client's: what the program's own work adds, with the
+// machine's wake-ups taken out as both pay them alike. The bound applies to
+// the median of the rounds. The bare client is the yardstick only while it
+// keeps close to the wire time: the median of its runs against the wire time
+// has a bound of its own. Every run is checked: the program sent just the
+// frames the transfer needs (needed_frames.h), the bare client's exchange
+// was that one, each started on the radio's memory as it was, and a read
+// read what the radio holds, a write left it holding the image written.
+// Exit status 1 when a check or a transfer fails, or a median is above its
+// bound.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -43,15 +46,24 @@ using k26::bench::NeededFrames;
 using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 
 // What the median round may take, the program against the bare client.
-// Measured on eight cores, three rounds a transfer: medians about 1.001
-// (rounds 1.000 to 1.004) on a quiet machine; 0.998 to 1.011 (rounds 0.988
-// to 1.018) shared with other builds at load averages of 5 to 24; with four
-// CPU-bound loops beside it as well, at up to 26, 1.000 to 1.014 (rounds
-// 0.939 to 1.033, the load changing between the two runs of a round). The
-// room above is for a busier machine.
+// Measured on eight cores, four rounds a transfer: medians 1.000 to 1.001
+// (rounds 0.999 to 1.010) as the load average fell from 11 to below 1;
+// 0.996 to 1.010 (rounds 0.972 to 1.028, the load changing between the two
+// runs of a round) shared with other builds and up to six CPU-bound loops
+// at load averages of 4 to 16. The room above is for a busier machine.
 constexpr double kBound = 1.020;
-// Rounds of each transfer: an odd number, so that the median is a round's.
-constexpr int kRounds = 3;
+// What the bare client's best run may take against the wire time. A bare
+// client that does more than move the bytes is slower in every run, while
+// the machine's stalls fall on some runs more than on others: the best run
+// shows what the client adds itself. Measured as above: best runs 1.009 to
+// 1.010 on the quieter machine, 1.013 to 1.031 on the busy one (single runs
+// up to 1.061). The room above is for a busier machine.
+constexpr double kBareBound = 1.080;
+// Rounds of each transfer, and whether the program goes first in each: the
+// runs go program, bare, bare, program, bare, program, program, bare, so
+// that each of the two has as many early as late places.
+constexpr int kRounds = 4;
+constexpr std::array<bool, kRounds> kProgramFirst{true, false, false, true};
 constexpr int kLimitMs = 5 * 60 * 1000;
 // The bare client gives up on a reply that stops for this long.
 constexpr int kBareSilenceMs = 2000;
@@ -157,15 +169,9 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
     }
     r.line = LineSince(rig, before, rig.Elapsed());
     r.changed = Differing(after.memory.data(), start.data(), start.size());
-    r.frames = k26::bench::CheckFrames(needed, after.log, write);
+    r.frames = k26::bench::CheckFrames(needed, after.log, r.line.sent, write);
     if (!r.frames.fault.empty()) {
         r.fault = "the program's frames: " + r.frames.fault;
-        return r;
-    }
-    const std::uint64_t framed = std::accumulate(after.log.begin(), after.log.end(), std::uint64_t{0},
-                                                 [](std::uint64_t n, const auto& f) { return n + f.bytes.size(); });
-    if (r.line.sent != framed) {
-        r.fault = "the program sent " + std::to_string(r.line.sent - framed) + " bytes that belong to no frame";
         return r;
     }
     r.fault = CheckMemory(write, start, after.memory);
@@ -267,8 +273,19 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// `value` of `values` (`which`, e.g. "median") against `bound`, printed as
+// `what`; true when met.
+bool Met(const char* name, const char* what, const char* which, double value, const std::vector<double>& values,
+         double bound) {
+    const bool met = value <= bound;
+    std::printf("%-6s %s: %s %.4f over %zu rounds (%.4f .. %.4f), bound %.3f: %s\n", name, what, which, value,
+                values.size(), *std::min_element(values.begin(), values.end()),
+                *std::max_element(values.begin(), values.end()), bound, met ? "met" : "NOT MET");
+    return met;
+}
+
 // The rounds of one transfer from the radio's memory `start`; empty when
-// every run passed its checks and the median round is within the bound,
+// every run passed its checks and both medians are within their bounds,
 // else what failed.
 std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& start) {
     const NeededFrames needed = k26::bench::FullTransferFrames(write, k26::WorkingImage());
@@ -280,10 +297,9 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
     std::printf("%-6s %zu frames needed: %llu bytes sent, %llu received with echo, %.3f s on the wire\n", name,
                 needed.size(), static_cast<unsigned long long>(sent), static_cast<unsigned long long>(received),
                 std::chrono::duration<double>(k26::sim::LineTime(received)).count());
-    std::vector<double> ratios;
+    std::vector<double> ratios, bareOnWire;
     for (int round = 1; round <= kRounds; ++round) {
-        // Program first in the odd rounds, bare client first in the even.
-        const bool programFirst = round % 2 == 1;
+        const bool programFirst = kProgramFirst[static_cast<std::size_t>(round - 1)];
         Run program, bare;
         for (int turn = 0; turn < 2; ++turn) {
             const bool programsTurn = (turn == 0) == programFirst;
@@ -298,22 +314,25 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
         }
         const double ratio = program.line.measuredS / bare.line.measuredS;
         ratios.push_back(ratio);
+        bareOnWire.push_back(bare.line.measuredS / bare.line.wireS);
+        const FrameCheck& frames = program.frames;
         std::printf("%-6s %d program against bare client %.4f, %s first; the program's frames as needed", name, round,
                     ratio, programFirst ? "program" : "bare client");
-        if (program.frames.sentAgain || program.frames.readBack)
-            std::printf(" (%zu sent again after a late answer, %zu blocks read back)", program.frames.sentAgain,
-                        program.frames.readBack);
+        if (frames.sentAgain || frames.askedAgain || frames.readBack)
+            std::printf(" (%zu sent again after the reply time-out, %zu as the radio asked, %zu blocks read back)",
+                        frames.sentAgain, frames.askedAgain, frames.readBack);
         std::printf("; %zu bytes of the radio's memory changed by each; load average %s\n", program.changed,
                     Load().c_str());
         std::fflush(stdout);
     }
-    const double median = Median(ratios);
-    const bool met = median <= kBound;
-    std::printf("%-6s median program against bare client %.4f over %d rounds (%.4f .. %.4f), bound %.3f: %s\n", name,
-                median, kRounds, *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()), kBound, met ? "met" : "NOT MET");
+    std::string fault;
+    const double bareBest = *std::min_element(bareOnWire.begin(), bareOnWire.end());
+    if (!Met(name, "bare client against the wire time", "best run", bareBest, bareOnWire, kBareBound))
+        fault = std::string(name) + ": the bare client itself is off the wire time, so it measures nothing";
+    if (!Met(name, "program against bare client", "median", Median(ratios), ratios, kBound))
+        fault += (fault.empty() ? std::string(name) + ": " : std::string("; ")) + "the median above the bound";
     std::fflush(stdout);
-    return met ? std::string() : std::string(name) + ": the median above the bound";
+    return fault;
 }
 
 }  // namespace
@@ -337,7 +356,7 @@ int main(int argc, char** argv) {
     start = rig.session.radio.Memory();
     rig.session.StartRadio();
     std::printf("Full transfers at 9600 baud 8N1 (%.4f ms a byte) on %s, %d rounds each, the program and the bare\n"
-                "client in turn (program, bare, bare, program, ...); load average %s\n"
+                "client in turn (program, bare, bare, program, bare, program, program, bare); load average %s\n"
                 "(a turn: from a reply's last byte on the line to the next request's first byte at the radio,\n"
                 "both wake-ups included)\n",
                 std::chrono::duration<double, std::milli>(k26::sim::LineTime(1)).count(), rig.session.pty.SlavePath().c_str(),
@@ -349,7 +368,8 @@ int main(int argc, char** argv) {
     for (std::size_t a = 0; a < k26::kRadioImageSize; ++a) k26::WorkingImage()[a] = static_cast<std::uint8_t>(a * 13 + (a >> 8) + 1);
     const std::string write = Rounds(rig, "write", true, start);
     if (read.empty() && write.empty()) {
-        std::printf("passed: every check, and the median program against bare client at or below %.3f\n", kBound);
+        std::printf("passed: every check, the bare client's best run at or below %.3f of the wire time and the\n"
+                    "median program against bare client at or below %.3f\n", kBareBound, kBound);
         return 0;
     }
     std::printf("FAILED: %s%s%s\n", read.c_str(), !read.empty() && !write.empty() ? "; " : "", write.c_str());

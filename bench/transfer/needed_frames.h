@@ -30,17 +30,24 @@ NeededFrames FullTransferFrames(bool write, const RadioImage& image);
 
 struct FrameCheck {
     std::string fault;           // empty when the log holds what was needed
-    std::size_t sentAgain = 0;   // frames sent again after a late or wrong answer
-    std::size_t readBack = 0;    // blocks a write read back after such an answer
+    std::size_t sentAgain = 0;   // frames sent again after the program's reply time-out
+    std::size_t askedAgain = 0;  // frames sent again as the radio asked (0x0A)
+    std::size_t readBack = 0;    // blocks a write read back after a time-out
 };
 
-// Whether `log` is `needed`, each frame once. A frame may come again at
-// once behind itself only when the copy before it went unanswered, was
-// answered with other than its full reply, or is that far behind it that the
-// program's reply time-out had run out: the reply came late to the program.
-// A write whose block came again so may then read back, before END, each
-// block once from the one before that block to the last, as the program
-// checks a write whose acknowledgements are in doubt.
-FrameCheck CheckFrames(const NeededFrames& needed, const std::vector<sim::ReceivedFrame>& log, bool write);
+// Whether the radio's `log` of a transfer is `needed`, each frame once, and
+// the `bytesIn` the radio got from the program are those frames' bytes and
+// no more. A frame may come again at once behind itself only
+// - when the radio asked for it again (answered 0x0A), or
+// - after the program's reply time-out: the copy before had no whole answer
+//   within the time-out (none, one of another size, other bytes on the line
+//   between that copy's arrival and its answer's end, or the answer's last
+//   byte out more than the time-out after the copy arrived), or the copy
+//   arrived before the answer to the one before was all out.
+// A write whose block came again after a time-out may then read back,
+// before END, each block once from the one before that block to the last,
+// as the program checks a write whose acknowledgements are in doubt.
+FrameCheck CheckFrames(const NeededFrames& needed, const std::vector<sim::ReceivedFrame>& log, std::uint64_t bytesIn,
+                       bool write);
 
 }  // namespace k26::bench

@@ -35,6 +35,9 @@ protected:
     // Sends `frame` and takes its echo and answer, `expected` bytes in all.
     void Exchange(const Frame& frame, std::size_t expected) {
         ASSERT_EQ(write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        Take(expected);
+    }
+    void Take(std::size_t expected) {
         std::size_t got = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (got < expected && std::chrono::steady_clock::now() < deadline) {
@@ -69,6 +72,34 @@ TEST_F(PacedLine, CountsNoTurnAcrossAStopOfTheLine) {
     Exchange(EndFrame(), kEndCommand.size() + 1);
     EXPECT_EQ(line.Counts().turns, 1u);
     EXPECT_EQ(line.Turns().size(), 1u);
+}
+
+// The line stamps a frame with the time it read it and tells the radio when
+// the last byte of each answer went out. Two copies of a frame that the line
+// finds together (its thread was stopped while the client sent them) have
+// one arrival, and both answers go out behind both echoes, at the line's
+// pace.
+TEST_F(PacedLine, StampsFramesWhenReadAndAnswersWhenOut) {
+    Exchange(ProgramFrame(), kProgramCommand.size() + 3);
+    line.Stop();
+    Frame twice = ReadRequestFrame(0x0100, 16);
+    const Frame request = twice;
+    twice.insert(twice.end(), request.begin(), request.end());
+    ASSERT_EQ(write(fd, twice.data(), twice.size()), static_cast<ssize_t>(twice.size()));
+    line.Start();
+    Take(4 + 4 + 22 + 22);
+    line.Stop();
+    const auto& log = radio.Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].atMs, log[2].atMs);
+    EXPECT_EQ(log[1].bytesToAnswerEnd, 4u + 4u + 22u);
+    EXPECT_EQ(log[2].bytesToAnswerEnd, 4u + 4u + 22u + 22u);
+    // Milliseconds cut off on both stamps: one less at most.
+    const auto lineMs = [](std::uint64_t bytes) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(sim::LineTime(bytes)).count();
+    };
+    EXPECT_GE(log[1].answerEndMs - log[1].atMs, lineMs(30) - 1);
+    EXPECT_GE(log[2].answerEndMs - log[2].atMs, lineMs(52) - 1);
 }
 
 }  // namespace

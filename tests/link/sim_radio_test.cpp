@@ -104,5 +104,64 @@ TEST_F(SimRadioTest, LogsHowManyBytesEachAnswerHad) {
     }
 }
 
+// What the log holds to judge a frame that came again: when the frame
+// arrived (a line that read it earlier says when), when its answer's last
+// byte reached the program, how many bytes reached it from the arrival
+// until then, and whether the answer asked for the frame again.
+TEST_F(SimRadioTest, LogsArrivalAnswerEndAndRepeatRequests) {
+    Exchange(ProgramFrame());
+    clock.now = 1000;
+    radio.FromProgram(ReadRequestFrame(0x0100, 16), 960);
+    EXPECT_EQ(radio.Log().back().atMs, 960);
+    EXPECT_EQ(radio.Log().back().answerEndMs, sim::kNotYet);
+    EXPECT_EQ(radio.TakeDue().size(), 4u + 22u);  // due since its arrival
+    EXPECT_EQ(radio.Log().back().answerEndMs, 1000);
+    EXPECT_EQ(radio.Log().back().bytesToAnswerEnd, 4u + 22u);
+    EXPECT_FALSE(radio.Log().back().askedAgain);
+
+    RadioImage image;
+    Frame spoilt = WriteBlockFrame(image, 0x0300, 16);
+    spoilt[20]++;
+    Exchange(spoilt);
+    EXPECT_TRUE(radio.Log().back().askedAgain);
+    Exchange(WriteBlockFrame(image, 0x0300, 16));
+    EXPECT_FALSE(radio.Log().back().askedAgain);
+    // The answer's end is that of its last part.
+    radio.AddFault(sim::FrameKind::Read, sim::Fault::LateTail);
+    Exchange(ReadRequestFrame(0x0110, 16));
+    EXPECT_EQ(radio.Log().back().answerEndMs, sim::kNotYet);
+    clock.now += 400;
+    EXPECT_EQ(radio.TakeDue().size(), 6u);
+    EXPECT_EQ(radio.Log().back().answerEndMs, clock.now);
+    EXPECT_EQ(radio.Log().back().bytesToAnswerEnd, 4u + 22u);
+}
+
+// Two copies of a frame read at once (the radio's thread was held while
+// the program sent the second): both echoes go out in front of the first
+// answer, so neither answer reached the program alone behind its echo.
+// A paced line says when each answer was all out.
+TEST_F(SimRadioTest, CountsTheBytesBetweenAFramesArrivalAndItsAnswersEnd) {
+    radio.SetLineReportsDelivery(true);
+    ASSERT_EQ(Exchange(ProgramFrame()).size(), 7u + 3u);
+    radio.Delivered(10, 5);
+    const Frame request = ReadRequestFrame(0x0100, 16);
+    Bytes twice = request;
+    twice.insert(twice.end(), request.begin(), request.end());
+    clock.now = 100;
+    ASSERT_EQ(Exchange(twice).size(), 4u + 4u + 22u + 22u);
+    const auto& log = radio.Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].atMs, log[2].atMs);
+    radio.Delivered(29, 129);
+    EXPECT_EQ(log[1].answerEndMs, sim::kNotYet);
+    radio.Delivered(1, 130);
+    EXPECT_EQ(log[1].answerEndMs, 130);
+    EXPECT_EQ(log[1].bytesToAnswerEnd, 4u + 4u + 22u);
+    EXPECT_EQ(log[2].answerEndMs, sim::kNotYet);
+    radio.Delivered(22, 152);
+    EXPECT_EQ(log[2].answerEndMs, 152);
+    EXPECT_EQ(log[2].bytesToAnswerEnd, 4u + 4u + 22u + 22u);
+}
+
 }  // namespace
 }  // namespace k26
