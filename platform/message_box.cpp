@@ -16,10 +16,36 @@ namespace k26 {
 
 namespace {
 
+// A box is first made this wide (half the screen, at most 500 pixels) and
+// widens for a longer run of its text only up to a limit: a run this wide
+// fits any box.
+int LineRoom(const QWidget& box) {
+    const QScreen* shownOn = box.screen();
+    return std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
+}
+
+// A run of `box`'s text too wide for the box (a long file name) broken
+// rather than cut at the box's edge. The text can be selected and copied
+// (or pasted from the selection): what comes from it leaves the places to
+// break out. A text with such places of its own keeps them as they are, so
+// that every one taken out of a copy is one of those added.
+void BreakLongRuns(QMessageBox& box) {
+    const QString text = box.text();
+    if (text.contains(kLineBreakPlace)) return;
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QString broken = WithLineBreakPlaces(text, label ? label->fontMetrics() : box.fontMetrics(), LineRoom(box));
+    if (broken == text) return;
+    box.setText(broken);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &box, [&box](QClipboard::Mode mode) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString copied = clipboard->text(mode);
+        if (!copied.contains(kLineBreakPlace) || !box.text().contains(copied)) return;
+        clipboard->setText(QString(copied).remove(kLineBreakPlace), mode);
+    });
+}
+
 // A Yes/No box offers no way out but its two buttons: Esc and the close box
-// do nothing there (QMessageBox would take them as No). A run of the text
-// too wide for the box (a long file name) is broken rather than cut at the
-// box's edge, and copied without the places it was broken at.
+// do nothing there (QMessageBox would take them as No).
 class K26MessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -27,18 +53,8 @@ public:
 
     void SetPlainText(const QString& text) {
         setTextFormat(Qt::PlainText);
-        // A text with such places of its own keeps them as they are, so that
-        // every one copied is one of those added.
-        if (text.contains(kLineBreakPlace)) {
-            setText(text);
-            return;
-        }
-        const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        setText(WithLineBreakPlaces(text, label ? label->fontMetrics() : fontMetrics(), LineRoom()));
-        if (this->text() != text) {
-            connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
-                    [this](QClipboard::Mode mode) { TakePlacesOutOfCopy(mode); });
-        }
+        setText(text);
+        BreakLongRuns(*this);
     }
 
 protected:
@@ -56,24 +72,6 @@ protected:
         }
         QMessageBox::closeEvent(event);
     }
-
-private:
-    // A box is first made this wide (half the screen, at most 500 pixels)
-    // and widens for a longer run of its text only up to a limit: a run
-    // this wide fits any box.
-    int LineRoom() const {
-        const QScreen* shownOn = screen();
-        return std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
-    }
-
-    // The text can be selected and copied (or pasted from the selection):
-    // what comes from it leaves the places to break out.
-    void TakePlacesOutOfCopy(QClipboard::Mode mode) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        const QString copied = clipboard->text(mode);
-        if (!copied.contains(kLineBreakPlace) || !text().contains(copied)) return;
-        clipboard->setText(QString(copied).remove(kLineBreakPlace), mode);
-    }
 };
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -88,6 +86,20 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
 }
 
 }  // namespace
+
+LongRunsBrokenInMessageBoxes::LongRunsBrokenInMessageBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+
+LongRunsBrokenInMessageBoxes::~LongRunsBrokenInMessageBoxes() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool LongRunsBrokenInMessageBoxes::eventFilter(QObject* watched, QEvent* event) {
+    // Before the box takes its size for the text it shows.
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) BreakLongRuns(*box);
+    }
+    return false;
+}
 
 MsgResult QtMessageBoxes::Show(const QString& text, MsgButtons buttons, MsgIcon icon) {
     K26MessageBox box(ModalParent());

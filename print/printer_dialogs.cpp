@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/message_box.h"
 #include "platform/services.h"
 
 namespace k26 {
@@ -34,6 +35,8 @@ bool QtPrinterDialogs::PrintSetup(QPrinter& printer) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // The dialog's own warning names the file chosen, which may be long.
+    const LongRunsBrokenInMessageBoxes broken;
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -85,47 +86,64 @@ TEST_F(LineBreaks, AnOverWideRunBreaksAfterItsSlashesAndAnywhereInAnOverWidePart
     EXPECT_EQ(Unbroken(broken), marked);
 }
 
-// The real box, driven from a timer inside its own modal loop.
+// The real box, driven from a timer inside its own modal loop: the
+// program's own, and Qt's (as the print dialog shows one for a file that
+// cannot be written) while the boxes shown have their long runs broken.
 TEST_F(LineBreaks, TheBoxShowsALongFileNameWhollyWithinItsWidthAndCopiesItAsItIs) {
-    for (const int language : {kUiLanguageEnglish, kUiLanguageChinese}) {
-        SCOPED_TRACE(language);
-        const QString text = FullDiskMessage(language, kLongPath);
-        QString label;
-        QRect textRect, labelRect, boxRect, screen;
-        QString copied;
-        test::ShowAndActWhenUp<QMessageBox>(
-            [&] { return QtMessageBoxes().Show(text, MsgButtons::Ok, MsgIcon::Critical); },
-            [&](QMessageBox& box) {
-                auto* shown = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                if (shown) {
-                    label = shown->text();
-                    // The text as the label lays it out in its room.
-                    const QRect room = shown->contentsRect();
-                    textRect = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap,
-                                                                 shown->text());
-                    textRect.moveTopLeft(room.topLeft());
-                    labelRect = QRect(shown->mapTo(&box, room.topLeft()), room.size());
-                }
-                boxRect = box.rect();
-                screen = box.screen()->availableGeometry();
-                // The user selects the whole text and copies it.
-                QApplication::clipboard()->clear();
-                if (shown) {
-                    shown->setSelection(0, static_cast<int>(shown->text().size()));
-                    QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
-                }
-                copied = QApplication::clipboard()->text();
-                box.button(QMessageBox::Ok)->click();
-            });
-        ASSERT_FALSE(label.isEmpty()) << "no label in the box";
-        EXPECT_EQ(Unbroken(label), text);
-        // Each line within the label's room, the room within the box, the
-        // box within the screen.
-        EXPECT_LE(textRect.width(), labelRect.width());
-        EXPECT_LE(textRect.height(), labelRect.height());
-        EXPECT_TRUE(boxRect.contains(labelRect)) << labelRect.right() << " beyond " << boxRect.right();
-        EXPECT_LE(boxRect.width(), screen.width());
-        EXPECT_EQ(copied, text);
+    struct Shown {
+        const char* name;
+        std::function<void(const QString&)> show;
+    };
+    const Shown boxes[] = {
+        {"the program's box",
+         [](const QString& text) { QtMessageBoxes().Show(text, MsgButtons::Ok, MsgIcon::Critical); }},
+        {"Qt's own box",
+         [](const QString& text) {
+             const LongRunsBrokenInMessageBoxes broken;
+             QMessageBox::warning(nullptr, QStringLiteral("Print"), text);
+         }},
+    };
+    for (const Shown& way : boxes) {
+        for (const int language : {kUiLanguageEnglish, kUiLanguageChinese}) {
+            SCOPED_TRACE(std::string(way.name) + (language == kUiLanguageChinese ? ", in Chinese" : ", in English"));
+            const QString text = FullDiskMessage(language, kLongPath);
+            QString label;
+            QRect textRect, labelRect, boxRect, screen;
+            QString copied;
+            test::ShowAndActWhenUp<QMessageBox>(
+                [&] { way.show(text); },
+                [&](QMessageBox& box) {
+                    auto* shown = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                    if (shown) {
+                        label = shown->text();
+                        // The text as the label lays it out in its room.
+                        const QRect room = shown->contentsRect();
+                        textRect = shown->fontMetrics().boundingRect(room, int(shown->alignment()) | Qt::TextWordWrap,
+                                                                     shown->text());
+                        textRect.moveTopLeft(room.topLeft());
+                        labelRect = QRect(shown->mapTo(&box, room.topLeft()), room.size());
+                    }
+                    boxRect = box.rect();
+                    screen = box.screen()->availableGeometry();
+                    // The user selects the whole text and copies it.
+                    QApplication::clipboard()->clear();
+                    if (shown) {
+                        shown->setSelection(0, static_cast<int>(shown->text().size()));
+                        QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
+                    }
+                    copied = QApplication::clipboard()->text();
+                    box.button(QMessageBox::Ok)->click();
+                });
+            ASSERT_FALSE(label.isEmpty()) << "no label in the box";
+            EXPECT_EQ(Unbroken(label), text);
+            // Each line within the label's room, the room within the box, the
+            // box within the screen.
+            EXPECT_LE(textRect.width(), labelRect.width());
+            EXPECT_LE(textRect.height(), labelRect.height());
+            EXPECT_TRUE(boxRect.contains(labelRect)) << labelRect.right() << " beyond " << boxRect.right();
+            EXPECT_LE(boxRect.width(), screen.width());
+            EXPECT_EQ(copied, text);
+        }
     }
 }
 
