@@ -8,9 +8,10 @@
 namespace k26 {
 
 // Message boxes: title "K_26", plain text (a run too wide for the box, as a
-// long file name, broken at its edge rather than cut there), buttons and icon as given; the
-// first button is the default. Esc answers Cancel where there is a Cancel
-// button and Ok in an Ok-only box; a Yes/No box cannot be escaped.
+// long file name, broken at its edge rather than cut there), buttons and
+// icon as given; the first button is the default. Esc answers Cancel where
+// there is a Cancel button and Ok in an Ok-only box; a Yes/No box cannot be
+// escaped.
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;

@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "print/new_file_room.h"
@@ -323,11 +324,16 @@ bool FolderKeepsItsNames(const fs::path& file) {
 
 // How long a job waits for another that writes the same file over: much
 // longer than writing a report takes, short enough for the user to wait.
-constexpr std::chrono::seconds kLockWait(5);
+std::chrono::milliseconds& LockWait() {
+    static std::chrono::milliseconds wait = std::chrono::seconds(5);
+    return wait;
+}
 
 }  // namespace
 
 void SetInPlaceFault(InPlaceFault fault) { Fault() = std::move(fault); }
+
+std::chrono::milliseconds SetLockWait(std::chrono::milliseconds wait) { return std::exchange(LockWait(), wait); }
 
 OutputFile::OutputFile(const fs::path& name) : name_(name) {
     const OutputTarget target = FindTarget(name);
@@ -467,7 +473,7 @@ void OutputFile::CommitInPlace(const fs::path& report, off_t size) {
 }
 
 void OutputFile::LockEarlier() {
-    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    const auto until = std::chrono::steady_clock::now() + LockWait();
     for (;;) {
         if (::flock(earlier_.Fd, LOCK_EX | LOCK_NB) == 0) return;
         const int error = errno;

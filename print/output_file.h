@@ -27,6 +27,7 @@
 // and the close checked.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -113,5 +114,9 @@ private:
 enum class InPlaceStep { Write, Sync, ReadBack };
 using InPlaceFault = std::function<int(InPlaceStep step, std::uintmax_t written)>;
 void SetInPlaceFault(InPlaceFault fault);
+
+// How long a job waits for another that keeps the earlier file locked
+// before it fails; the tests of that failure shorten it. What it was.
+std::chrono::milliseconds SetLockWait(std::chrono::milliseconds wait);
 
 }  // namespace k26

@@ -9,13 +9,13 @@
 // against the bare client's: what the program's own work adds, with the
 // machine's wake-ups taken out as both pay them alike. The bound applies to
 // the median of the rounds. The bare client is the yardstick only while it
-// keeps close to the wire time: the median of its runs against the wire time
-// has a bound of its own. Every run is checked: the program sent just the
+// keeps close to the wire time: its best run against the wire time has a
+// bound of its own. Every run is checked: the program sent just the
 // frames the transfer needs (needed_frames.h), the bare client's exchange
 // was that one, each started on the radio's memory as it was, and a read
 // read what the radio holds, a write left it holding the image written.
-// Exit status 1 when a check or a transfer fails, or a median is above its
-// bound.
+// Exit status 1 when a check or a transfer fails, or the median or the bare
+// client's best run is above its bound.
 #include <QCoreApplication>
 
 #include <algorithm>

@@ -27,13 +27,13 @@ std::string ReadAll(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Whether a loop device of the machine has `image` as its file.
-bool LoopDeviceOn(const fs::path& image) {
+// Whether a loop device of the machine has a file in `folder` as its image.
+bool LoopDeviceIn(const fs::path& folder) {
+    const std::string within = folder.string() + "/";
     std::error_code ec;
     for (const auto& block : fs::directory_iterator("/sys/block", ec)) {
-        std::string backing = ReadAll(block.path() / "loop" / "backing_file");
-        while (!backing.empty() && backing.back() == '\n') backing.pop_back();
-        if (!backing.empty() && backing == image.string()) return true;
+        const std::string backing = ReadAll(block.path() / "loop" / "backing_file");
+        if (backing.compare(0, within.size(), within) == 0) return true;
     }
     return false;
 }
@@ -85,9 +85,10 @@ TEST(SmallFileSystem, AKilledProcessLeavesNoMountAndNoLoopDevice) {
     const std::size_t end = said.find('\n');
     const fs::path tmpfs = said.substr(0, end);
     const fs::path ext4 = end == std::string::npos ? "" : said.substr(end + 1, said.size() - end - 2);
-    const fs::path image = ext4.parent_path() / "image";
+    // The disk's own folder, which holds its image.
+    const fs::path disk = ext4.parent_path();
     const bool mounted = !ext4.empty() && SeesAMountOn(child, tmpfs) && SeesAMountOn(child, ext4) &&
-                         LoopDeviceOn(image);
+                         LoopDeviceIn(disk);
     // Never seen by the process that started the tests.
     const bool shown = SeesAMountOn(::getppid(), tmpfs) || SeesAMountOn(::getppid(), ext4);
 
@@ -98,9 +99,9 @@ TEST(SmallFileSystem, AKilledProcessLeavesNoMountAndNoLoopDevice) {
     EXPECT_FALSE(shown) << "the child's mounts showed outside it";
     // The loop device is let go once the file system is gone.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (LoopDeviceOn(image) && std::chrono::steady_clock::now() < until)
+    while (LoopDeviceIn(disk) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(LoopDeviceOn(image)) << "a loop device still holds " << image;
+    EXPECT_FALSE(LoopDeviceIn(disk)) << "a loop device still holds an image in " << disk;
     EXPECT_FALSE(SeesAMountOn(::getpid(), tmpfs) || SeesAMountOn(::getppid(), tmpfs));
     EXPECT_FALSE(SeesAMountOn(::getpid(), ext4) || SeesAMountOn(::getppid(), ext4));
     std::error_code ec;

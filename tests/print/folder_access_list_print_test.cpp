@@ -128,7 +128,8 @@ TEST_F(FolderAccessListPrintTest, TheFileIsReplacedInOneStepWhereTheFolderGivesI
         const unsigned mode = Mode(name);
 
         std::string failure;
-        const std::optional<std::string> said = PrintReportAsUser(printing_, name, kAllItems, temporary, failure, {name.parent_path()});
+        const std::optional<std::string> said =
+            PrintReportAsUser(printing_, name, kAllItems, temporary, failure, {name.parent_path()});
         ASSERT_TRUE(said.has_value()) << failure;
         EXPECT_EQ(*said, "-1");
         EXPECT_TRUE(PdfFileIsWhole(name));

@@ -11,11 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +26,7 @@
 #include "print/output_file.h"
 #include "print/printer_object.h"
 #include "print_fixture.h"
+#include "support/process_threads.h"
 
 namespace k26::test {
 namespace {
@@ -111,11 +112,6 @@ private:
     std::vector<pid_t> children_;
 };
 
-std::size_t ThreadsOfThisProcess() {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
-}
-
 // Another job over `file`: locks it, says so into `locked`, writes `bytes`
 // over it in pieces spread over `writing`, and keeps it locked until
 // `release` ends (-1: no longer).
@@ -196,7 +192,7 @@ TEST_F(InPlaceLockTest, AJobWaitsForAnotherWritingTheFileAndThenWritesItsWholeRe
     ForkedJobs jobs(configDir_ / "results");
     jobs.Add([&] {
         ::close(locked[0]);
-        return WriteLocked(name_, second_, locked[1], 1500ms, -1);
+        return WriteLocked(name_, second_, locked[1], 600ms, -1);
     });
     ::close(locked[1]);
     jobs.Start();
@@ -212,8 +208,23 @@ TEST_F(InPlaceLockTest, AJobWaitsForAnotherWritingTheFileAndThenWritesItsWholeRe
     EXPECT_TRUE(ReadBytes(link_) == now);
 }
 
+// A shorter wait for the job than the program's, for the time of the
+// tests that fail it; the program's again afterwards.
+class ShortLockWait {
+public:
+    explicit ShortLockWait(std::chrono::milliseconds wait) : before_(SetLockWait(wait)) {}
+    ~ShortLockWait() { SetLockWait(before_); }
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds before_;
+};
+
 TEST_F(InPlaceLockTest, AJobFailsAndSaysSoWhereAnotherKeepsTheFileLocked) {
     ASSERT_EQ(ThreadsOfThisProcess(), 1u) << "a fork of this process could hang";
+    // The other job keeps the file locked until told to let it go.
+    const ShortLockWait shortWait(300ms);
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language == 2 ? "in Chinese" : "in English");
         UseLanguage(language);

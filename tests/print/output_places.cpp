@@ -5,9 +5,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace k26::test {
 namespace {
@@ -54,11 +54,11 @@ TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder)
 void FillUp(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    const std::array<char, 4096> block{};
-    // Whole blocks first, then what fits of a byte.
-    for (std::size_t size : {block.size(), std::size_t{1}}) {
+    const std::vector<char> bytes(std::size_t{1} << 20);
+    // Large pieces first, then whole blocks, then what fits of a byte.
+    for (std::size_t size : {bytes.size(), std::size_t{4096}, std::size_t{1}}) {
         for (;;) {
-            const ssize_t written = ::write(fd, block.data(), size);
+            const ssize_t written = ::write(fd, bytes.data(), size);
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) break;
         }

@@ -18,20 +18,12 @@
 #include <filesystem>
 
 #include "private_mounts.h"
+#include "process_threads.h"
 
 namespace k26::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::size_t ThreadCount() {
-    std::size_t count = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); !ec && it != decltype(it){};
-         it.increment(ec))
-        ++count;
-    return count;
-}
 
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -173,7 +165,10 @@ std::optional<std::string> OpenTheWay(const OtherUser& user, const std::vector<f
     char said[256];
     const auto fail = [&](const char* what, unsigned id) {
         const int n = std::snprintf(said, sizeof said, "%s %u: %s", what, id, std::strerror(errno));
-        if (n > 0) static_cast<void>(::write(out, said, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof said - 1)));
+        if (n > 0) {
+            const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), sizeof said - 1);
+            static_cast<void>(::write(out, said, count));
+        }
         ::_exit(2);
     };
     const int fd = ::mkstemp(file);
@@ -186,7 +181,8 @@ std::optional<std::string> OpenTheWay(const OtherUser& user, const std::vector<f
     }
     ::unlink(file);
     ::close(fd);
-    if (::setgroups(groups.size(), groups.data()) != 0) fail("could not take the groups of the unused ids beside", ids[0]);
+    if (::setgroups(groups.size(), groups.data()) != 0)
+        fail("could not take the groups of the unused ids beside", ids[0]);
     if (::setgid(ids[0]) != 0) fail("could not take the group of the unused id", ids[0]);
     if (::setuid(ids[0]) != 0) fail("could not become the unused id", ids[0]);
     if (::setuid(0) == 0) fail("could become root again after the unused id", ids[0]);
@@ -240,7 +236,7 @@ std::optional<std::string> CannotActAsOtherUsers(const std::vector<unsigned>& id
 std::optional<std::string> RunAsUser(const OtherUser& user, const std::function<std::string()>& job,
                                      std::chrono::seconds deadline, std::string& failure,
                                      const std::vector<fs::path>& reached) {
-    if (const std::size_t threads = ThreadCount(); threads != 1) {
+    if (const std::size_t threads = ThreadsOfThisProcess(); threads != 1) {
         failure = "the test process has " + std::to_string(threads) + " threads; a fork of it could hang";
         return std::nullopt;
     }

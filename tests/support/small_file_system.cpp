@@ -41,6 +41,7 @@ std::string MountedOn(const std::filesystem::path& folder) {
     // The kernel names the folder without links, "." or "..".
     std::error_code ec;
     const std::string wanted = std::filesystem::canonical(folder, ec).string();
+    if (ec) return {};
     // A line of mountinfo: id, parent, device, root, mount point, options,
     // optional fields up to "-", then the type and the source.
     std::ifstream info("/proc/self/mountinfo");
@@ -49,7 +50,7 @@ std::string MountedOn(const std::filesystem::path& folder) {
         std::istringstream fields(line);
         std::string id, parent, device, root, point, field;
         fields >> id >> parent >> device >> root >> point;
-        if (ec || Unescaped(point) != wanted) continue;
+        if (Unescaped(point) != wanted) continue;
         while (fields >> field && field != "-") {
         }
         std::string type;
@@ -82,7 +83,13 @@ SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind ki
     // block numbers in place of extents, so that its files take no
     // reservation; no journal and no room kept for root, so that every
     // block is the files'.
-    const std::filesystem::path image = root_ / "image";
+    // The image in memory: a disk filled and emptied for every case would
+    // otherwise write its bytes out to the machine's disk.
+    const std::filesystem::path imageRoom = root_ / "image";
+    std::filesystem::create_directories(imageRoom);
+    if (::mount("tmpfs", imageRoom.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0700") != 0) return;
+    imageRoom_ = imageRoom;
+    const std::filesystem::path image = imageRoom / "image";
     const std::string made =
         kind == SmallFileSystemKind::CopyOnWrite
             ? "mkfs.btrfs -q '" + image.string() + "'"
@@ -101,6 +108,8 @@ SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind ki
 
 SmallFileSystem::~SmallFileSystem() {
     Unmount();
+    // Once the loop device has let the image go.
+    if (!imageRoom_.empty()) ::umount2(imageRoom_.c_str(), MNT_DETACH);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }

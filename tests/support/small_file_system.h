@@ -41,6 +41,8 @@ private:
 
     std::filesystem::path root_;
     std::filesystem::path mount_;
+    // A loop device's: the memory-backed folder of its image.
+    std::filesystem::path imageRoom_;
     bool mounted_ = false;
 };
 
