@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/state/ui_services.h"
 #include "print/pdf_file_check.h"
 #include "print/printer_object.h"
 
@@ -45,13 +46,23 @@ bool FolderIsFull(const std::filesystem::path& folder) {
     return ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
 }
 
+// The failure of the report's file, thrown as the job's.
+[[noreturn]] void Rethrown(const FileWriteError& error) { throw PrintError(error.what(), PrintFailureOf(error.Failure())); }
+
 }  // namespace
 
 ReportFile::ReportFile(QPrinter& printer)
     : printer_(printer),
       outputName_(printer.outputFileName()),
-      output_(LocalPath(outputName_)),
       folder_(SystemTemporaryFolder()) {
+    UserFileOptions options;
+    options.WritesDevices = true;
+    options.Waiting = [file = outputName_.toStdString()](bool waiting) { Ui().WaitForFile(file, waiting); };
+    try {
+        output_.emplace(LocalPath(outputName_), std::move(options));
+    } catch (const FileWriteError& error) {
+        Rethrown(error);
+    }
     // The temporary file keeps the output's suffix, so that the printer's
     // output format, which a ".pdf" name sets, stays as the user chose it.
     const std::string suffix = LocalPath(outputName_).extension().string();
@@ -80,7 +91,13 @@ PrintFailure ReportFile::EngineFailure() const {
 
 void ReportFile::Commit() {
     if (!PdfFileIsWhole(temporary_)) throw PrintError("the printer did not write the whole report", EngineFailure());
-    output_.Commit(temporary_);
+    FileContent content;
+    content.From = temporary_;
+    try {
+        output_->Commit(content);
+    } catch (const FileWriteError& error) {
+        Rethrown(error);
+    }
 }
 
 }  // namespace k26

@@ -2,12 +2,15 @@
 // A job printed to a file. Qt's engine tells of a failed write only by the
 // broken file it leaves, and for a device or a pipe not even by that. So
 // the engine writes into a temporary regular file, which is read back and
-// checked, and only then goes into the file the user named (OutputFile):
-// an earlier file of that name stays as it was until then.
+// checked, and only then goes into the file the user named (UserFile, which
+// writes a device or a pipe as it is): an earlier file of that name stays as
+// it was until then.
 #include <QString>
 #include <filesystem>
+#include <optional>
 
-#include "print/output_file.h"
+#include "core/files/user_file.h"
+#include "core/print/print_failure.h"
 
 class QPrinter;
 
@@ -15,7 +18,7 @@ namespace k26 {
 
 class ReportFile {
 public:
-    // Opens the printer's output file (see OutputFile) and points the
+    // Opens the printer's output file (see UserFile) and points the
     // printer at a temporary file in the system's temporary folder (the
     // folder of a device is no place for one): TMPDIR, or the system's
     // default where that is not set. Throws PrintError when the output or
@@ -41,7 +44,7 @@ public:
 private:
     QPrinter& printer_;
     const QString outputName_;
-    OutputFile output_;
+    std::optional<UserFile> output_;
     std::filesystem::path folder_;
     std::filesystem::path temporary_;
 };

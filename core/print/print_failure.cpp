@@ -88,6 +88,7 @@ std::string WhyText(const PrintFailure& failure) {
         case PrintFailureReason::NotReadBackWhole: return InUiLanguage(t.PrintTextNotReadBackWhole);
         case PrintFailureReason::RoomNotReserved: return InUiLanguage(t.PrintTextRoomNotReserved);
         case PrintFailureReason::FileLocked: return InUiLanguage(t.PrintTextFileLocked);
+        case PrintFailureReason::RoomNotPromised: return InUiLanguage(t.PrintTextRoomNotPromised);
     }
     return {};
 }
@@ -101,6 +102,27 @@ std::string PrintFailureMessage(const PrintFailure& failure) {
     const std::string message = FillPlaces(InUiLanguage(t.PrintTextJobFailedTo), {failure.File, why});
     if (!failure.HoldsPartOfReport) return message;
     return FillPlaces(InUiLanguage(t.PrintTextHoldsPartOfReport), {message});
+}
+
+PrintFailure PrintFailureOf(const FileFailure& failure) {
+    PrintFailure printed;
+    printed.File = failure.File;
+    printed.Error = failure.Error;
+    printed.HoldsPartOfReport = failure.HoldsPart;
+    switch (failure.Reason) {
+        case FileFailureReason::System: printed.Reason = PrintFailureReason::System; break;
+        // A job to a file writes a device or a pipe as it is: nothing is
+        // refused for its kind.
+        case FileFailureReason::NotRegular:
+            printed.Reason = PrintFailureReason::System;
+            printed.Error = EINVAL;
+            break;
+        case FileFailureReason::NotReadBackWhole: printed.Reason = PrintFailureReason::NotReadBackWhole; break;
+        case FileFailureReason::RoomNotReserved: printed.Reason = PrintFailureReason::RoomNotReserved; break;
+        case FileFailureReason::RoomNotPromised: printed.Reason = PrintFailureReason::RoomNotPromised; break;
+        case FileFailureReason::FileLocked: printed.Reason = PrintFailureReason::FileLocked; break;
+    }
+    return printed;
 }
 
 }  // namespace k26

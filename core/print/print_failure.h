@@ -3,6 +3,8 @@
 // which file, and why, in the UI language.
 #include <string>
 
+#include "core/files/file_failure.h"
+
 namespace k26 {
 
 enum class PrintFailureReason {
@@ -13,6 +15,7 @@ enum class PrintFailureReason {
     NotReadBackWhole,     // the file that was written does not read back whole
     RoomNotReserved,      // the room for the report could be neither reserved nor counted
     FileLocked,           // another job kept the file locked while it wrote it over
+    RoomNotPromised,      // a file system that copies on write, and no copy of the file to put back
 };
 
 struct PrintFailure {
@@ -29,5 +32,8 @@ struct PrintFailure {
 // and that the file holds part of the report where it does; the bare "The
 // report could not be printed." without a file.
 std::string PrintFailureMessage(const PrintFailure& failure);
+
+// The failure of writing the report's file as the job tells it.
+PrintFailure PrintFailureOf(const FileFailure& failure);
 
 }  // namespace k26

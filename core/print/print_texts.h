@@ -47,6 +47,7 @@ struct PrintTextTable {
     BilingualText PrintTextNotReadBackWhole;
     BilingualText PrintTextRoomNotReserved;
     BilingualText PrintTextFileLocked;
+    BilingualText PrintTextRoomNotPromised;
     // After the message of a failed job: %1 that message.
     BilingualText PrintTextHoldsPartOfReport;
 };

@@ -24,6 +24,12 @@ public:
     virtual void ShowListByData() {}
     virtual void ReShowGrid(int /*channelId*/) {}
     virtual void LoadShowTree() {}
+
+    // While another program keeps a file locked that the user asked to be
+    // written, called again and again (`waiting`) and once more when the
+    // wait is over: the screen stays painted and says whose file it waits
+    // for.
+    virtual void WaitForFile(std::string_view /*file*/, bool /*waiting*/) {}
 };
 
 // The answer of a box nobody sees: Ok, or Yes where the box asks yes or no,

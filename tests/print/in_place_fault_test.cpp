@@ -10,11 +10,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "file_entries.h"
 #include "output_places.h"
-#include "print/output_file.h"
+#include "core/files/user_file_testing.h"
 #include "print_fixture.h"
 
 namespace k26::test {
@@ -22,11 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fault in the output file while this lives.
+// The fault in writing the earlier file over while this lives: `fault`
+// gets each step of that and the bytes written so far.
 class FaultSet {
 public:
-    explicit FaultSet(InPlaceFault fault) { SetInPlaceFault(std::move(fault)); }
-    ~FaultSet() { SetInPlaceFault({}); }
+    explicit FaultSet(std::function<int(FileStep, std::uintmax_t)> fault) {
+        SetFileStepHook([fault = std::move(fault)](const FileStepAt& at) {
+            return at.InPlace ? fault(at.Step, at.Written) : 0;
+        });
+    }
+    ~FaultSet() { SetFileStepHook({}); }
     FaultSet(const FaultSet&) = delete;
     FaultSet& operator=(const FaultSet&) = delete;
 };
@@ -74,18 +80,18 @@ TEST_F(InPlaceFaultTest, AFailureAfterTheFirstWrittenByteSaysTheFileHoldsPartOfT
             UseLanguage(language);
             PlaceEarlier();
             int writes = 0;
-            const FaultSet set([&](InPlaceStep step, std::uintmax_t written) {
+            const FaultSet set([&](FileStep step, std::uintmax_t written) {
                 switch (fault) {
-                    case Fault::FirstWrite: return step == InPlaceStep::Write ? EIO : 0;
+                    case Fault::FirstWrite: return step == FileStep::Write ? EIO : 0;
                     case Fault::LaterWrite:
-                        if (step == InPlaceStep::Write && ++writes > 1) {
+                        if (step == FileStep::Write && ++writes > 1) {
                             EXPECT_GT(written, 0u);
                             return EIO;
                         }
                         return 0;
-                    case Fault::Sync: return step == InPlaceStep::Sync ? EIO : 0;
+                    case Fault::Sync: return step == FileStep::Sync ? EIO : 0;
                     case Fault::WrittenIntoBeforeReadBack:
-                        if (step == InPlaceStep::ReadBack) {
+                        if (step == FileStep::ReadBack) {
                             // A byte in the middle changed, as a program that
                             // takes no lock would change it.
                             const int fd = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);

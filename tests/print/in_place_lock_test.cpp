@@ -23,7 +23,7 @@
 #include "core/print/print_failure.h"
 #include "file_entries.h"
 #include "output_places.h"
-#include "print/output_file.h"
+#include "core/files/user_file_testing.h"
 #include "print/printer_object.h"
 #include "print_fixture.h"
 #include "support/process_threads.h"
@@ -200,8 +200,7 @@ TEST_F(InPlaceLockTest, AJobWaitsForAnotherWritingTheFileAndThenWritesItsWholeRe
     ::close(locked[0]);
 
     // While the other job writes its report piece by piece.
-    OutputFile output(name_);
-    output.Commit(firstFile_);
+    WriteReportInto(name_, firstFile_);
     EXPECT_EQ(jobs.Wait(60s), std::vector<std::string>{"written"});
     const std::string now = ReadBytes(name_);
     EXPECT_TRUE(now == first_) << "the file holds " << now.size() << " bytes, not the report of " << first_.size();
@@ -264,13 +263,12 @@ TEST_F(InPlaceLockTest, TwoJobsStartedTogetherLeaveOneWholeReport) {
         for (const fs::path* report : {&firstFile_, &secondFile_}) {
             jobs.Add([&, report] {
                 // A slow disk: every write of the file takes a while.
-                SetInPlaceFault([](InPlaceStep step, std::uintmax_t) {
-                    if (step == InPlaceStep::Write) std::this_thread::sleep_for(30ms);
+                SetFileStepHook([](const FileStepAt& at) {
+                    if (at.Step == FileStep::Write) std::this_thread::sleep_for(30ms);
                     return 0;
                 });
                 try {
-                    OutputFile output(name_);
-                    output.Commit(*report);
+                    WriteReportInto(name_, *report);
                     return std::string("printed");
                 } catch (const PrintError& e) {
                     return PrintFailureMessage(e.Failure());

@@ -19,8 +19,7 @@
 #include "core/print/print_failure.h"
 #include "file_entries.h"
 #include "output_places.h"
-#include "print/new_file_room.h"
-#include "print/output_file.h"
+#include "core/files/new_file_room.h"
 #include "print/printer_object.h"
 #include "print_fixture.h"
 #include "support/small_file_system.h"
@@ -123,8 +122,7 @@ protected:
 
                 bool printed = false;
                 try {
-                    OutputFile output(name);
-                    output.Commit(pdf_);
+                    WriteReportInto(name, pdf_);
                     printed = true;
                 } catch (const PrintError& e) {
                     EXPECT_EQ(PrintFailureMessage(e.Failure()), FailedToPrintTo(name, NoSpace()));

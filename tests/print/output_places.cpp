@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/files/user_file.h"
+#include "core/print/print_failure.h"
+#include "print/printer_object.h"
+
 namespace k26::test {
 namespace {
 
@@ -40,6 +44,19 @@ std::string Made(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+void WriteReportInto(const std::filesystem::path& name, const std::filesystem::path& report) {
+    try {
+        UserFileOptions options;
+        options.WritesDevices = true;
+        UserFile output(name, options);
+        FileContent content;
+        content.From = report;
+        output.Commit(content);
+    } catch (const FileWriteError& e) {
+        throw PrintError(e.what(), PrintFailureOf(e.Failure()));
+    }
+}
 
 TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value) {
     if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;

@@ -32,6 +32,10 @@ private:
     TemporaryFolderNamed named_;
 };
 
+// The checked report file `report` put into `name` as a job to a file puts
+// it there; throws PrintError as the job fails.
+void WriteReportInto(const std::filesystem::path& name, const std::filesystem::path& report);
+
 // Writes `file` until its file system takes no more bytes.
 void FillUp(const std::filesystem::path& file);
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "print/new_file_room.h"
+#include "core/files/new_file_room.h"
 
 namespace k26 {
 namespace {

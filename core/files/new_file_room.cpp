@@ -1,4 +1,4 @@
-#include "print/new_file_room.h"
+#include "core/files/new_file_room.h"
 
 #include <algorithm>
 
