@@ -14,6 +14,7 @@
 
 #include "core/state/ui_services.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_wait_notice.h"
 #include "platform/message_box.h"
 #include "platform/modal_parent.h"
 #include "platform/modal_show.h"
@@ -61,6 +62,7 @@ public:
     MsgResult ShowMessage(std::string_view text, MsgButtons buttons, MsgIcon icon) override {
         return MsgBoxUtf8(text, buttons, icon);
     }
+    void WaitForFile(std::string_view file, bool waiting) override { FileWaitNotice(file, waiting); }
 };
 
 }  // namespace k26

@@ -1,5 +1,6 @@
 #include "core/data/book_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "core/data/data_file_error.h"
 #include "core/data/data_file_replace.h"
 #include "core/records/record_codec.h"
+#include "core/state/ui_services.h"
 
 namespace k26 {
 namespace {
@@ -33,21 +35,31 @@ std::optional<CommBook> ReadBookFile(const std::string& path) {
     return UnpackCommBook(bytes);
 }
 
-bool WriteBookFile(const std::string& path, const CommBook& book) {
-    if (fs::path(path).filename().empty()) return false;
-    // The status is that of the file a link points to. A path whose kind
-    // cannot be told (a link that loops) is left alone.
+bool WriteBookFile(const std::string& path, const CommBook& book, DataFileError* why) {
+    DataFileError local;
+    DataFileError& error = why ? *why : local;
+    error = DataFileError{};
+    error.Subject = FileSubject::BookFile;
+    error.Path = path;
+    error.Problem = DataFileProblem::NotWritten;
+    error.Write.File = path;
+    if (fs::path(path).filename().empty()) {
+        error.Write.Reason = FileFailureReason::NotRegular;
+        return false;
+    }
+    // A file marked read-only is not replaced, whoever runs the program.
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (!fs::status_known(status)) return false;
-    if (fs::exists(status)) {
-        // A folder, a device or a pipe is no book file; a file marked
-        // read-only is not replaced, whoever runs the program.
-        if (!fs::is_regular_file(status) || !AnyoneMayWrite(status.permissions())) return false;
-        std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (!probe.is_open()) return false;
+    if (fs::is_regular_file(status) && !AnyoneMayWrite(status.permissions())) {
+        error.Write.Error = EACCES;
+        return false;
     }
-    return ReplaceFiles({{path, PackCommBook(book)}});
+    const std::optional<ReplaceFailure> failed =
+        ReplaceFiles({{path, PackCommBook(book)}},
+                     [](std::string_view file, bool waiting) { Ui().WaitForFile(file, waiting); });
+    if (!failed) return true;
+    error.Write = failed->Failure;
+    return false;
 }
 
 bool ImportBookFile(const std::string& path, CommBook& book) {
@@ -61,8 +73,9 @@ bool ImportBookFile(const std::string& path, CommBook& book) {
 }
 
 bool ExportBookFile(const std::string& path, const CommBook& book) {
-    if (!WriteBookFile(path, book)) {
-        ShowFileError();
+    DataFileError why;
+    if (!WriteBookFile(path, book, &why)) {
+        ShowFileError(why);
         return false;
     }
     return true;

@@ -6,12 +6,12 @@
 //
 // Reading takes the first 1792 bytes; a longer file is read for them alone.
 // Writing replaces the first 1792 bytes and keeps whatever a longer existing
-// file holds after them. A write never leaves a half-written file: the new
-// content goes to a temporary file beside the target, which then replaces
-// the target; when anything fails, the target is as it was.
+// file holds after them, by the one writer of user files (UserFile): the
+// file keeps what the user had, and when anything fails it is as it was.
 #include <optional>
 #include <string>
 
+#include "core/data/data_file_error.h"
 #include "core/records/comm_book.h"
 
 namespace k26 {
@@ -23,11 +23,13 @@ std::optional<CommBook> ReadBookFile(const std::string& path);
 // Writes `book` to `path`, creating it when missing. False, with the file
 // (when there was one) unchanged, when the path is not a regular file, the
 // file is marked read-only (no write permission for anyone) or cannot be
-// opened, or the new content cannot be written.
-bool WriteBookFile(const std::string& path, const CommBook& book);
+// opened, or the new content cannot be written; then `why`, when given,
+// says why.
+bool WriteBookFile(const std::string& path, const CommBook& book, DataFileError* why = nullptr);
 
 // The two file steps of the book dialog: each reports a failure with
-// "file error." in the current UI language. The import replaces `book` only
+// "file error." in the current UI language (an export with the file and why
+// on the next line). The import replaces `book` only
 // when the whole file was read; nothing is created by it.
 bool ImportBookFile(const std::string& path, CommBook& book);
 bool ExportBookFile(const std::string& path, const CommBook& book);

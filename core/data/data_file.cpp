@@ -22,7 +22,7 @@ namespace {
 std::optional<std::vector<std::uint8_t>> ReadPrefix(const std::string& path, std::size_t count, bool channelFile,
                                                     DataFileError& why) {
     why = DataFileError{};
-    why.ChannelFile = channelFile;
+    why.Subject = channelFile ? FileSubject::ChannelFile : FileSubject::DataFile;
     why.Path = path;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -120,21 +120,41 @@ std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath, Da
 }
 
 bool WriteDataFiles(const std::string& dataFilePath, const RadioData& data,
-                    std::span<const ChannelRecord> channels) {
+                    std::span<const ChannelRecord> channels, DataFileError* why) {
+    DataFileError local;
+    DataFileError& error = why ? *why : local;
+    error = DataFileError{};
+    error.Path = dataFilePath;
     const int count = data.ChannelCount;
     if (count < 0 || count > static_cast<int>(kChannelTableSize) ||
         static_cast<std::size_t>(count) > channels.size()) {
+        error.Problem = DataFileProblem::BadChannelCount;
+        error.ChannelCount = count;
         return false;
     }
     const std::optional<std::string> channelPath = ChannelFileName(dataFilePath);
-    if (!channelPath) return false;
+    if (!channelPath) {
+        error.Problem = DataFileProblem::NoChannelFileName;
+        return false;
+    }
 
     ByteWriter channelBytes;
     for (int i = 0; i < count; ++i) Pack(channelBytes, channels[static_cast<std::size_t>(i)]);
 
     // The channel file goes into place first: should the data file then
     // fail, the old data file still names no more channels than it had.
-    return ReplaceFiles({{*channelPath, channelBytes.Take()}, {dataFilePath, PackRadioData(data)}});
+    const std::optional<ReplaceFailure> failed =
+        ReplaceFiles({{*channelPath, channelBytes.Take()}, {dataFilePath, PackRadioData(data)}},
+                     [](std::string_view file, bool waiting) { Ui().WaitForFile(file, waiting); });
+    if (!failed) return true;
+    const bool channelFile = failed->Index == 0;
+    error.Problem = DataFileProblem::NotWritten;
+    error.Subject = channelFile ? FileSubject::ChannelFile : FileSubject::DataFile;
+    error.Path = channelFile ? *channelPath : dataFilePath;
+    error.Write = failed->Failure;
+    error.ChannelFileNotPutBack = !failed->NotPutBack.empty();
+    error.ChannelFilePath = *channelPath;
+    return false;
 }
 
 void CopyWorkingToSaved() {
@@ -161,8 +181,9 @@ bool SaveDataFile() {
     // the saved copy only once both files are written.
     RadioData toWrite = d.Radio;
     toWrite.ModelCode = p.CurrentModelCode;
-    if (!WriteDataFiles(p.CurrentFileName, toWrite, d.Channels)) {
-        ShowFileError();
+    DataFileError why;
+    if (!WriteDataFiles(p.CurrentFileName, toWrite, d.Channels, &why)) {
+        ShowFileError(why);
         return false;
     }
     CopyWorkingToSaved();

@@ -37,12 +37,13 @@ std::optional<DataFileContent> ReadDataFiles(const std::string& dataFilePath, Da
 
 // Writes `data` and `channels` (as many as data.ChannelCount says, which
 // must lie in 0 to 203 and not exceed channels.size()) to the data file and
-// its channel file, creating them when missing. Both are written beside
-// their targets and renamed into place once both are complete, so a false
-// result (either cannot be written) leaves the previous pair as it was and
-// creates nothing.
+// its channel file, creating them when missing, by the one writer of user
+// files (see data_file_replace.h): the channel file goes into place first,
+// and a false result (either cannot be written) leaves the previous pair as
+// it was and creates nothing; then `why`, when given, says which file and
+// why (and what a failure that could not be undone left).
 bool WriteDataFiles(const std::string& dataFilePath, const RadioData& data,
-                    std::span<const ChannelRecord> channels);
+                    std::span<const ChannelRecord> channels, DataFileError* why = nullptr);
 
 // Used slots of a channel table for a stored count: the count kept inside
 // 0 to 203, so that no loop over a table can leave it.
@@ -56,8 +57,9 @@ void CopySavedToWorking();
 
 // Writes the working data to Program().CurrentFileName. On success the data
 // counts as saved (not modified) and as titled. On failure "file error." is
-// shown and nothing changes: the saved copy, the modified state and the
-// untitled state stay as they were.
+// shown with the file and why (DataFileErrorMessage), and nothing changes:
+// the saved copy, the modified state and the untitled state stay as they
+// were.
 bool SaveDataFile();
 
 // Reads `path` into the working data and the saved copy; on success the

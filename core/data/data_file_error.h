@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/file_failure.h"
+
 namespace k26 {
 
 enum class DataFileProblem {
@@ -15,19 +17,29 @@ enum class DataFileProblem {
     Unreadable,         // there, but it cannot be opened or read
     TooShort,           // shorter than its records
     BadChannelCount,    // the data file names a count outside 0 to 203
+    NotWritten,         // writing it failed: Write says why
 };
+
+enum class FileSubject { DataFile, ChannelFile, BookFile };
 
 struct DataFileError {
     DataFileProblem Problem = DataFileProblem::None;
-    bool ChannelFile = false;  // the channel file, else the data file
+    FileSubject Subject = FileSubject::DataFile;
     std::string Path;          // the file concerned
     std::uintmax_t Size = 0;   // TooShort: the file's size and the size needed
     std::uintmax_t Needed = 0;
     int ChannelCount = 0;  // BadChannelCount
+    FileFailure Write;     // NotWritten
+    // NotWritten of a data file: its channel file, written first, could not
+    // be put back as it was.
+    bool ChannelFileNotPutBack = false;
+    std::string ChannelFilePath;
 };
 
+
 // "file error." and, on the next line, the file and its problem, in the UI
-// language; "file error." alone when no problem is known.
+// language (and what a failed write left in it, and in the channel file
+// written before it); "file error." alone when no problem is known.
 std::string DataFileErrorMessage(const DataFileError& error);
 // That message in a box with OK and no icon, as every file command shows it.
 void ShowFileError(const DataFileError& error = {});

@@ -1,10 +1,20 @@
 #pragma once
-// Replacing a set of files so that a failure leaves every one of them as it
-// was: the new contents are written to hidden files beside the targets, and
-// only once all of them are complete are they renamed into place.
+// Writing a set of files together, so that a failure leaves every one of
+// them as it was: each file is written by the one writer of user files
+// (UserFile), which keeps what the user had (owner, group, mode, links,
+// attributes) and syncs what it writes. Every file is first prepared (new
+// files written and synced beside their targets, the room for writing
+// earlier files over counted), and only then are they put into place, in
+// the given order; should one fail then, those before it are put back.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/files/file_failure.h"
 
 namespace k26 {
 
@@ -13,14 +23,23 @@ struct FileReplacement {
     std::vector<std::uint8_t> Records;  // what the file starts with from now on
 };
 
-// Writes every replacement and renames them into place in the given order.
-// A target that is longer than its new records keeps the bytes after them
-// (a data file was always written in place, never shortened, and readers
-// ignore those bytes). False, with every target untouched and nothing left
-// behind, when a target is not a regular file or a new file cannot be
-// written in full (a full disk, a folder that refuses it). Should a later
-// rename fail after an earlier one succeeded, the earlier targets are put
-// back as they were.
-bool ReplaceFiles(const std::vector<FileReplacement>& files);
+struct ReplaceFailure {
+    // Which of the files failed, and why.
+    std::size_t Index = 0;
+    FileFailure Failure;
+    // The files before it that could not be put back: they hold their new
+    // records.
+    std::vector<std::size_t> NotPutBack;
+};
+
+// Writes every replacement. A target that is longer than its new records
+// keeps the bytes after them (a data file was always written in place,
+// never shortened, and readers ignore those bytes). A target that is not a
+// regular file, or a step that fails, gives the failure; then every target
+// is as it was (but those NotPutBack names) and nothing is left beside them.
+// `waiting` is told of a wait for another program that keeps a file locked.
+std::optional<ReplaceFailure> ReplaceFiles(
+    const std::vector<FileReplacement>& files,
+    const std::function<void(std::string_view file, bool waiting)>& waiting = {});
 
 }  // namespace k26

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <fstream>
 
+#include "core/files/user_file.h"
 #include "core/records/byte_codec.h"
 
 namespace k26 {
@@ -35,15 +36,19 @@ bool WriteFeatureSwitchesFile(const std::string& path, const FeatureSwitches& sw
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    // Open for update so that a longer file keeps its tail; create it when
-    // it is missing.
-    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out.is_open()) out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out.is_open()) return false;
-    out.seekp(0);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    // A longer file keeps its tail.
+    try {
+        UserFileOptions options;
+        options.KeepsEarlierBytes = true;
+        UserFile file(path, std::move(options));
+        FileContent content;
+        content.Bytes = bytes;
+        content.KeepsTail = true;
+        file.Commit(content);
+        return true;
+    } catch (const FileWriteError&) {
+        return false;
+    }
 }
 
 }  // namespace k26

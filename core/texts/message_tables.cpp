@@ -39,6 +39,23 @@ MessageTables Build() {
         Two(" names %2 channels, where 0 to 203 can be: %1", "中的信道数为 %2，超出 0 至 203 的范围：%1");
     t.MsgNoChannelFileName =
         Two(" has a name that gives no channel file beside it: %1", "的文件名无法对应旁边的信道文件：%1");
+    t.MsgBookFileSubject = Two("The book file", "通讯录文件");
+    t.MsgFileNotWritten = Two(" could not be written (%2): %1", "无法写入（%2）：%1");
+    t.MsgWrittenNotReadBack = Two("the written file does not read back whole", "写入的文件读回时不完整");
+    t.MsgRoomNotReserved =
+        Two("its file system can neither reserve the room for the file nor tell how much room is free",
+            "其文件系统既不能预留该文件所需的空间，也不能告知剩余空间");
+    t.MsgRoomNotPromised =
+        Two("its file system cannot promise the room for writing the file over, and no copy of it could be kept to "
+            "put back",
+            "其文件系统不能保证改写该文件所需的空间，且无法保留其副本以便恢复");
+    t.MsgFileLocked =
+        Two("another program is writing this file and keeps it locked", "另一个程序正在写入该文件并将其锁定");
+    t.MsgFileHoldsPart = Two("It now holds only part of the new data; what it held before is lost.",
+                             "该文件现在只含新数据的一部分，其原有内容已丢失。");
+    t.MsgChannelFileNotPutBack = Two("The channel file already holds the new channels and could not be put back: %1",
+                                     "信道文件已含新的信道，且未能恢复原状：%1");
+    t.MsgWaitingForFile = Two("Waiting for another program to finish writing %1 ...", "正在等待另一个程序写完 %1……");
     return t;
 }
 

@@ -37,6 +37,21 @@ struct MessageTables {
     BilingualText MsgFileTooShort;
     BilingualText MsgChannelCountWrong;
     BilingualText MsgNoChannelFileName;
+    // Why a data file, its channel file or a book file could not be
+    // written, after "file error.": the subject followed by why; %1 is the
+    // file's path, %2 the reason.
+    BilingualText MsgBookFileSubject;
+    BilingualText MsgFileNotWritten;
+    // The reasons of the writer's own, and what a failure left.
+    BilingualText MsgWrittenNotReadBack;
+    BilingualText MsgRoomNotReserved;
+    BilingualText MsgRoomNotPromised;
+    BilingualText MsgFileLocked;
+    BilingualText MsgFileHoldsPart;
+    BilingualText MsgChannelFileNotPutBack;
+    // Shown while another program keeps a file locked that is to be
+    // written; %1 is the file.
+    BilingualText MsgWaitingForFile;
 };
 
 // Fills the tables; safe to call again (they hold the same texts).

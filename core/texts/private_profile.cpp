@@ -1,13 +1,15 @@
 #include "core/texts/private_profile.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
+#include <span>
 #include <sstream>
 #include <system_error>
+
+#include "core/files/user_file.h"
 
 namespace k26 {
 namespace {
@@ -146,38 +148,19 @@ bool HasLineBreak(std::string_view s) {
     return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
 }
 
-// Writes `text` to `path` by way of a fresh temporary file next to it.
+// Writes `text` as the whole of `path`, by the one writer of user files.
 bool ReplaceFile(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
+    try {
+        UserFileOptions options;
+        options.KeepsEarlierBytes = true;
+        UserFile file(path, std::move(options));
+        FileContent content;
+        content.Bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        file.Commit(content);
+        return true;
+    } catch (const FileWriteError&) {
+        return false;
     }
-    fs::path folder = target.parent_path();
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
-    fs::path temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 16 && f == nullptr; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(gen()));
-        temp = folder / ("." + target.filename().string() + suffix + ".tmp");
-        f = std::fopen(temp.c_str(), "wbx");
-    }
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && fs::exists(target, ec)) {
-        fs::permissions(temp, fs::status(target, ec).permissions(), fs::perm_options::replace, ec);
-    }
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
 }
 
 }  // namespace

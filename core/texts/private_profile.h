@@ -39,8 +39,9 @@ std::vector<std::string> ReadPrivateProfileSections(const std::string& filePath)
 // replaced (its line keeps the key's spelling and its line end); a missing
 // key is added after the last key of the first matching section; a missing
 // section is added at the end; a missing file is created. The file is
-// replaced as a whole through a temporary file in the same folder, so a
-// failure leaves the old file untouched. Returns false, changing nothing,
+// written by the one writer of user files (UserFile), so a failure leaves
+// the old file untouched and a success keeps its owner, group, mode, links
+// and attributes. Returns false, changing nothing,
 // when a name or the value holds a line break (or a name is empty, or the
 // section name holds "]", or the key name holds "="), or the file cannot be
 // read or written.

@@ -447,7 +447,8 @@ TEST_F(BookDialogTest, AnExportThatFailsLeavesTheOldFile) {
     Type("9");
     services_.files.answers.push_back(QString::fromStdString(path));
     d.CommandOutput->click();
-    EXPECT_EQ(services_.messages.texts(), QStringList{QStringLiteral("file error.")});
+    EXPECT_EQ(services_.messages.texts(),
+              QStringList{QString::fromStdString("file error.\nThe book file could not be written (Permission denied): " + path)});
     EXPECT_EQ(ReadBytes(path), Bytes(kCommBookPackedSize + 5, 0x41));
     EXPECT_EQ(Program().CommBookFileName, "new.cb");
     EXPECT_FALSE(d.IsUnloaded());

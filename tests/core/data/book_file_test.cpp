@@ -177,21 +177,28 @@ TEST_F(BookFileTest, AFileThatCannotBeReadChangesNothing) {
 // regular file where the path needs the other.
 TEST_F(BookFileTest, AnExportThatCannotCompleteLeavesTheOldFile) {
     const Bytes good = PackCommBook(MixedBook());
+    // The second line of the box: what is wrong with the file it names.
     const struct {
         const char* name;
         const char* path;
         std::function<void(const TempFolder&)> prepare;
+        const char* says;
     } cases[] = {
         {"read-only file", "ro.cb",
          [&](const TempFolder& t) {
              WriteBytes(t.Path("ro.cb"), good);
              fs::permissions(t.Path("ro.cb"), fs::perms::owner_read | fs::perms::group_read,
                              fs::perm_options::replace);
-         }},
-        {"a folder", "folder.cb", [](const TempFolder& t) { fs::create_directories(t.Path("folder.cb")); }},
-        {"below a regular file", "plain/x.cb", [&](const TempFolder& t) { WriteBytes(t.Path("plain"), good); }},
-        {"missing folder", "none/x.cb", [](const TempFolder&) {}},
-        {"a folder name", "sub/", [](const TempFolder& t) { fs::create_directories(t.Path("sub")); }},
+         },
+         "The book file could not be written (Permission denied): "},
+        {"a folder", "folder.cb", [](const TempFolder& t) { fs::create_directories(t.Path("folder.cb")); },
+         "The book file is not a regular file: "},
+        {"below a regular file", "plain/x.cb", [&](const TempFolder& t) { WriteBytes(t.Path("plain"), good); },
+         "The book file could not be written (Not a directory): "},
+        {"missing folder", "none/x.cb", [](const TempFolder&) {},
+         "The book file could not be written (No such file or directory): "},
+        {"a folder name", "sub/", [](const TempFolder& t) { fs::create_directories(t.Path("sub")); },
+         "The book file is not a regular file: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +211,7 @@ TEST_F(BookFileTest, AnExportThatCannotCompleteLeavesTheOldFile) {
         }
         ui.messages.clear();
         EXPECT_FALSE(ExportBookFile(folder.Path(c.path), NewBook()));
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error.\n" + std::string(c.says) + folder.Path(c.path)});
         std::vector<std::pair<std::string, Bytes>> after;
         for (const auto& e : fs::recursive_directory_iterator(folder.Folder())) {
             after.emplace_back(e.path().string(), e.is_regular_file() ? ReadBytes(e.path().string()) : Bytes{});
@@ -217,7 +224,7 @@ TEST_F(BookFileTest, AnExportThatCannotCompleteLeavesTheOldFile) {
     ui.messages.clear();
     Program().UiLanguage = 2;
     EXPECT_FALSE(ExportBookFile(dir.Path("none/x.cb"), NewBook()));
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"文件错误。"});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"文件错误。\n通讯录文件无法写入（没有那个文件或目录）：" + dir.Path("none/x.cb")});
 }
 
 // A link that leads round in a circle names no file: it is refused and stays.

@@ -36,13 +36,14 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
         const char* size;
         const char* target;  // the name saved to; old.dat holds the old pair
         bool fits;
+        const char* full;  // the file the box names
     } cases[] = {
-        {"16k", "old.dat", false},  // not even the new channel file fits
-        {"32k", "old.dat", false},  // the channel file fits, the data file does not
-        {"16k", "new.dat", false},  // Save As under a new name
-        {"32k", "new.dat", false},
-        {"64k", "old.dat", true},   // room enough: the save goes through
-        {"64k", "new.dat", true},
+        {"16k", "old.dat", false, "The channel file"},  // not even the new channel file fits
+        {"32k", "old.dat", false, "The data file"},     // the channel file fits, the data file does not
+        {"16k", "new.dat", false, "The channel file"},  // Save As under a new name
+        {"32k", "new.dat", false, "The data file"},
+        {"64k", "old.dat", true, ""},  // room enough: the save goes through
+        {"64k", "new.dat", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " " + c.target);
@@ -67,7 +68,10 @@ TEST_F(FullDiskTest, AFailedSaveLeavesTheOldPairAndCreatesNothing) {
             EXPECT_EQ(small.Files().size(), std::string(c.target) == "old.dat" ? 2u : 4u);
             continue;
         }
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
+        std::string file = small.Path(c.target);
+        if (std::string(c.full) == "The channel file") file.replace(file.size() - 3, 3, "fre");
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error.\n" + std::string(c.full) +
+                                                       " could not be written (No space left on device): " + file});
         EXPECT_TRUE(IsDataModified());
         EXPECT_TRUE(small.Files() == before) << "the old pair changed";
         // The old pair still opens with its own 6 channels.
@@ -81,7 +85,7 @@ TEST_F(FullDiskTest, AChannelFileThatIsAFolderLeavesNoDataFileBehind) {
     fs::create_directories(dir2.Path("c.fre"));
     ui.messages.clear();
     EXPECT_FALSE(SaveChannelsAs(3, dir2.Path("c.dat")));
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error.\nThe channel file is not a regular file: " + dir2.Path("c.fre")});
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir2.Path(""))) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"c.fre"});

@@ -238,19 +238,26 @@ TEST_F(DataFileTest, AFileThatCannotBeWrittenDoesNotCountAsSaved) {
     // Tests run as root, whom a read-only folder does not stop: each write
     // fails because a folder or a regular file stands where the path needs
     // the other.
+    // The second line of the box: which file, and what is wrong.
     const struct {
         const char* name;
         const char* path;
         std::function<void(const TempFolder&)> prepare;
+        const char* file;
+        const char* says;
     } cases[] = {
-        {"parent is a regular file", "plain/a.dat",
-         [](const TempFolder& t) { WriteBytes(t.Path("plain"), Bytes(1, 0)); }},
+        {"parent is a regular file", "plain/a.dat", [](const TempFolder& t) { WriteBytes(t.Path("plain"), Bytes(1, 0)); },
+         "plain/a.fre", "The channel file could not be written (Not a directory): "},
         {"a folder where the data file goes", "d.dat",
-         [](const TempFolder& t) { fs::create_directories(t.Path("d.dat")); }},
+         [](const TempFolder& t) { fs::create_directories(t.Path("d.dat")); }, "d.dat",
+         "The data file is not a regular file: "},
         {"a folder where the channel file goes", "c.dat",
-         [](const TempFolder& t) { fs::create_directories(t.Path("c.fre")); }},
-        {"a name of two characters", "ab", [](const TempFolder&) {}},
-        {"a data file named like its channel file", "x.fre", [](const TempFolder&) {}},
+         [](const TempFolder& t) { fs::create_directories(t.Path("c.fre")); }, "c.fre",
+         "The channel file is not a regular file: "},
+        {"a name of two characters", "ab", [](const TempFolder&) {}, "ab",
+         "The data file has a name that gives no channel file beside it: "},
+        {"a data file named like its channel file", "x.fre", [](const TempFolder&) {}, "x.fre",
+         "The data file has a name that gives no channel file beside it: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +268,7 @@ TEST_F(DataFileTest, AFileThatCannotBeWrittenDoesNotCountAsSaved) {
         Program().CurrentFileName = dir.Path(c.path);
         const Snapshot before = Snapshot::Take();
         EXPECT_FALSE(SaveDataFile());
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error."});
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{"file error.\n" + std::string(c.says) + dir.Path(c.file)});
         before.ExpectUnchanged();
         EXPECT_TRUE(IsDataModified());
     }
@@ -269,7 +276,7 @@ TEST_F(DataFileTest, AFileThatCannotBeWrittenDoesNotCountAsSaved) {
     ui.messages.clear();
     Program().UiLanguage = 2;
     EXPECT_FALSE(SaveDataFile());
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"文件错误。"});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"文件错误。\n数据文件的文件名无法对应旁边的信道文件：" + dir.Path("x.fre")});
 }
 
 // Random data files with random channel files: each one opens or is
