@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "core/files/new_file_room.h"
 #include "print/printer_object.h"
 #include "print_fixture.h"
+#include "core/files/user_file_testing.h"
 #include "support/small_file_system.h"
 
 namespace k26::test {
@@ -71,6 +73,18 @@ bool LeaveFree(const fs::path& folder, std::uintmax_t free) {
     return false;
 }
 
+// Writes `file` in pieces of a MiB until one fails: a disk that copies on
+// write then still counts some room as free that no write can have.
+void FillWithLargeWrites(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::string piece(std::size_t{1} << 20, 'f');
+    while (::write(fd, piece.data(), piece.size()) > 0 || errno == EINTR) {
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // Why a btrfs cannot be mounted here.
 std::string NoCopyOnWriteDisk() {
     if (::geteuid() != 0) return "mounting a btrfs on a loop device needs root";
@@ -88,11 +102,15 @@ protected:
         report_ = ReadBytes(pdf_);
     }
 
-    // Over an earlier file one block shorter than the report, as long, a
-    // block long and longer, with no room left, a block, the report's data
-    // blocks and one fewer, a block fewer than a new file of the report
-    // takes, and that room: never a broken file.
-    void ExpectNeverBroken(const std::string& size, SmallFileSystemKind kind, const std::string& cannot) {
+    // Over an earlier file one block shorter than the content, as long, a
+    // block long and longer, with no room left, a block, the content's data
+    // blocks and one fewer, a block fewer than a new file of the content
+    // takes, and that room: never a broken file. The content is the report,
+    // or, to reach the maps of a file system that maps blocks one by one, a
+    // file of `bytes` bytes; `fewer` tries only a block long earlier file at
+    // the edge of the room.
+    void ExpectNeverBroken(const std::string& size, SmallFileSystemKind kind, const std::string& cannot,
+                           std::uintmax_t bytes = 0, bool fewer = false) {
         std::uintmax_t block = 0;
         {
             const SmallFileSystem disk(size, kind);
@@ -100,15 +118,23 @@ protected:
             block = RoomOf(disk.Folder()).Block;
         }
         ASSERT_GT(block, 0u);
-        const std::uintmax_t bytes = report_.size();
+        const fs::path contentFile = bytes == 0 ? pdf_ : configDir_ / "content";
+        if (bytes != 0) WriteBytes(contentFile, std::string(bytes, 'r'));
+        const std::string content = ReadBytes(contentFile);
+        bytes = content.size();
         const std::uintmax_t data = (bytes + block - 1) / block;
         const std::uintmax_t need = NewFileBlocks(bytes, block);
-        ASSERT_GT(need, data) << "the report is too short to need a map of its blocks";
-        const std::set<std::uintmax_t> rooms = {0, 1, data - 1, data, need - 1, need};
-        for (const std::uintmax_t earlierBytes : {(data - 1) * block, bytes, std::uintmax_t{100}, bytes + 8 * block}) {
+        ASSERT_GT(need, data) << "the content is too short to need a map of its blocks";
+        std::set<std::uintmax_t> rooms = {0, 1, data - 1, data, need - 1, need};
+        std::set<std::uintmax_t> earliers = {(data - 1) * block, bytes, block, bytes + 8 * block};
+        if (fewer) {
+            rooms = {data, need - 1, need};
+            earliers = {block};
+        }
+        for (const std::uintmax_t earlierBytes : earliers) {
             for (const std::uintmax_t free : rooms) {
                 SCOPED_TRACE("an earlier file of " + std::to_string(earlierBytes) + " bytes, " + std::to_string(free) +
-                             " blocks of " + std::to_string(block) + " free for a report of " + std::to_string(bytes) +
+                             " blocks of " + std::to_string(block) + " free for a content of " + std::to_string(bytes) +
                              " bytes (" + std::to_string(data) + " data blocks, " + std::to_string(need) +
                              " as a new file)");
                 const SmallFileSystem disk(size, kind);
@@ -122,19 +148,19 @@ protected:
 
                 bool printed = false;
                 try {
-                    WriteReportInto(name, pdf_);
+                    WriteReportInto(name, contentFile);
                     printed = true;
                 } catch (const PrintError& e) {
                     EXPECT_EQ(PrintFailureMessage(e.Failure()), FailedToPrintTo(name, NoSpace()));
                 }
                 const std::string now = ReadBytes(name);
-                EXPECT_TRUE(now == (printed ? report_ : earlier))
+                EXPECT_TRUE(now == (printed ? content : earlier))
                     << (printed ? "printed" : "refused") << ", and the file holds " << now.size()
-                    << " bytes of neither the earlier file nor the report";
+                    << " bytes of neither the earlier file nor the content";
                 EXPECT_TRUE(ReadBytes(second) == now) << "the second link holds another file";
                 EXPECT_EQ(fs::hard_link_count(name), 2u);
                 if (free >= need) {
-                    EXPECT_TRUE(printed) << "refused with the room a new file of the report takes";
+                    EXPECT_TRUE(printed) << "refused with the room a new file of the content takes";
                 }
             }
         }
@@ -148,8 +174,94 @@ TEST_F(InPlaceRoomTest, OnADiskThatMapsBlocksAndReservesNoneAFileIsNeverLeftBrok
                       "mounting an ext4 on a loop device needs root, mkfs.ext4 and a loop device");
 }
 
+// 300 and 400 KiB need the double map of 1 KiB blocks; 66 MiB the triple.
+TEST_F(InPlaceRoomTest, ContentsThatNeedTheDoubleAndTheTripleMapOfABlockMappingDisk) {
+    const std::string cannot = "mounting an ext4 on a loop device needs root, mkfs.ext4 and a loop device";
+    for (const std::uintmax_t kib : {300, 400}) {
+        SCOPED_TRACE(std::to_string(kib) + " KiB");
+        ExpectNeverBroken("2m", SmallFileSystemKind::WithoutReservation, cannot, kib * 1024);
+    }
+    SCOPED_TRACE("66 MiB");
+    ExpectNeverBroken("80m", SmallFileSystemKind::WithoutReservation, cannot, std::uintmax_t{66} << 20, true);
+}
+
 TEST_F(InPlaceRoomTest, OnADiskThatCopiesOnWriteAFileIsNeverLeftBroken) {
     ExpectNeverBroken("128m", SmallFileSystemKind::CopyOnWrite, NoCopyOnWriteDisk());
+}
+
+// A disk that copies on write, filled until writes fail, may still count
+// free room. A report printed over an earlier file of two links there, or
+// over itself, comes out whole or is refused with the earlier file kept.
+TEST_F(InPlaceRoomTest, OnADiskThatCopiesOnWriteAndTakesNoMoreWritesTheEarlierFileIsKept) {
+    const std::string content = ReadBytes(pdf_);
+    ASSERT_GT(content.size(), 90000u) << "a report shorter than the room such a disk may still count";
+    for (const int language : {1, 2}) {
+        for (const bool overItself : {false, true}) {
+            SCOPED_TRACE(std::string(overItself ? "over itself" : "over an earlier file") +
+                         (language == 2 ? ", in Chinese" : ", in English"));
+            UseLanguage(language);
+            const SmallFileSystem disk("128m", SmallFileSystemKind::CopyOnWrite);
+            if (!disk.Mounted()) GTEST_SKIP() << NoCopyOnWriteDisk();
+            const fs::path name = disk.Folder() / "report.pdf";
+            const fs::path second = disk.Folder() / "second.pdf";
+            const std::string earlier = overItself ? content : std::string(content.size() - 3000, 'e');
+            WriteBytes(name, earlier);
+            fs::create_hard_link(name, second);
+            FillWithLargeWrites(disk.Folder() / "filler");
+            PrintReportTo(name, kAllItems);
+            const std::string now = ReadBytes(name);
+            if (PrintState().PrintOk == -1) {
+                EXPECT_TRUE(now == ReadBytes(pdf_)) << "printed, and the file holds another report";
+            } else {
+                EXPECT_TRUE(now == earlier) << "refused, and the earlier file is gone: " << now.size() << " bytes";
+                const std::string said = services_.messages.texts().join(QStringLiteral("\n")).toStdString();
+                EXPECT_EQ(said.find(InLanguage("only part", "一部分")), std::string::npos) << said;
+            }
+            EXPECT_TRUE(ReadBytes(second) == now) << "the second link holds another file";
+        }
+    }
+}
+
+// On a disk that copies on write the earlier file is written over only with
+// a copy kept that shares its blocks: a write that fails after the first
+// bytes went puts the copy back, and the box does not say the file is lost.
+// Where no copy can be made (a folder that takes no file, not even an
+// unnamed one), the file is not written over.
+TEST_F(InPlaceRoomTest, OnADiskThatCopiesOnWriteAFailedWriteOverPutsTheEarlierFileBack) {
+    for (const bool locked : {false, true}) {
+        for (const int language : {1, 2}) {
+            SCOPED_TRACE(std::string(locked ? "a folder that takes no file" : "a write that fails") +
+                         (language == 2 ? ", in Chinese" : ", in English"));
+            UseLanguage(language);
+            const SmallFileSystem disk("128m", SmallFileSystemKind::CopyOnWrite);
+            if (!disk.Mounted()) GTEST_SKIP() << NoCopyOnWriteDisk();
+            const fs::path folder = disk.Folder() / "shared";
+            fs::create_directories(folder);
+            const fs::path name = folder / "report.pdf";
+            const fs::path second = folder / "second.pdf";
+            const std::string earlier(200000, 'e');
+            WriteBytes(name, earlier);
+            fs::create_hard_link(name, second);
+            int writes = 0;
+            SetFileStepHook([&](const FileStepAt& at) {
+                return at.InPlace && at.Step == FileStep::Write && ++writes == 2 ? ENOSPC : 0;
+            });
+            std::optional<LockedFolder> lock;
+            if (locked) lock.emplace(folder);
+            if (lock && !lock->Locked()) GTEST_SKIP() << "the disk's folders take no immutable flag";
+            PrintReportTo(name, kAllItems);
+            SetFileStepHook({});
+            EXPECT_TRUE(ReadBytes(name) == earlier) << "the earlier file is not as it was";
+            EXPECT_TRUE(ReadBytes(second) == earlier);
+            ExpectFailureReported(name, locked ? InLanguage("its file system cannot promise the room for writing the "
+                                                            "file over, and no copy of it could be kept to put back",
+                                                            "其文件系统不能保证改写该文件所需的空间，且无法保留其副本以便恢复")
+                                               : NoSpace());
+            if (!locked) {
+                EXPECT_EQ(writes, 2) << "not written over";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "file_entries.h"
 #include "print/qt_printer.h"
 #include "print_fixture.h"
 
@@ -128,6 +133,32 @@ TEST_F(QtPrinterTest, PrinterThatCannotOpenThrowsOnTheFirstPrint) {
     QtPrinterObject p(printer_);
     EXPECT_THROW(p.Print("text"), PrintError);
     EXPECT_FALSE(p.Begun());
+}
+
+// While the report is rendered, nothing is made beside the file it goes
+// into, so that a job killed then leaves the folder as it was; the file
+// comes once the report is whole.
+TEST_F(QtPrinterTest, NothingIsMadeBesideTheReportsFileWhileTheReportIsRendered) {
+    const std::filesystem::path folder = configDir_ / "reports";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "a new name");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path name = folder / "report.pdf";
+        if (earlier) WriteBytes(name, "earlier");
+        const auto before = Entries(folder);
+        printer_.setOutputFileName(QString::fromStdString(name.string()));
+        QtPrinterObject p(printer_);
+        p.Print("first page");
+        ASSERT_TRUE(p.Begun());
+        EXPECT_EQ(Entries(folder), before);
+        p.NewPage();
+        p.Print("second page");
+        EXPECT_EQ(Entries(folder), before);
+        p.EndDoc();
+        EXPECT_EQ(Entries(folder).size(), 1u);
+        EXPECT_EQ(ReadPdfInfo(name).Pages, 2);
+    }
 }
 
 }  // namespace

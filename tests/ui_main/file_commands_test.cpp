@@ -1,7 +1,18 @@
 // The File menu's commands through the main window, with scripted message
 // boxes and file dialogs over a temporary folder.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +30,7 @@
 #include "core/state/program_state.h"
 #include "ui/main/frm_main.h"
 #include "core/main/grid_cells.h"
+#include "platform/file_wait_notice.h"
 #include "ui_fixture.h"
 
 namespace k26 {
@@ -302,6 +314,67 @@ TEST_F(FileCommands, InitAsksNothingAndKeepsTheTemplatesChannels) {
     EXPECT_EQ(Program().InitModeFlag, 0);
     EXPECT_EQ(Program().CurrentFileName, "new.dat");
     EXPECT_TRUE(Program().IsUntitled);
+}
+
+// Counts the paint events of the object it watches.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(FileCommands, ASaveThatWaitsForAnotherProgramsLockKeepsTheWindowPaintedAndSaysWhy) {
+    Program().CurrentFileName = Path("a.dat");
+    ASSERT_TRUE(SaveDataFile());
+    MarkChannel('7');
+    window_->show();
+    // Another program holds the data file locked for a while: a child that
+    // makes only system calls, as a fork of a process with threads must.
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const std::string file = Path("a.dat");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(2);
+        static_cast<void>(::write(ends[1], "L", 1));
+        const timespec hold{0, 700 * 1000 * 1000};
+        ::nanosleep(&hold, nullptr);
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    char said = 0;
+    ASSERT_EQ(::read(ends[0], &said, 1), 1);
+    ::close(ends[0]);
+
+    PaintCount paints;
+    window_->installEventFilter(&paints);
+    QString shown;
+    int paintsWhileWaiting = -1;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* notice = ShownFileWaitNotice(); notice && notice->isVisible()) {
+            for (const QLabel* label : notice->findChildren<QLabel*>()) shown += label->text();
+        }
+        window_->update();
+        // Painted a little later, while the save still waits.
+        QTimer::singleShot(150, [&] { paintsWhileWaiting = paints.paints; });
+    });
+    paints.paints = 0;
+    services_.messages.answers.push_back(MsgResult::Ok);  // the overwrite question
+    window_->mnuFileSave->trigger();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(shown, QString::fromStdString("Waiting for another program to finish writing " + file + " ..."));
+    EXPECT_GT(paintsWhileWaiting, 0) << "the window was not painted while the save waited";
+    EXPECT_EQ(ShownFileWaitNotice(), nullptr) << "the notice stayed after the wait";
+    EXPECT_FALSE(IsDataModified());
+    EXPECT_EQ(AskedKinds(), "o");
+    window_->removeEventFilter(&paints);
 }
 
 }  // namespace
