@@ -1,8 +1,11 @@
 #include "platform/file_wait_notice.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPointer>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QVBoxLayout>
 
 #include "core/texts/message_tables.h"
 #include "core/texts/place_fill.h"
@@ -11,28 +14,31 @@
 namespace k26 {
 namespace {
 
-QPointer<QProgressDialog>& Notice() {
-    static QPointer<QProgressDialog> notice;
+QPointer<QDialog>& Notice() {
+    static QPointer<QDialog> notice;
     return notice;
 }
 
 }  // namespace
 
 void FileWaitNotice(std::string_view file, bool waiting) {
-    QPointer<QProgressDialog>& notice = Notice();
+    QPointer<QDialog>& notice = Notice();
     if (!waiting) {
         delete notice.data();
         return;
     }
     if (!notice) {
         const std::string text = FillPlaces(InUiLanguage(MessageTable().MsgWaitingForFile), {std::string(file)});
-        notice = new QProgressDialog(ModalParent());
+        // Nothing to press: the wait ends by itself, within seconds.
+        notice = new QDialog(ModalParent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         notice->setWindowTitle(QStringLiteral("K_26"));
-        notice->setLabelText(QString::fromStdString(text));
-        notice->setCancelButton(nullptr);
+        auto* layout = new QVBoxLayout(notice);
+        layout->addWidget(new QLabel(QString::fromStdString(text), notice));
         // A bar that moves, for a wait of no known length.
-        notice->setRange(0, 0);
-        notice->setMinimumDuration(0);
+        auto* bar = new QProgressBar(notice);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        layout->addWidget(bar);
         notice->setWindowModality(Qt::ApplicationModal);
         notice->show();
     }
