@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 namespace k26::test {
@@ -24,15 +23,6 @@ bool SetFlag(const std::filesystem::path& folder, int flag, bool on) {
     return ok;
 }
 
-// TMPDIR := `value`, or unset.
-void SetTemporaryFolderVariable(const std::optional<std::string>& value) {
-    if (value) {
-        ::setenv("TMPDIR", value->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-}
-
 // `folder`, made when missing.
 std::string Made(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -41,12 +31,8 @@ std::string Made(const std::filesystem::path& folder) {
 
 }  // namespace
 
-TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value) {
-    if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;
-    SetTemporaryFolderVariable(value);
-}
-
-TemporaryFolderNamed::~TemporaryFolderNamed() { SetTemporaryFolderVariable(previous_); }
+TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value)
+    : variable_({{"TMPDIR", value}}) {}
 
 TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder)
     : named_(Made(folder)) {}

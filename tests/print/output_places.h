@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "support/environment_variables.h"
 #include "support/small_file_system.h"
 
 namespace k26::test {
@@ -14,12 +15,9 @@ namespace k26::test {
 class TemporaryFolderNamed {
 public:
     explicit TemporaryFolderNamed(const std::optional<std::string>& value);
-    ~TemporaryFolderNamed();
-    TemporaryFolderNamed(const TemporaryFolderNamed&) = delete;
-    TemporaryFolderNamed& operator=(const TemporaryFolderNamed&) = delete;
 
 private:
-    std::optional<std::string> previous_;
+    EnvironmentVariables variable_;
 };
 
 // The system's temporary folder (TMPDIR) is `folder` while this lives; the
