@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,6 +22,7 @@
 #include "print/output_file.h"
 #include "print/printer_object.h"
 #include "print_fixture.h"
+#include "support/run_program.h"
 #include "support/small_file_system.h"
 
 namespace k26::test {
@@ -75,7 +75,7 @@ bool LeaveFree(const fs::path& folder, std::uintmax_t free) {
 // Why a btrfs cannot be mounted here.
 std::string NoCopyOnWriteDisk() {
     if (::geteuid() != 0) return "mounting a btrfs on a loop device needs root";
-    if (std::system("command -v mkfs.btrfs >/dev/null 2>&1") != 0) return "the system has no mkfs.btrfs";
+    if (!ProgramOnPath("mkfs.btrfs")) return "the system has no mkfs.btrfs";
     return "the kernel mounts no btrfs here, or no loop device is free";
 }
 
