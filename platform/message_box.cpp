@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/line_breaks.h"
@@ -24,12 +25,25 @@ int LineRoom(const QWidget& box) {
     return std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
 }
 
-// A run of `box`'s text too wide for the box (a long file name) broken
-// rather than cut at the box's edge. The text can be selected and copied
-// (or pasted from the selection): what comes from it leaves the places to
-// break out. A text with such places of its own keeps them as they are, so
-// that every one taken out of a copy is one of those added.
+// Whether `box` shows its text as it stands: plain text, or an automatic
+// format that does not take it for rich text. Rich text and Markdown are
+// markup, and a place to break inside it (in an href= or a src=) would
+// change what the markup says.
+bool ShowsPlainText(const QMessageBox& box) {
+    switch (box.textFormat()) {
+        case Qt::PlainText: return true;
+        case Qt::AutoText: return !Qt::mightBeRichText(box.text());
+        default: return false;
+    }
+}
+
+// A run of `box`'s plain text too wide for the box (a long file name)
+// broken rather than cut at the box's edge. The text can be selected and
+// copied (or pasted from the selection): what comes from it leaves the
+// places to break out. A text with such places of its own keeps them as
+// they are, so that every one taken out of a copy is one of those added.
 void BreakLongRuns(QMessageBox& box) {
+    if (!ShowsPlainText(box)) return;
     const QString text = box.text();
     if (text.contains(kLineBreakPlace)) return;
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

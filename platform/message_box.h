@@ -26,7 +26,8 @@ public:
 
 // While it lives, every message box shown, Qt's own among them (the print
 // dialog's warning that a file cannot be written), breaks a run of its text
-// too wide for it as the program's boxes do.
+// too wide for it as the program's boxes do, where it shows plain text; a
+// box of rich text keeps its text as it is.
 class LongRunsBrokenInMessageBoxes : public QObject {
 public:
     LongRunsBrokenInMessageBoxes();

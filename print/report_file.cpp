@@ -1,6 +1,5 @@
 #include "print/report_file.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "core/state/ui_services.h"
+#include "core/helpers/path_helpers.h"
 #include "print/pdf_file_check.h"
 #include "print/printer_object.h"
 
@@ -31,13 +31,6 @@ PrintFailure TemporaryFailure(const QString& output, const std::filesystem::path
     failure.Reason = error != 0 ? PrintFailureReason::TemporaryFolder : PrintFailureReason::TemporaryIncomplete;
     failure.Error = error;
     return failure;
-}
-
-// The folder the system was told to keep temporary files in: TMPDIR, else
-// the system's default; an empty TMPDIR counts as none.
-std::filesystem::path SystemTemporaryFolder() {
-    const char* folder = ::getenv("TMPDIR");
-    return folder && *folder ? folder : P_tmpdir;
 }
 
 // No room left to the user in the file system of `folder`.

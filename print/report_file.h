@@ -19,10 +19,10 @@ namespace k26 {
 class ReportFile {
 public:
     // Opens the printer's output file (see UserFile) and points the
-    // printer at a temporary file in the system's temporary folder (the
-    // folder of a device is no place for one): TMPDIR, or the system's
-    // default where that is not set. Throws PrintError when the output or
-    // the temporary file cannot be opened.
+    // printer at a temporary file in the system's temporary folder,
+    // SystemTemporaryFolder() (the folder of a device is no place for one).
+    // Throws PrintError when the output or the temporary file cannot be
+    // opened.
     explicit ReportFile(QPrinter& printer);
     // The printer gets its output file name back (it must not be printing),
     // and the temporary file is removed. Unless committed, the output is

@@ -26,7 +26,11 @@ const std::map<int, std::string>& ChineseErrorTexts() {
         {EOPNOTSUPP, "不支持的操作"},
         {EOVERFLOW, "对已定义的数据类型来说值过大"},
         {ESTALE, "失效的文件句柄"},
+        {EUCLEAN, "结构需要清理"},
+        // The key of an encrypted folder.
         {ENOKEY, "所需的密钥不可用"},
+        {EKEYEXPIRED, "密钥已过期"},
+        {EKEYREVOKED, "密钥已被吊销"},
         // Rights.
         {EACCES, "权限不够"},
         {EPERM, "不允许的操作"},
@@ -51,6 +55,10 @@ const std::map<int, std::string>& ChineseErrorTexts() {
         {ECONNABORTED, "软件导致连接中断"},
         {ETIMEDOUT, "连接超时"},
         {EREMOTEIO, "远程 I/O 错误"},
+        {EHOSTDOWN, "主机关闭"},
+        {EHOSTUNREACH, "没有到主机的路由"},
+        {ENETDOWN, "网络已关闭"},
+        {ENETUNREACH, "网络不可达"},
         // The system itself.
         {EINTR, "被中断的系统调用"},
         {ENOMEM, "无法分配内存"},

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
+
+#include "tests/support/environment_variables.h"
 
 namespace k26::test {
 namespace {
@@ -67,6 +71,27 @@ TEST(TestTempDir, EveryCallGivesANewFolder) {
     EXPECT_TRUE(fs::exists(a));
     fs::remove_all(a);
     fs::remove_all(b);
+}
+
+// The folders lie where the program keeps its temporary files: in TMPDIR's
+// folder, else in /tmp, whatever TMP, TEMP and TEMPDIR name (here a folder
+// that is not there, which the standard library's temporary folder would
+// fail on).
+TEST(TestTempDir, TheFoldersLieInTheProgramsTemporaryFolder) {
+    const fs::path own = MakeTestTempDir("k26_tempdir_own_");
+    const std::string missing = (own / "no such folder").string();
+    const std::optional<std::string> tmpdirs[] = {std::nullopt, "", own.string()};
+    for (const auto& tmpdir : tmpdirs) {
+        SCOPED_TRACE("TMPDIR " + tmpdir.value_or("not set"));
+        const EnvironmentVariables set({{"TMPDIR", tmpdir}, {"TMP", missing}, {"TEMP", missing}, {"TEMPDIR", missing}});
+        fs::path made;
+        EXPECT_NO_THROW(made = MakeTestTempDir(kPrefix));
+        EXPECT_EQ(made.parent_path(), tmpdir && !tmpdir->empty() ? own : fs::path("/tmp"));
+        EXPECT_TRUE(fs::is_directory(made));
+        if (!made.empty()) fs::remove_all(made);
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    fs::remove_all(own);
 }
 
 }  // namespace

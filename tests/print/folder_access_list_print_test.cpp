@@ -10,7 +10,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "print/pdf_file_check.h"
 #include "print_fixture.h"
 #include "support/other_user.h"
+#include "support/run_program.h"
 
 namespace k26::test {
 namespace {
@@ -48,8 +48,6 @@ ino_t InodeOf(const fs::path& file) {
     struct stat status {};
     return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
 }
-
-bool Succeeds(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 enum class Earlier { WithTheFoldersList, WithAListOfItsOwn, OlderThanTheFoldersList };
 
@@ -89,10 +87,10 @@ protected:
             return {};
         }
         if (earlier == Earlier::OlderThanTheFoldersList && !make()) return {};
-        if (!Succeeds("setfacl -d -m u:" + std::to_string(reader_) + ":r '" + folder.string() + "'")) return {};
+        if (!RunProgram("setfacl", {"-d", "-m", "u:" + std::to_string(reader_) + ":r", folder.string()})) return {};
         if (earlier != Earlier::OlderThanTheFoldersList && !make()) return {};
         if (earlier == Earlier::WithAListOfItsOwn &&
-            !Succeeds("setfacl -m u:" + std::to_string(reader_) + ":rw '" + file.string() + "'")) {
+            !RunProgram("setfacl", {"-m", "u:" + std::to_string(reader_) + ":rw", file.string()})) {
             return {};
         }
         return file;

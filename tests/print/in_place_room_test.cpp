@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -24,6 +23,7 @@
 #include "print/printer_object.h"
 #include "print_fixture.h"
 #include "core/files/user_file_testing.h"
+#include "support/run_program.h"
 #include "support/small_file_system.h"
 
 namespace k26::test {
@@ -88,7 +88,7 @@ void FillWithLargeWrites(const fs::path& file) {
 // Why a btrfs cannot be mounted here.
 std::string NoCopyOnWriteDisk() {
     if (::geteuid() != 0) return "mounting a btrfs on a loop device needs root";
-    if (std::system("command -v mkfs.btrfs >/dev/null 2>&1") != 0) return "the system has no mkfs.btrfs";
+    if (!ProgramOnPath("mkfs.btrfs")) return "the system has no mkfs.btrfs";
     return "the kernel mounts no btrfs here, or no loop device is free";
 }
 
@@ -248,7 +248,7 @@ TEST_F(InPlaceRoomTest, OnADiskThatCopiesOnWriteAFailedWriteOverPutsTheEarlierFi
             });
             std::optional<LockedFolder> lock;
             if (locked) lock.emplace(folder);
-            if (lock && !lock->Locked()) GTEST_SKIP() << "the disk's folders take no immutable flag";
+            if (lock && !lock->Locked()) GTEST_SKIP() << lock->WhyNotLocked();
             PrintReportTo(name, kAllItems);
             SetFileStepHook({});
             EXPECT_TRUE(ReadBytes(name) == earlier) << "the earlier file is not as it was";

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/files/user_file.h"
@@ -16,25 +16,19 @@
 namespace k26::test {
 namespace {
 
-// Sets or clears the inode flag `flag` of `folder`.
-bool SetFlag(const std::filesystem::path& folder, int flag, bool on) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | flag : flags & ~flag;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+int FlagOf(FolderLock lock) { return lock == FolderLock::Immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL; }
 
-// TMPDIR := `value`, or unset.
-void SetTemporaryFolderVariable(const std::optional<std::string>& value) {
-    if (value) {
-        ::setenv("TMPDIR", value->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
+// Sets or clears the inode flag `flag` of `folder`: 0, or the errno of the
+// step that failed.
+int SetFlag(const std::filesystem::path& folder, int flag, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int flags = 0;
+    int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
+    flags = on ? flags | flag : flags & ~flag;
+    if (error == 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) error = errno;
+    ::close(fd);
+    return error;
 }
 
 // `folder`, made when missing.
@@ -58,12 +52,8 @@ void WriteReportInto(const std::filesystem::path& name, const std::filesystem::p
     }
 }
 
-TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value) {
-    if (const char* tmp = std::getenv("TMPDIR")) previous_ = tmp;
-    SetTemporaryFolderVariable(value);
-}
-
-TemporaryFolderNamed::~TemporaryFolderNamed() { SetTemporaryFolderVariable(previous_); }
+TemporaryFolderNamed::TemporaryFolderNamed(const std::optional<std::string>& value)
+    : variable_({{"TMPDIR", value}}) {}
 
 TemporaryFolderAt::TemporaryFolderAt(const std::filesystem::path& folder)
     : named_(Made(folder)) {}
@@ -93,12 +83,32 @@ void FillUpOneOf(bool diskFull, const std::filesystem::path& diskFolder, std::op
 }
 
 LockedFolder::LockedFolder(const std::filesystem::path& folder, FolderLock lock)
-    : folder_(folder),
-      flag_(lock == FolderLock::Immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL),
-      locked_(SetFlag(folder, flag_, true)) {}
+    : folder_(folder), lock_(lock), error_(SetFlag(folder, FlagOf(lock), true)) {}
 
 LockedFolder::~LockedFolder() {
-    if (locked_) SetFlag(folder_, flag_, false);
+    if (Locked()) SetFlag(folder_, FlagOf(lock_), false);
+}
+
+std::string LockedFolder::WhyNotLocked() const {
+    const char* flag = lock_ == FolderLock::Immutable ? "immutable" : "append-only";
+    switch (error_) {
+        case 0: return {};
+        // The kernel asks for the capability in the system's first user
+        // namespace: the root of a user namespace of its own has it only
+        // inside, and is refused as any user.
+        case EPERM:
+            return std::string("setting a folder's ") + flag +
+                   " flag needs CAP_LINUX_IMMUTABLE, which this process does not have (the root of a user "
+                   "namespace has it only inside the namespace)";
+        case ENOTTY:
+        case EOPNOTSUPP:
+        case EINVAL:
+            return lock_ == FolderLock::Immutable ? "the file system does not lock folders"
+                                                  : "the file system does not keep a folder's names";
+        default:
+            return std::string("the ") + flag + " flag could not be set on " + folder_.string() + ": " +
+                   std::strerror(error_);
+    }
 }
 
 }  // namespace k26::test

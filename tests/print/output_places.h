@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "support/environment_variables.h"
 #include "support/small_file_system.h"
 
 namespace k26::test {
@@ -14,12 +15,9 @@ namespace k26::test {
 class TemporaryFolderNamed {
 public:
     explicit TemporaryFolderNamed(const std::optional<std::string>& value);
-    ~TemporaryFolderNamed();
-    TemporaryFolderNamed(const TemporaryFolderNamed&) = delete;
-    TemporaryFolderNamed& operator=(const TemporaryFolderNamed&) = delete;
 
 private:
-    std::optional<std::string> previous_;
+    EnvironmentVariables variable_;
 };
 
 // The system's temporary folder (TMPDIR) is `folder` while this lives; the
@@ -46,7 +44,8 @@ void FillUpOneOf(bool diskFull, const std::filesystem::path& diskFolder, std::op
 // A folder locked while this lives, for root too: immutable, it takes no
 // new file, no rename and no removal; append-only, it takes new files but
 // no rename and no removal. The files in it still take writes. Locked() is
-// false where the file system does not allow the flag.
+// false where the flag could not be set, and WhyNotLocked() says why: the
+// file system does not have it, or the process may not set it.
 enum class FolderLock { Immutable, AppendOnly };
 class LockedFolder {
 public:
@@ -54,12 +53,13 @@ public:
     ~LockedFolder();
     LockedFolder(const LockedFolder&) = delete;
     LockedFolder& operator=(const LockedFolder&) = delete;
-    bool Locked() const { return locked_; }
+    bool Locked() const { return error_ == 0; }
+    std::string WhyNotLocked() const;
 
 private:
     std::filesystem::path folder_;
-    int flag_;
-    bool locked_ = false;
+    FolderLock lock_;
+    int error_;  // errno of setting the flag; 0 when set
 };
 
 }  // namespace k26::test

@@ -201,7 +201,7 @@ TEST_F(ReplacedFilePrintTest, AFileInAFolderThatTakesNoNewFileIsWrittenOnlyOnceT
     const fs::path target = folder / "report.pdf";
     const fs::path link = Place(Named::LinkBeside, target, folder);
     const LockedFolder locked(folder);
-    if (!locked.Locked()) GTEST_SKIP() << "the file system does not lock folders";
+    if (!locked.Locked()) GTEST_SKIP() << locked.WhyNotLocked();
     const auto before = Entries(folder);
 
     for (const bool diskFull : {true, false}) {
@@ -268,7 +268,7 @@ TEST_F(ReplacedFilePrintTest, AFileThatTakesNoRenameIsWrittenOverInPlace) {
         fs::create_directories(folder);
         const fs::path name = Place(Named::LinkBeside, folder / "report.pdf", folder);
         const LockedFolder locked(folder, FolderLock::AppendOnly);
-        if (!locked.Locked()) GTEST_SKIP() << "the file system does not keep a folder's names";
+        if (!locked.Locked()) GTEST_SKIP() << locked.WhyNotLocked();
         const auto before = Entries(folder);
         PrintTo(folder / "new.pdf");
         ExpectReported(folder / "new.pdf", "Operation not permitted");

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/helpers/path_helpers.h"
 #include "private_mounts.h"
 #include "process_threads.h"
 
@@ -201,7 +202,7 @@ std::vector<unsigned> UnusedIds(std::size_t count) {
 std::optional<std::string> CannotActAsOtherUsers(const std::vector<unsigned>& ids) {
     if (::geteuid() != 0) return "acting as other users needs a test process of root's";
     if (ids.empty()) return "no id is unused";
-    std::string file = (fs::temp_directory_path() / "k26_unused_ids_XXXXXX").string();
+    std::string file = (SystemTemporaryFolder() / "k26_unused_ids_XXXXXX").string();
     const std::vector<gid_t> groups(ids.begin() + 1, ids.end());
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return Failed("no pipe to try the unused ids");

@@ -4,21 +4,18 @@
 #include <sys/mount.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "private_mounts.h"
+#include "run_program.h"
 #include "test_temp_dir.h"
 
 namespace k26::test {
 
 namespace {
-
-// Runs `command` with its output dropped; whether it succeeded.
-bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 // A path as mountinfo writes it: blanks, tabs, newlines and backslashes as
 // a backslash and three octal digits.
@@ -89,15 +86,16 @@ SmallFileSystem::SmallFileSystem(const std::string& size, SmallFileSystemKind ki
     std::filesystem::create_directories(imageRoom);
     if (::mount("tmpfs", imageRoom.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0700") != 0) return;
     imageRoom_ = imageRoom;
-    const std::filesystem::path image = imageRoom / "image";
-    const std::string made =
-        kind == SmallFileSystemKind::CopyOnWrite
-            ? "mkfs.btrfs -q '" + image.string() + "'"
-            : "mkfs.ext4 -q -F -O ^extent,^flex_bg,^has_journal,^64bit,^resize_inode -b 1024 -m 0 -N 64 '" +
-                  image.string() + "'";
+    const std::string image = (imageRoom / "image").string();
+    const bool copyOnWrite = kind == SmallFileSystemKind::CopyOnWrite;
+    const std::vector<std::string> format =
+        copyOnWrite ? std::vector<std::string>{"-q", image}
+                    : std::vector<std::string>{"-q", "-F", "-O", "^extent,^flex_bg,^has_journal,^64bit,^resize_inode",
+                                               "-b", "1024", "-m", "0", "-N", "64", image};
     // mount sets the loop device to detach by itself.
-    mounted_ = Run("truncate -s " + size + " '" + image.string() + "'") && Run(made) &&
-               Run("mount -o loop '" + image.string() + "' '" + mount_.string() + "'");
+    mounted_ = RunProgram("truncate", {"-s", size, image}) &&
+               RunProgram(copyOnWrite ? "mkfs.btrfs" : "mkfs.ext4", format) &&
+               RunProgram("mount", {"-o", "loop", image, mount_.string()});
     if (!mounted_) return;
     const std::string device = MountedOn(mount_);
     if (DetachesByItself(device)) return;

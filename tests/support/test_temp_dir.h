@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/helpers/path_helpers.h"
+
 namespace k26::test {
 
 // A new, empty folder in `parent` named `prefix`, this process's id, "_"
 // and a random number. Folders of the same prefix in `parent` whose process
 // has ended and that were last changed an hour ago or longer are removed
-// first.
+// first. The temporary folder is the one the program takes.
 std::filesystem::path MakeTestTempDir(std::string_view prefix,
-                                      const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+                                      const std::filesystem::path& parent = SystemTemporaryFolder());
 
 }  // namespace k26::test

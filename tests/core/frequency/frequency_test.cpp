@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/frequency/working_band.h"
+#include "core/helpers/path_helpers.h"
 #include "core/state/program_state.h"
 #include "support/fake_ui.h"
 
@@ -30,7 +31,7 @@ protected:
         ResetProgramState();
         ResetWorkingBand();
         std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("k26_freq_" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = SystemTemporaryFolder() / ("k26_freq_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_ / "language");
         std::ofstream(dir_ / "language" / "english.ini", std::ios::binary)
             << "[OTHER]\n2001=" << kBandWarning << "\n";

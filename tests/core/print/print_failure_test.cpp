@@ -114,6 +114,48 @@ TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
     }
 }
 
+// The errors a job to a file, a device or a pipe meets, each told in its
+// own words in both languages: two texts swapped fail here.
+TEST_F(PrintFailureTest, EachErrorAJobMeetsIsToldInItsOwnWords) {
+    struct Case {
+        int error;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {ENOSPC, "No space left on device", "设备上没有空间"},
+        {EDQUOT, "Disk quota exceeded", "超出磁盘配额"},
+        {EACCES, "Permission denied", "权限不够"},
+        {EPERM, "Operation not permitted", "不允许的操作"},
+        {EROFS, "Read-only file system", "只读文件系统"},
+        {EIO, "Input/output error", "输入/输出错误"},
+        {ENXIO, "No such device or address", "没有那个设备或地址"},
+        {ENODEV, "No such device", "没有那个设备"},
+        {EPIPE, "Broken pipe", "断开的管道"},
+        {ENOENT, "No such file or directory", "没有那个文件或目录"},
+        {ENOTDIR, "Not a directory", "不是目录"},
+        {EISDIR, "Is a directory", "是一个目录"},
+        {EINTR, "Interrupted system call", "被中断的系统调用"},
+        // A damaged file system, one over the network, an encrypted folder.
+        {EUCLEAN, "Structure needs cleaning", "结构需要清理"},
+        {EHOSTDOWN, "Host is down", "主机关闭"},
+        {EHOSTUNREACH, "No route to host", "没有到主机的路由"},
+        {ENETDOWN, "Network is down", "网络已关闭"},
+        {ENETUNREACH, "Network is unreachable", "网络不可达"},
+        {EKEYEXPIRED, "Key has expired", "密钥已过期"},
+        {EKEYREVOKED, "Key has been revoked", "密钥已被吊销"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        Program().UiLanguage = kUiLanguageEnglish;
+        EXPECT_EQ(PrintFailureMessage(Failure(PrintFailureReason::System, c.error)),
+                  std::string("The report could not be printed to /home/tech/100%2 report.pdf: ") + c.english + ".");
+        Program().UiLanguage = kUiLanguageChinese;
+        EXPECT_EQ(PrintFailureMessage(Failure(PrintFailureReason::System, c.error)),
+                  std::string("报表未能打印到 /home/tech/100%2 report.pdf：") + c.chinese + "。");
+    }
+}
+
 // Every error the calls of a job to a file can give for a reason outside
 // the program (opening the file, the device or the pipe, writing, reserving
 // room, cutting, syncing, renaming, closing; making the temporary file) has
@@ -122,7 +164,9 @@ TEST_F(PrintFailureTest, TheMessageNamesTheFileAndWhyInBothLanguages) {
 TEST_F(PrintFailureTest, EveryErrorAJobToAFileMeetsHasAChineseText) {
     const int errors[] = {
         // Room and the file system.
-        ENOSPC, EDQUOT, EFBIG, EROFS, EIO, EXDEV, EOPNOTSUPP, ENOTSUP, EOVERFLOW, ESTALE, ENOKEY,
+        ENOSPC, EDQUOT, EFBIG, EROFS, EIO, EXDEV, EOPNOTSUPP, ENOTSUP, EOVERFLOW, ESTALE, EUCLEAN,
+        // The key of an encrypted folder.
+        ENOKEY, EKEYEXPIRED, EKEYREVOKED,
         // Rights.
         EACCES, EPERM,
         // Names.
@@ -130,7 +174,7 @@ TEST_F(PrintFailureTest, EveryErrorAJobToAFileMeetsHasAChineseText) {
         // Devices and pipes.
         ENXIO, ENODEV, ENOMEDIUM, EBUSY, EPIPE, EAGAIN, EWOULDBLOCK,
         // A file system over the network.
-        ENOTCONN, ECONNRESET, ECONNABORTED, ETIMEDOUT, EREMOTEIO,
+        ENOTCONN, ECONNRESET, ECONNABORTED, ETIMEDOUT, EREMOTEIO, EHOSTDOWN, EHOSTUNREACH, ENETDOWN, ENETUNREACH,
         // The system itself.
         EINTR, ENOMEM, EMFILE, ENFILE, EINVAL,
     };

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "core/helpers/path_helpers.h"
 #include "core/state/feature_switches.h"
 
 namespace k26 {
@@ -17,7 +18,7 @@ class SettingFile : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("k26_setting_" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = SystemTemporaryFolder() / ("k26_setting_" + std::to_string(rd()) + std::to_string(rd()));
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::vector<unsigned char> Bytes(const fs::path& p) {

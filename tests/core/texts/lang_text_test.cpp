@@ -1,5 +1,6 @@
 #include "core/texts/lang_text.h"
 
+#include "core/helpers/path_helpers.h"
 #include "core/state/program_state.h"
 #include "core/texts/common_captions.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         ResetProgramState();
         std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("k26_lang_" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = SystemTemporaryFolder() / ("k26_lang_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_ / "language");
         Program().ProgramFolder = dir_.string() + "/";
         Write("english.ini",

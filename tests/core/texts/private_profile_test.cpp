@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "core/helpers/path_helpers.h"
+
 namespace k26 {
 namespace {
 
@@ -16,7 +18,7 @@ class PrivateProfile : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("k26_profile_" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = SystemTemporaryFolder() / ("k26_profile_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_);
         path_ = (dir_ / "test.ini").string();
     }
