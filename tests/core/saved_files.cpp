@@ -84,6 +84,7 @@ constexpr std::string_view kSection = "Setup";
 constexpr std::string_view kKey = "Language";
 constexpr std::string_view kEarlierIni = "[Setup]\r\nLanguage=1\r\n; kept as it was\r\n";
 constexpr std::string_view kNewIni = "[Setup]\r\nLanguage=2\r\n; kept as it was\r\n";
+constexpr std::string_view kAddedIni = "[Setup]\nLanguage=2\n";
 
 SavedBytes ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -158,8 +159,12 @@ std::vector<SavedBytes> SavedFiles::New(bool overEarlier) const {
             content = {Packed(NewChannels(sizes_.NewChannels)), PackRadioData(NewRadio(sizes_.NewChannels))};
             break;
         case Saved::BookFile: content = {PackCommBook(NewBook())}; break;
-        // The whole file is written anew.
-        case Saved::StartupSettings: return {Text(kNewIni)};
+        // The whole file is written anew: the key set in its section, or
+        // the section added at the end of a file without it.
+        case Saved::StartupSettings:
+            if (!overEarlier) return {Text(kAddedIni)};
+            if (sizes_.ShortEarlier) return {Joined(Earlier()[0], Text("\n" + std::string(kAddedIni)))};
+            return {Text(kNewIni)};
         case Saved::FeatureSwitches: content = {Packed(kNewSwitches)}; break;
     }
     if (!overEarlier) return content;
@@ -197,8 +202,9 @@ std::vector<Holds> SavedFiles::Now(bool overEarlier) const {
     std::vector<Holds> holds;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(files_[i], ec))) {
-            holds.push_back(Holds::Missing);
+        const std::filesystem::file_status status = std::filesystem::symlink_status(files_[i], ec);
+        if (!std::filesystem::exists(status) || !std::filesystem::is_regular_file(status)) {
+            holds.push_back(std::filesystem::exists(status) ? Holds::Other : Holds::Missing);
             continue;
         }
         const SavedBytes bytes = ReadAll(files_[i]);
