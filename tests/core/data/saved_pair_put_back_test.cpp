@@ -3,7 +3,8 @@
 // refused and no room to write it over, its first write, its sync). The
 // channel file is put back, so that both earlier files are there as they
 // were, with their owner, mode and links, and nothing beside them; a data
-// file that fails before either is in place needs nothing put back. Where
+// file that fails before either is in place needs nothing put back, and a
+// new channel file of a name nothing had goes again. Where
 // the put-back itself fails, the box says that the channel file already
 // holds the new channels. The box names the file and why, in English and
 // Chinese, and the data stays modified.
@@ -32,6 +33,7 @@ enum class Fault {
     FirstWrite,              // writing it over fails before its first byte
     SyncAfterWrite,          // its sync fails once it is written over
     NewFileWrite,            // its new file cannot be written, before either file is in place
+    NewNameTaken,            // a name nothing had: another file took it meanwhile (EEXIST)
 };
 
 struct PutBackCase {
@@ -54,12 +56,14 @@ int FaultOf(const PutBackCase& c, const SeenStep& at) {
         case Fault::FirstWrite: return at.Step == FileStep::Write && at.InPlace && at.Written == 0 ? EIO : 0;
         case Fault::SyncAfterWrite: return at.Step == FileStep::Sync && at.InPlace ? EIO : 0;
         case Fault::NewFileWrite: return at.Step == FileStep::Write && !at.InPlace ? ENOSPC : 0;
+        case Fault::NewNameTaken: return at.Step == FileStep::Link ? EEXIST : 0;
     }
     return 0;
 }
 
 std::string Why(int error, bool chinese) {
     if (error == ENOSPC) return chinese ? "设备上没有空间" : "No space left on device";
+    if (error == EEXIST) return chinese ? "文件已存在" : "File exists";
     return chinese ? "输入/输出错误" : "Input/output error";
 }
 
@@ -105,20 +109,30 @@ TEST_F(SavedPairTest, AFailureBetweenTheTwoFilesLeavesBothEarlierFiles) {
          Fault::RenameRefusedAndNoRoom, false, H::Earlier, H::Earlier, ENOSPC},
         {"the data file's new file cannot be written, before either is in place", false, false, Fault::NewFileWrite,
          true, H::Earlier, H::Earlier, ENOSPC},
+        {"a name nothing had; the data file's name taken meanwhile: the new channel file goes again", false, false,
+         Fault::NewNameTaken, false, H::Missing, H::Missing, EEXIST},
+        {"a name nothing had; that, and the new channel file cannot go", false, false, Fault::NewNameTaken, true,
+         H::New, H::Missing, EEXIST},
     };
     for (const PutBackCase& c : cases) {
         for (const bool chinese : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (chinese ? ", in Chinese" : ", in English"));
             UseLanguage(chinese ? 2 : 1);
             const SavedFiles files(Saved::DataPair, NewFolder("pair"));
-            files.PlaceEarlier();
+            const bool newName = c.fault == Fault::NewNameTaken;
+            if (!newName) files.PlaceEarlier();
             for (const fs::path& file : files.Files()) ::chmod(file.c_str(), 0640);
             const bool inPlace[] = {c.channelInPlace, c.dataInPlace};
             for (std::size_t i = 0; i < 2; ++i) {
                 if (inPlace[i]) fs::create_hard_link(files.Files()[i], SavedFiles::SecondName(files.Files()[i]));
             }
-            // The user opened the earlier pair and changed it.
-            ASSERT_TRUE(OpenDataFile(files.Name().string()));
+            // The user opened the earlier pair and changed it; or saves as a
+            // new name.
+            if (newName) {
+                ResetDataState();
+            } else {
+                ASSERT_TRUE(OpenDataFile(files.Name().string()));
+            }
             const RadioData opened = Data().SavedRadioData;
             std::vector<FileLook> before;
             for (const fs::path& file : files.Files()) before.push_back(Look(file));
@@ -126,13 +140,13 @@ TEST_F(SavedPairTest, AFailureBetweenTheTwoFilesLeavesBothEarlierFiles) {
 
             const StepsSeen steps([&c](const SeenStep& at) { return FaultOf(c, at); });
             EXPECT_EQ(files.Save(ui_), Expected(c, files, chinese));
-            EXPECT_EQ(Describe(files, files.Now(true)), Describe(files, {c.channel, c.data}));
+            EXPECT_EQ(Describe(files, files.Now(!newName)), Describe(files, {c.channel, c.data}));
             if (c.fault == Fault::NewFileWrite) {
                 EXPECT_TRUE(std::none_of(steps.Steps().begin(), steps.Steps().end(),
                                          [](const SeenStep& at) { return at.Step == FileStep::PutBack; }))
                     << "a file was put back that was never put in place";
             }
-            for (std::size_t i = 0; i < 2; ++i) {
+            for (std::size_t i = 0; i < 2 && !newName; ++i) {
                 const fs::path& file = files.Files()[i];
                 SCOPED_TRACE(file.filename().string());
                 FileLook now = Look(file);
@@ -143,7 +157,9 @@ TEST_F(SavedPairTest, AFailureBetweenTheTwoFilesLeavesBothEarlierFiles) {
                     EXPECT_EQ(ReadBytes(SavedFiles::SecondName(file).string()), ReadBytes(file.string()));
                 }
             }
-            EXPECT_EQ(NamesIn(files.Folder()), names) << "a file was left beside the pair";
+            auto left = NamesIn(files.Folder());
+            if (c.channel == Holds::New && newName) left.erase(files.Files()[0].filename().string());
+            EXPECT_EQ(left, names) << "a file was left beside the pair";
             // Not saved: Exit still asks, and the saved copy is what was
             // opened.
             EXPECT_TRUE(IsDataModified());
