@@ -65,7 +65,7 @@ std::vector<std::string> HiddenFilesIn(const fs::path& folder) {
     return hidden;
 }
 
-std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -76,10 +76,18 @@ std::optional<std::string> RunProgram(const std::string& program, const std::vec
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
+    pid_t child = -1;
     const int error = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return program + " cannot be run: " + std::strerror(error);
+    if (error == 0) return child;
+    failure = program + " cannot be run: " + std::strerror(error);
+    return -1;
+}
+
+std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string failure;
+    const pid_t child = StartProgram(program, arguments, failure);
+    if (child < 0) return failure;
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

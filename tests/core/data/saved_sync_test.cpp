@@ -8,13 +8,11 @@
 // the folder after).
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -27,8 +25,6 @@
 #include "tests/core/saved_files.h"
 #include "tests/support/file_looks.h"
 #include "tests/support/process_threads.h"
-
-extern char** environ;
 
 namespace k26::test {
 namespace {
@@ -141,19 +137,11 @@ std::optional<std::string> TraceSave(const SavedFiles& files, FakeUi& ui, const 
         ::_exit(byte == 'g' && files.Save(ui).empty() ? 0 : 3);
     }
     ::close(go[0]);
-    std::vector<std::string> words = {"strace", "-f", "-qq", "-y", "-e",
-                                      "trace=fsync,fdatasync,rename,renameat,renameat2,linkat",
-                                      "-o", log.string(), "-p", std::to_string(child)};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t tracer = 0;
-    const int spawned = ::posix_spawnp(&tracer, "strace", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    std::string failure;
+    const pid_t tracer = StartProgram("strace",
+                                      {"-f", "-qq", "-y", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2,linkat",
+                                       "-o", log.string(), "-p", std::to_string(child)},
+                                      failure);
     const auto end = [&](const std::string& why) -> std::optional<std::string> {
         ::close(go[1]);
         ::kill(child, SIGKILL);
@@ -161,7 +149,7 @@ std::optional<std::string> TraceSave(const SavedFiles& files, FakeUi& ui, const 
         }
         return why;
     };
-    if (spawned != 0) return end(std::string("strace cannot be run: ") + std::strerror(spawned));
+    if (tracer < 0) return end(failure);
     // Traced once the child's status names a tracer.
     bool traced = false;
     int status = 0;
