@@ -101,7 +101,11 @@ TEST_F(SaveFailureTest, AFailedSaveNamesTheFileAndWhyInEnglishAndChinese) {
         {"the startup settings meet a full disk", Saved::StartupSettings, 0, Fault::NewFileNoRoom, "", ""},
         {"the feature switches do not read back", Saved::FeatureSwitches, 0, Fault::NotReadBack, "", ""},
     };
-    const auto wait = SetLockWait(std::chrono::milliseconds(100));
+    // A short wait for the lock, however the test ends.
+    struct ShortWait {
+        std::chrono::milliseconds was = SetLockWait(std::chrono::milliseconds(100));
+        ~ShortWait() { SetLockWait(was); }
+    } shortWait;
     for (const MessageCase& c : cases) {
         for (const bool chinese : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (chinese ? ", in Chinese" : ", in English"));
@@ -162,7 +166,6 @@ TEST_F(SaveFailureTest, AFailedSaveNamesTheFileAndWhyInEnglishAndChinese) {
             EXPECT_FALSE(Program().IsUntitled);
         }
     }
-    SetLockWait(wait);
 }
 
 }  // namespace
