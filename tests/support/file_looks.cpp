@@ -1,0 +1,134 @@
+#include "file_looks.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+extern char** environ;
+
+namespace k26::test {
+
+namespace fs = std::filesystem;
+
+std::ostream& operator<<(std::ostream& out, const FileLook& look) {
+    return out << "owner " << look.Owner << ", group " << look.Group << ", mode " << std::oct << look.Mode
+               << std::dec << ", inode " << look.Inode << ", " << look.Links << " links";
+}
+
+FileLook Look(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return {};
+    return {status.st_uid, status.st_gid, status.st_mode & 07777u, status.st_ino, status.st_nlink};
+}
+
+std::map<std::string, std::string> AttributesOf(const fs::path& file) {
+    std::map<std::string, std::string> attributes;
+    std::string names(65536, '\0');
+    const ssize_t length = ::listxattr(file.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; length > 0 && at < static_cast<std::size_t>(length);) {
+        const std::string name(names.c_str() + at);
+        at += name.size() + 1;
+        std::string value(65536, '\0');
+        const ssize_t size = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> HiddenFilesIn(const fs::path& folder) {
+    constexpr std::string_view prefix = ".k26-";
+    std::vector<std::string> hidden;
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool letters = true;
+        for (const char c : name.substr(prefix.size())) {
+            letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+        }
+        if (letters) hidden.push_back(name);
+    }
+    return hidden;
+}
+
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int error = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == 0) return child;
+    failure = program + " cannot be run: " + std::strerror(error);
+    return -1;
+}
+
+std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string failure;
+    const pid_t child = StartProgram(program, arguments, failure);
+    if (child < 0) return failure;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    return program + " failed (status " + std::to_string(status) + ")";
+}
+
+std::optional<std::string> GiveTo(const fs::path& path, uid_t owner, gid_t group, unsigned mode) {
+    if (::lchown(path.c_str(), owner, group) != 0)
+        return "cannot give " + path.string() + " to " + std::to_string(owner) + ":" + std::to_string(group) + ": " +
+               std::strerror(errno);
+    if (::chmod(path.c_str(), mode) != 0) return "cannot set the mode of " + path.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
+namespace {
+
+// Sets or clears the immutable flag of `folder`; why not, where it cannot.
+std::optional<std::string> SetImmutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "cannot open " + folder.string() + ": " + std::strerror(errno);
+    int flags = 0;
+    std::optional<std::string> failure;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        failure = "the file system of " + folder.string() + " keeps no file flags: " + std::strerror(errno);
+    } else {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+            failure = "cannot make " + folder.string() + (on ? " immutable: " : " mutable again: ") +
+                      std::strerror(errno);
+    }
+    ::close(fd);
+    return failure;
+}
+
+}  // namespace
+
+ImmutableFolder::ImmutableFolder(const fs::path& folder) : folder_(folder), failure_(SetImmutable(folder, true)) {}
+
+ImmutableFolder::~ImmutableFolder() {
+    if (!failure_) SetImmutable(folder_, false);
+}
+
+}  // namespace k26::test

@@ -1,0 +1,72 @@
+#pragma once
+// What the tests of saved files look at and set up from outside the
+// program: who owns a file, its mode, inode and links, its extended
+// attributes, the names in a folder, the hidden files a writer leaves, a
+// folder made immutable, and programs such as setfacl run with their
+// arguments as they are (no shell reads them).
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace k26::test {
+
+// What is seen of a file: who owns it, its mode, its inode and links.
+struct FileLook {
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    unsigned Mode = 0;
+    ino_t Inode = 0;
+    nlink_t Links = 0;
+    bool operator==(const FileLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const FileLook& look);
+
+// `file` with its links followed; all zero where it cannot be seen.
+FileLook Look(const std::filesystem::path& file);
+
+// Every extended attribute of `file` by name, with its value (an access
+// list is "system.posix_acl_access").
+std::map<std::string, std::string> AttributesOf(const std::filesystem::path& file);
+
+// The names in `folder`, hidden ones included.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
+
+// The names in `folder` that the writer of user files gives a new file
+// while it has no name of its own yet: ".k26-" and eight letters or digits.
+std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder);
+
+// Starts `program` (looked up on PATH) with `arguments`, its input and
+// output /dev/null; its process id, or -1 with `failure` saying why.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure);
+// Runs it so to its end. Nothing where it exited with 0, else why not
+// (missing, or its exit status).
+std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// `path` given to `owner` and `group`, with `mode`; why not, where it
+// cannot be.
+std::optional<std::string> GiveTo(const std::filesystem::path& path, uid_t owner, gid_t group, unsigned mode);
+
+// A folder immutable while this lives, for root too: it takes no new file,
+// no rename and no removal, while the files in it still take writes.
+// Why not, in Failure(), where the file system or the user cannot set it.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::filesystem::path& folder);
+    ~ImmutableFolder();
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+private:
+    std::filesystem::path folder_;
+    std::optional<std::string> failure_;
+};
+
+}  // namespace k26::test
