@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -12,7 +10,6 @@
 #include <cstring>
 #include <string_view>
 
-extern char** environ;
 
 namespace k26::test {
 
@@ -63,36 +60,6 @@ std::vector<std::string> HiddenFilesIn(const fs::path& folder) {
         if (letters) hidden.push_back(name);
     }
     return hidden;
-}
-
-pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
-    std::vector<std::string> words{program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int error = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error == 0) return child;
-    failure = program + " cannot be run: " + std::strerror(error);
-    return -1;
-}
-
-std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string failure;
-    const pid_t child = StartProgram(program, arguments, failure);
-    if (child < 0) return failure;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-    return program + " failed (status " + std::to_string(status) + ")";
 }
 
 std::optional<std::string> GiveTo(const fs::path& path, uid_t owner, gid_t group, unsigned mode) {

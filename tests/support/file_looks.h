@@ -42,13 +42,6 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder);
 // while it has no name of its own yet: ".k26-" and eight letters or digits.
 std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder);
 
-// Starts `program` (looked up on PATH) with `arguments`, its input and
-// output /dev/null; its process id, or -1 with `failure` saying why.
-pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure);
-// Runs it so to its end. Nothing where it exited with 0, else why not
-// (missing, or its exit status).
-std::optional<std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments);
-
 // `path` given to `owner` and `group`, with `mode`; why not, where it
 // cannot be.
 std::optional<std::string> GiveTo(const std::filesystem::path& path, uid_t owner, gid_t group, unsigned mode);

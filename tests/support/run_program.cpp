@@ -8,13 +8,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 extern char** environ;
 
 namespace k26::test {
 
-bool RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -22,20 +23,35 @@ bool RunProgram(const std::string& program, const std::vector<std::string>& argu
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
-    if (::posix_spawn_file_actions_init(&actions) != 0) return false;
+    if (::posix_spawn_file_actions_init(&actions) != 0) {
+        failure = "no actions for starting " + program;
+        return -1;
+    }
     bool ready = ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0;
     for (const int fd : {1, 2})
         ready = ready && ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_WRONLY, 0) == 0;
     pid_t child = -1;
-    const bool started =
-        ready && ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    const int error = ready ? ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) : EINVAL;
     ::posix_spawn_file_actions_destroy(&actions);
-    if (!started) return false;
+    if (error == 0) return child;
+    failure = program + " cannot be run: " + std::strerror(error);
+    return -1;
+}
+
+std::optional<std::string> WhyProgramFailed(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string failure;
+    const pid_t child = StartProgram(program, arguments, failure);
+    if (child < 0) return failure;
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR) return program + " could not be waited for: " + std::strerror(errno);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    return program + " failed (status " + std::to_string(status) + ")";
+}
+
+bool RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    return !WhyProgramFailed(program, arguments);
 }
 
 bool ProgramOnPath(const std::string& program) {

@@ -18,6 +18,7 @@
 
 #include "tests/core/saved_files.h"
 #include "tests/support/file_looks.h"
+#include "tests/support/run_program.h"
 
 namespace k26::test {
 namespace {
@@ -37,8 +38,8 @@ using Attributes = std::map<std::string, std::string>;
 // reader read them; why not, where setfacl or the file system cannot.
 std::optional<std::string> GiveDefaultList(const fs::path& folder, uid_t reader) {
     const std::string user = "u:" + std::to_string(reader);
-    if (auto failed = RunProgram("setfacl", {"-m", user + ":rx", folder.string()})) return failed;
-    return RunProgram("setfacl", {"-d", "-m", user + ":r", folder.string()});
+    if (auto failed = WhyProgramFailed("setfacl", {"-m", user + ":rx", folder.string()})) return failed;
+    return WhyProgramFailed("setfacl", {"-d", "-m", user + ":r", folder.string()});
 }
 
 // What the folder gives a file a program makes in it.
@@ -77,7 +78,7 @@ TEST_P(SavedFileTest, AFolderWithADefaultAccessListKeepsWhatItGaveTheFiles) {
                 files.PlaceEarlier();
                 for (const fs::path& file : files.Files()) {
                     const auto failed =
-                        RunProgram("setfacl", {"-m", "u:" + std::to_string(reader) + ":rw", file.string()});
+                        WhyProgramFailed("setfacl", {"-m", "u:" + std::to_string(reader) + ":rw", file.string()});
                     ASSERT_FALSE(failed) << *failed;
                 }
                 break;

@@ -24,6 +24,7 @@
 
 #include "tests/core/saved_files.h"
 #include "tests/support/file_looks.h"
+#include "tests/support/run_program.h"
 #include "tests/support/process_threads.h"
 
 namespace k26::test {
@@ -125,7 +126,7 @@ std::optional<std::string> TraceSave(const SavedFiles& files, FakeUi& ui, const 
     if (const std::size_t threads = ThreadsOfThisProcess(); threads != 1) {
         return "the test process has " + std::to_string(threads) + " threads; a fork of it could hang";
     }
-    if (RunProgram("strace", {"-V"})) return "strace is not installed";
+    if (WhyProgramFailed("strace", {"-V"})) return "strace is not installed";
     int go[2];
     if (::pipe2(go, O_CLOEXEC) != 0) return "no pipe";
     const pid_t child = ::fork();
