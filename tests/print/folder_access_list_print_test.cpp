@@ -20,6 +20,7 @@
 #include "output_places.h"
 #include "print/pdf_file_check.h"
 #include "print_fixture.h"
+#include "support/file_looks.h"
 #include "support/other_user.h"
 #include "support/run_program.h"
 
@@ -27,22 +28,6 @@ namespace k26::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every extended attribute of `file` by name, with its value.
-std::map<std::string, std::string> AttributesOf(const fs::path& file) {
-    std::map<std::string, std::string> attributes;
-    std::string names(4096, '\0');
-    const ssize_t length = ::listxattr(file.c_str(), names.data(), names.size());
-    for (std::size_t at = 0; length > 0 && at < static_cast<std::size_t>(length);) {
-        const std::string name(names.c_str() + at);
-        at += name.size() + 1;
-        std::string value(4096, '\0');
-        const ssize_t size = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
-        value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
-        attributes[name] = value;
-    }
-    return attributes;
-}
 
 ino_t InodeOf(const fs::path& file) {
     struct stat status {};

@@ -23,6 +23,7 @@
 #include "output_places.h"
 #include "print/pdf_file_check.h"
 #include "print_fixture.h"
+#include "support/file_looks.h"
 #include "support/other_user.h"
 #include "support/small_file_system.h"
 
@@ -45,27 +46,6 @@ const char* NameOf(Earlier earlier) {
 }
 
 enum class Job { WithRoom, DiskFull, TemporaryFolderFull };
-
-// What is seen of a file: who owns it, its mode, its inode and links.
-struct Seen {
-    uid_t Owner = 0;
-    gid_t Group = 0;
-    unsigned Mode = 0;
-    ino_t Inode = 0;
-    nlink_t Links = 0;
-    bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& s) {
-    return out << "owner " << s.Owner << ", group " << s.Group << ", mode " << std::oct << s.Mode << std::dec
-               << ", inode " << s.Inode << ", " << s.Links << " links";
-}
-
-Seen Look(const fs::path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return {};
-    return {status.st_uid, status.st_gid, status.st_mode & 07777u, status.st_ino, status.st_nlink};
-}
 
 std::string Attribute(const fs::path& file, const char* name) {
     std::string value(256, '\0');
@@ -224,7 +204,7 @@ TEST_F(SharedFilePrintTest, AFileThatIsNotSimplyTheUsersOwnKeepsOwnerGroupModeLi
             std::optional<SmallFileSystem> fullTemporary;
             if (job != Job::WithRoom) FillUpOneOf(job == Job::DiskFull, disk.Folder(), fullTemporary);
             const auto before = Entries(folder);
-            const Seen seen = Look(name);
+            const FileLook seen = Look(name);
             const std::string note = Attribute(name, "user.k26.note");
             const std::string list = Attribute(name, "system.posix_acl_access");
 
@@ -242,7 +222,7 @@ TEST_F(SharedFilePrintTest, AFileThatIsNotSimplyTheUsersOwnKeepsOwnerGroupModeLi
             EXPECT_EQ(said, "-1");
             EXPECT_TRUE(PdfFileIsWhole(name));
             EXPECT_GE(ReadPdfInfo(name).Pages, 8);
-            Seen expected = seen;
+            FileLook expected = seen;
             // Only the user's own plain file is a new one.
             if (earlier == Earlier::OwnPlain) expected.Inode = Look(name).Inode;
             EXPECT_EQ(Look(name), expected);

@@ -1,15 +1,12 @@
 #include "file_looks.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-
 
 namespace k26::test {
 
@@ -72,30 +69,6 @@ std::optional<std::string> GiveTo(const fs::path& path, uid_t owner, gid_t group
 
 namespace {
 
-// Sets or clears the immutable flag of `folder`; why not, where it cannot.
-std::optional<std::string> SetImmutable(const fs::path& folder, bool on) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return "cannot open " + folder.string() + ": " + std::strerror(errno);
-    int flags = 0;
-    std::optional<std::string> failure;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
-        failure = "the file system of " + folder.string() + " keeps no file flags: " + std::strerror(errno);
-    } else {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
-            failure = "cannot make " + folder.string() + (on ? " immutable: " : " mutable again: ") +
-                      std::strerror(errno);
-    }
-    ::close(fd);
-    return failure;
-}
-
 }  // namespace
-
-ImmutableFolder::ImmutableFolder(const fs::path& folder) : folder_(folder), failure_(SetImmutable(folder, true)) {}
-
-ImmutableFolder::~ImmutableFolder() {
-    if (!failure_) SetImmutable(folder_, false);
-}
 
 }  // namespace k26::test

@@ -46,20 +46,4 @@ std::vector<std::string> HiddenFilesIn(const std::filesystem::path& folder);
 // cannot be.
 std::optional<std::string> GiveTo(const std::filesystem::path& path, uid_t owner, gid_t group, unsigned mode);
 
-// A folder immutable while this lives, for root too: it takes no new file,
-// no rename and no removal, while the files in it still take writes.
-// Why not, in Failure(), where the file system or the user cannot set it.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const std::filesystem::path& folder);
-    ~ImmutableFolder();
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    const std::optional<std::string>& Failure() const { return failure_; }
-
-private:
-    std::filesystem::path folder_;
-    std::optional<std::string> failure_;
-};
-
 }  // namespace k26::test

@@ -17,6 +17,7 @@
 #include "tests/core/data_fixture.h"
 #include "tests/core/saved_files.h"
 #include "tests/support/file_looks.h"
+#include "tests/support/locked_folder.h"
 
 namespace k26::test {
 namespace {
@@ -89,11 +90,11 @@ void RunOwnerCase(const OwnerCase& c, const SavedFiles& files, FakeUi& ui, const
         const fs::path& folder;
         ~Reopened() { ::chmod(folder.c_str(), 0755); }
     } reopened{folder};
-    std::optional<ImmutableFolder> immutable;
+    std::optional<LockedFolder> immutable;
     if (c.immutableFolder) {
         immutable.emplace(folder);
-        if (immutable->Failure()) {
-            skipped += std::string(c.name) + ": " + *immutable->Failure() + "; ";
+        if (!immutable->Locked()) {
+            skipped += std::string(c.name) + ": " + immutable->WhyNotLocked() + "; ";
             return;
         }
     }
