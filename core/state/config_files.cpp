@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/files/user_file.h"
+
 #include "core/state/program_state.h"
 
 namespace k26 {
@@ -31,7 +33,15 @@ void CopyIfMissing(const std::string& shipped, const std::string& target) {
     if (!fs::is_regular_file(shipped, ec)) return;
     const fs::path parent = fs::path(target).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    fs::copy_file(shipped, target, ec);
+    // As every file written for the user: a copy stopped half-way leaves no
+    // short file that would never be copied again.
+    try {
+        UserFile copy(target);
+        FileContent content;
+        content.From = shipped;
+        copy.Commit(content);
+    } catch (const FileWriteError&) {
+    }
 }
 
 }  // namespace k26

@@ -22,8 +22,8 @@ std::string ShippedStartupSettingsFile();
 std::string ShippedFeatureSwitchesFile();
 
 // Copies `shipped` to `target` when `target` is missing and `shipped`
-// exists, creating the target's folder. Failures are ignored: the file is
-// then simply missing.
+// exists, creating the target's folder, by the one writer of user files.
+// Failures are ignored: the file is then simply missing.
 void CopyIfMissing(const std::string& shipped, const std::string& target);
 
 }  // namespace k26

@@ -51,8 +51,8 @@ MessageTables Build() {
             "其文件系统不能保证改写该文件所需的空间，且无法保留其副本以便恢复");
     t.MsgFileLocked =
         Two("another program is writing this file and keeps it locked", "另一个程序正在写入该文件并将其锁定");
-    t.MsgFileHoldsPart = Two("It now holds only part of the new data; what it held before is lost.",
-                             "该文件现在只含新数据的一部分，其原有内容已丢失。");
+    t.MsgFileHoldsPart = Two("It may now hold only part of the new data; what it held before is lost.",
+                             "该文件现在可能只含新数据的一部分，其原有内容已丢失。");
     t.MsgChannelFileNotPutBack = Two("The channel file already holds the new channels and could not be put back: %1",
                                      "信道文件已含新的信道，且未能恢复原状：%1");
     t.MsgWaitingForFile = Two("Waiting for another program to finish writing %1 ...", "正在等待另一个程序写完 %1……");

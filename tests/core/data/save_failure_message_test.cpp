@@ -87,8 +87,8 @@ TEST_F(SaveFailureTest, AFailedSaveNamesTheFileAndWhyInEnglishAndChinese) {
          kError + "The data file is not a regular file: %1", kErrorZh + "数据文件不是普通文件：%1"},
         {"the data file written over cannot be put back", Saved::DataPair, 1, Fault::InPlaceSyncNoPutBack,
          kError + "The data file could not be written (Input/output error): %1\n"
-                  "It now holds only part of the new data; what it held before is lost.",
-         kErrorZh + "数据文件无法写入（输入/输出错误）：%1\n该文件现在只含新数据的一部分，其原有内容已丢失。"},
+                  "It may now hold only part of the new data; what it held before is lost.",
+         kErrorZh + "数据文件无法写入（输入/输出错误）：%1\n该文件现在可能只含新数据的一部分，其原有内容已丢失。"},
         {"the book file meets a full disk", Saved::BookFile, 0, Fault::NewFileNoRoom,
          kError + "The book file could not be written (No space left on device): %1",
          kErrorZh + "通讯录文件无法写入（设备上没有空间）：%1"},

@@ -76,8 +76,8 @@ std::string Expected(const PutBackCase& c, const SavedFiles& files, bool chinese
                                : "file error.\nThe data file could not be written (" + Why(c.error, false) + "): " + data;
     // The data file written over whole and then not put back.
     if (c.data == Holds::New) {
-        said += chinese ? "\n该文件现在只含新数据的一部分，其原有内容已丢失。"
-                        : "\nIt now holds only part of the new data; what it held before is lost.";
+        said += chinese ? "\n该文件现在可能只含新数据的一部分，其原有内容已丢失。"
+                        : "\nIt may now hold only part of the new data; what it held before is lost.";
     }
     if (c.channel == Holds::New) {
         said += chinese ? "\n信道文件已含新的信道，且未能恢复原状：" + channel

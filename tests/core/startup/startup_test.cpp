@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/data/data_modified.h"
+#include "core/files/user_file_testing.h"
 #include "core/state/config_files.h"
 #include "core/texts/common_captions.h"
 #include "core/texts/message_tables.h"
@@ -209,6 +210,26 @@ TEST_F(StartupTest, TheShippedSettingsAreCopiedFirst) {
     // Later starts read the user's copy.
     ResetAllState();
     WriteBytes(shipped, Bytes{'x'});
+    Main(Environment());
+    EXPECT_EQ(Program().FactoryFresFlag, 1);
+}
+
+// A copy stopped half-way (here: a write that fails) leaves no short file
+// that would be taken for the user's own at the next start.
+TEST_F(StartupTest, AShippedFileCopiedInPartIsNotTakenForTheUsersOwn) {
+    const std::string shipped = dir.Folder() + "prog/language/mysetup.ini";
+    const std::string text = "[language]\nIsFirstRun=1\nSkin=0\ncomPort=\nFactoryFres=1\n";
+    WriteBytes(shipped, Bytes(text.begin(), text.end()));
+    SetFileStepHook([](const FileStepAt& at) {
+        return at.Step == FileStep::Write && at.File.filename() == "mysetup.ini" ? EIO : 0;
+    });
+    Main(Environment());
+    SetFileStepHook({});
+    EXPECT_EQ(Program().FactoryFresFlag, 0) << "settings read from a copy that failed";
+    EXPECT_FALSE(std::filesystem::exists(Settings()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("config/K_26")), {}), 0);
+    // The next start copies it whole.
+    ResetAllState();
     Main(Environment());
     EXPECT_EQ(Program().FactoryFresFlag, 1);
 }
