@@ -169,7 +169,9 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
     }
     r.line = LineSince(rig, before, rig.Elapsed());
     r.changed = Differing(after.memory.data(), start.data(), start.size());
-    r.frames = k26::bench::CheckFrames(needed, after.log, r.line.sent, write);
+    // No frame of the transfer went out before it began.
+    const std::int64_t startMs = k26::sim::SteadyMs(rig.session.startedAt);
+    r.frames = k26::bench::CheckFrames(needed, after.log, r.line.sent, write, startMs);
     if (!r.frames.fault.empty()) {
         r.fault = "the program's frames: " + r.frames.fault;
         return r;
