@@ -110,8 +110,10 @@ bool PtyRadio::SendDue() {
         if (count == 0) return true;
         lineSent_ += count;
     }
+    // The program may read the bytes as soon as the write begins.
+    const std::int64_t beganMs = SteadyMs(Clock::now());
     if (!pty_.Write(queue_.data(), count, kWriteTimeoutMs)) return false;
-    radio_.Delivered(count, SteadyMs(Clock::now()));
+    radio_.Delivered(count, beganMs, SteadyMs(Clock::now()));
     counts_.toProgram += count;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     if (queue_.empty() && paced_) {

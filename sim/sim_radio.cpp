@@ -128,7 +128,7 @@ std::vector<std::uint8_t> SimRadio::TakeDue() {
     out_.erase(out_.begin(), it);
     if (!lineReports_) {
         delivered_ = handedOut_;
-        NoteAnswerEnds(now);
+        NoteAnswerEnds(now, now);
     }
     return due;
 }
@@ -138,18 +138,19 @@ std::optional<std::int64_t> SimRadio::NextDueMs() const {
     return out_.front().dueMs;
 }
 
-void SimRadio::Delivered(std::size_t count, std::int64_t atMs) {
+void SimRadio::Delivered(std::size_t count, std::int64_t beganMs, std::int64_t atMs) {
     delivered_ += count;
-    NoteAnswerEnds(atMs);
+    NoteAnswerEnds(beganMs, atMs);
 }
 
-void SimRadio::NoteAnswerEnds(std::int64_t atMs) {
+void SimRadio::NoteAnswerEnds(std::int64_t beganMs, std::int64_t atMs) {
     while (!answerEnds_.empty() && answerEnds_.front().end <= delivered_) {
         const AnswerEnd& end = answerEnds_.front();
         // A frame of a log cleared meanwhile is gone.
         if (end.frame >= firstLogged_ && end.frame - firstLogged_ < log_.size()) {
             ReceivedFrame& frame = log_[static_cast<std::size_t>(end.frame - firstLogged_)];
             frame.answerEndMs = atMs;
+            frame.answerLastByteMs = beganMs;
             frame.bytesToAnswerEnd = static_cast<std::size_t>(end.end - end.deliveredAtArrival);
         }
         answerEnds_.pop_front();

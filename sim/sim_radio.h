@@ -80,6 +80,10 @@ struct ReceivedFrame {
     // the echo and the answer when nothing else came in between.
     std::int64_t answerEndMs = kNotYet;
     std::size_t bytesToAnswerEnd = 0;
+    // When the answer's last byte began to go out to the program (kNotYet
+    // before): the program cannot have had the whole answer sooner, while
+    // it may have read it before answerEndMs.
+    std::int64_t answerLastByteMs = kNotYet;
 };
 
 struct Identity {
@@ -107,9 +111,11 @@ public:
     // They reach the program as they are taken, unless the line reports when.
     std::vector<std::uint8_t> TakeDue();
     // For a line that sends what TakeDue handed out later (paced): `count`
-    // more of those bytes reached the program at `atMs`.
+    // more of those bytes reached the program at `atMs`, sent out from
+    // `beganMs` on (the one-stamp form: both at `atMs`).
     void SetLineReportsDelivery(bool on) { lineReports_ = on; }
-    void Delivered(std::size_t count, std::int64_t atMs);
+    void Delivered(std::size_t count, std::int64_t atMs) { Delivered(count, atMs, atMs); }
+    void Delivered(std::size_t count, std::int64_t beganMs, std::int64_t atMs);
     // When the next byte is due; nothing when none is queued.
     std::optional<std::int64_t> NextDueMs() const;
     // Line noise: these bytes reach the program now.
@@ -185,8 +191,9 @@ private:
     static void Damage(std::vector<std::uint8_t>& reply, Fault fault, bool block);
     void Queue(std::int64_t dueMs, std::vector<std::uint8_t> bytes);
     void Queue(Output output);
-    // Notes the answers whose last byte had reached the program at `atMs`.
-    void NoteAnswerEnds(std::int64_t atMs);
+    // Notes the answers whose last byte went out from `beganMs` and had
+    // reached the program at `atMs`.
+    void NoteAnswerEnds(std::int64_t beganMs, std::int64_t atMs);
 
     const TimeSource& clock_;
     std::array<std::uint8_t, kMemorySize> memory_{};

@@ -89,14 +89,22 @@ BareRun RunBareExchange(const std::string& device, const std::vector<BareStep>& 
     // Every buffer is ready before the clock starts, so the loop only moves bytes.
     run.received.reserve(steps.size());
     for (const BareStep& step : steps) run.received.emplace_back(step.expected);
-    const auto start = std::chrono::steady_clock::now();
+    run.ownNs.reserve(steps.size());
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point answered = start;
     const char* failed = nullptr;
     std::size_t i = 0;
     for (; i < steps.size() && !failed; ++i) {
+        if (i > 0) {
+            const Clock::duration own = Clock::now() - answered;
+            run.ownNs.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(own).count());
+        }
         failed = WriteAll(fd, steps[i].request);
         if (!failed) failed = ReadAll(fd, run.received[i]);
+        answered = Clock::now();
     }
-    run.elapsed = std::chrono::steady_clock::now() - start;
+    run.elapsed = answered - start;
     if (failed) run.error = StepError(i - 1, steps.size(), failed);
     close(fd);
     run.ok = run.error.empty();

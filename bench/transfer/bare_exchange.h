@@ -30,6 +30,10 @@ struct BareRun {
     // From writing the first request to reading the last answer's last byte.
     std::chrono::steady_clock::duration elapsed{};
     std::vector<Bytes> received;  // each step's bytes, echo first
+    // What the client adds itself, by its own clock: for each step after the
+    // first, nanoseconds from the step before's answer whole in its buffer
+    // to its write of this step's request.
+    std::vector<std::int64_t> ownNs;
 };
 
 // Opens `device`, runs the steps and closes it again. Fails when the device

@@ -9,13 +9,14 @@
 // against the bare client's: what the program's own work adds, with the
 // machine's wake-ups taken out as both pay them alike. The bound applies to
 // the median of the rounds. The bare client is the yardstick only while it
-// keeps close to the wire time: its best run against the wire time has a
-// bound of its own. Every run is checked: the program sent just the
-// frames the transfer needs (needed_frames.h), the bare client's exchange
-// was that one, each started on the radio's memory as it was, and a read
-// read what the radio holds, a write left it holding the image written.
-// Exit status 1 when a check or a transfer fails, or the median or the bare
-// client's best run is above its bound.
+// adds next to nothing itself: its own time a frame and its best run
+// against the wire time have bounds of their own (bare_bound.h). Every run
+// is checked: the program sent just the frames the transfer needs
+// (needed_frames.h), the bare client's exchange was that one, each started
+// on the radio's memory as it was, and a read read what the radio holds, a
+// write left it holding the image written.
+// Exit status 1 when a check or a transfer fails, or the median or a figure
+// of the bare client is above its bound.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/transfer/bare_bound.h"
 #include "bench/transfer/bare_exchange.h"
 #include "bench/transfer/bench_link.h"
 #include "bench/transfer/needed_frames.h"
@@ -52,13 +54,6 @@ using Memory = std::array<std::uint8_t, k26::sim::kMemorySize>;
 // runs of a round) shared with other builds and up to six CPU-bound loops
 // at load averages of 4 to 16. The room above is for a busier machine.
 constexpr double kBound = 1.020;
-// What the bare client's best run may take against the wire time. A bare
-// client that does more than move the bytes is slower in every run, while
-// the machine's stalls fall on some runs more than on others: the best run
-// shows what the client adds itself. Measured as above: best runs 1.009 to
-// 1.010 on the quieter machine, 1.013 to 1.031 on the busy one (single runs
-// up to 1.061). The room above is for a busier machine.
-constexpr double kBareBound = 1.080;
 // Rounds of each transfer, and whether the program goes first in each: the
 // runs go program, bare, bare, program, bare, program, program, bare, so
 // that each of the two has as many early as late places.
@@ -80,6 +75,7 @@ struct Line {
     std::uint64_t received = 0;
     std::vector<std::int64_t> turnsNs;  // the client's turn a reply, wake-ups included
     double lastLateMs = 0;              // simulator's lateness a burst
+    std::vector<std::int64_t> ownNs;    // the bare client's own time a frame (see BareRun)
 };
 
 double AverageMs(std::int64_t ns, std::uint64_t count) { return count ? static_cast<double>(ns) / 1e6 / static_cast<double>(count) : 0; }
@@ -169,7 +165,9 @@ Run RunProgram(BenchLink& rig, bool write, const Memory& start, const NeededFram
     }
     r.line = LineSince(rig, before, rig.Elapsed());
     r.changed = Differing(after.memory.data(), start.data(), start.size());
-    r.frames = k26::bench::CheckFrames(needed, after.log, r.line.sent, write);
+    // No frame of the transfer went out before it began.
+    const std::int64_t startMs = k26::sim::SteadyMs(rig.session.startedAt);
+    r.frames = k26::bench::CheckFrames(needed, after.log, r.line.sent, write, startMs);
     if (!r.frames.fault.empty()) {
         r.fault = "the program's frames: " + r.frames.fault;
         return r;
@@ -227,6 +225,7 @@ Run RunBare(BenchLink& rig, bool write, const Memory& start, const NeededFrames&
         return r;
     }
     r.line = LineSince(rig, before, run.elapsed);
+    r.line.ownNs = run.ownNs;
     r.changed = Differing(after.memory.data(), start.data(), start.size());
     std::uint64_t sent = 0, received = 0;
     for (const BareStep& step : steps) {
@@ -263,25 +262,20 @@ void ReportRun(const char* name, int round, const char* who, Line r) {
         std::printf("; %zu turns: mean %.3f ms, median %.3f ms, worst %.3f ms; simulator's last byte late %.3f ms",
                     t.size(), Ms(sum) / static_cast<double>(t.size()), Ms(median), Ms(t.back()), r.lastLateMs);
     }
+    if (!r.ownNs.empty())
+        std::printf("; own time a frame: mean %.3f us, worst %.3f us", k26::bench::MeanOwnUs(r.ownNs),
+                    static_cast<double>(*std::max_element(r.ownNs.begin(), r.ownNs.end())) / 1e3);
     std::printf("\n");
     std::fflush(stdout);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// `value` of `values` (`which`, e.g. "median") against `bound`, printed as
-// `what`; true when met.
-bool Met(const char* name, const char* what, const char* which, double value, const std::vector<double>& values,
-         double bound) {
-    const bool met = value <= bound;
+// Prints `value` of `values` (`which`, e.g. "median") against `bound` as
+// `what`, and whether it is `met`.
+void PrintVerdict(const char* name, const char* what, const char* which, double value,
+                  const std::vector<double>& values, double bound, bool met) {
     std::printf("%-6s %s: %s %.4f over %zu rounds (%.4f .. %.4f), bound %.3f: %s\n", name, what, which, value,
                 values.size(), *std::min_element(values.begin(), values.end()),
                 *std::max_element(values.begin(), values.end()), bound, met ? "met" : "NOT MET");
-    return met;
 }
 
 // The rounds of one transfer from the radio's memory `start`; empty when
@@ -297,7 +291,8 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
     std::printf("%-6s %zu frames needed: %llu bytes sent, %llu received with echo, %.3f s on the wire\n", name,
                 needed.size(), static_cast<unsigned long long>(sent), static_cast<unsigned long long>(received),
                 std::chrono::duration<double>(k26::sim::LineTime(received)).count());
-    std::vector<double> ratios, bareOnWire;
+    std::vector<double> ratios;
+    std::vector<k26::bench::BareFigures> bareRuns;
     for (int round = 1; round <= kRounds; ++round) {
         const bool programFirst = kProgramFirst[static_cast<std::size_t>(round - 1)];
         Run program, bare;
@@ -314,7 +309,7 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
         }
         const double ratio = program.line.measuredS / bare.line.measuredS;
         ratios.push_back(ratio);
-        bareOnWire.push_back(bare.line.measuredS / bare.line.wireS);
+        bareRuns.push_back({k26::bench::MeanOwnUs(bare.line.ownNs), bare.line.measuredS / bare.line.wireS});
         const FrameCheck& frames = program.frames;
         std::printf("%-6s %d program against bare client %.4f, %s first; the program's frames as needed", name, round,
                     ratio, programFirst ? "program" : "bare client");
@@ -326,10 +321,21 @@ std::string Rounds(BenchLink& rig, const char* name, bool write, const Memory& s
         std::fflush(stdout);
     }
     std::string fault;
-    const double bareBest = *std::min_element(bareOnWire.begin(), bareOnWire.end());
-    if (!Met(name, "bare client against the wire time", "best run", bareBest, bareOnWire, kBareBound))
-        fault = std::string(name) + ": the bare client itself is off the wire time, so it measures nothing";
-    if (!Met(name, "program against bare client", "median", Median(ratios), ratios, kBound))
+    const k26::bench::BareVerdict bareVerdict = k26::bench::JudgeBareClient(bareRuns);
+    std::vector<double> own, onWire;
+    for (const k26::bench::BareFigures& run : bareRuns) {
+        own.push_back(run.ownUs);
+        onWire.push_back(run.onWire);
+    }
+    PrintVerdict(name, "bare client's own time a frame (us)", "median", bareVerdict.ownUs, own,
+                 k26::bench::kBareOwnBoundUs, bareVerdict.ownMet);
+    PrintVerdict(name, "bare client against the wire time", "best run", bareVerdict.bestOnWire, onWire,
+                 k26::bench::kBareWireBound, bareVerdict.wireMet);
+    if (!bareVerdict.fault.empty()) fault = std::string(name) + ": " + bareVerdict.fault;
+    const double median = k26::bench::Median(ratios);
+    const bool medianMet = median <= kBound;
+    PrintVerdict(name, "program against bare client", "median", median, ratios, kBound, medianMet);
+    if (!medianMet)
         fault += (fault.empty() ? std::string(name) + ": " : std::string("; ")) + "the median above the bound";
     std::fflush(stdout);
     return fault;
@@ -368,8 +374,9 @@ int main(int argc, char** argv) {
     for (std::size_t a = 0; a < k26::kRadioImageSize; ++a) k26::WorkingImage()[a] = static_cast<std::uint8_t>(a * 13 + (a >> 8) + 1);
     const std::string write = Rounds(rig, "write", true, start);
     if (read.empty() && write.empty()) {
-        std::printf("passed: every check, the bare client's best run at or below %.3f of the wire time and the\n"
-                    "median program against bare client at or below %.3f\n", kBareBound, kBound);
+        std::printf("passed: every check, the bare client's own time a frame at or below %.0f us and its best\n"
+                    "run at or below %.3f of the wire time, the median program against bare client at or below %.3f\n",
+                    k26::bench::kBareOwnBoundUs, k26::bench::kBareWireBound, kBound);
         return 0;
     }
     std::printf("FAILED: %s%s%s\n", read.c_str(), !read.empty() && !write.empty() ? "; " : "", write.c_str());

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "link/frames.h"
 #include "sim/pty_pair.h"
@@ -100,6 +101,29 @@ TEST_F(PacedLine, StampsFramesWhenReadAndAnswersWhenOut) {
     };
     EXPECT_GE(log[1].answerEndMs - log[1].atMs, lineMs(30) - 1);
     EXPECT_GE(log[2].answerEndMs - log[2].atMs, lineMs(52) - 1);
+}
+
+// The stamp of an answer's last byte going out is one the client cannot
+// beat: it never has the whole answer sooner, while it may have read it
+// before the line's write returned (answerEndMs). Nor does the byte go out
+// before its time on the line.
+TEST_F(PacedLine, StampsTheAnswersLastByteNoLaterThanTheClientHasIt) {
+    Exchange(ProgramFrame(), kProgramCommand.size() + 3);
+    std::vector<std::int64_t> receivedMs;  // when the client had each answer whole
+    for (int i = 0; i < 20; ++i) {
+        Exchange(ReadRequestFrame(0x0100 + 16 * i, 16), 4 + 22);
+        receivedMs.push_back(sim::SteadyMs(std::chrono::steady_clock::now()));
+    }
+    line.Stop();
+    const auto& log = radio.Log();
+    ASSERT_EQ(log.size(), 21u);
+    const auto lineMs = std::chrono::duration_cast<std::chrono::milliseconds>(sim::LineTime(4 + 22)).count();
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        ASSERT_NE(log[i].answerLastByteMs, sim::kNotYet) << i;
+        EXPECT_LE(log[i].answerLastByteMs, receivedMs[i - 1]) << i;
+        EXPECT_LE(log[i].answerLastByteMs, log[i].answerEndMs) << i;
+        EXPECT_GE(log[i].answerLastByteMs - log[i].atMs, lineMs - 1) << i;
+    }
 }
 
 }  // namespace

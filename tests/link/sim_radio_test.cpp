@@ -116,6 +116,8 @@ TEST_F(SimRadioTest, LogsArrivalAnswerEndAndRepeatRequests) {
     EXPECT_EQ(radio.Log().back().answerEndMs, sim::kNotYet);
     EXPECT_EQ(radio.TakeDue().size(), 4u + 22u);  // due since its arrival
     EXPECT_EQ(radio.Log().back().answerEndMs, 1000);
+    // Taken, the bytes are out at once: the last began to go out then too.
+    EXPECT_EQ(radio.Log().back().answerLastByteMs, 1000);
     EXPECT_EQ(radio.Log().back().bytesToAnswerEnd, 4u + 22u);
     EXPECT_FALSE(radio.Log().back().askedAgain);
 
@@ -139,7 +141,8 @@ TEST_F(SimRadioTest, LogsArrivalAnswerEndAndRepeatRequests) {
 // Two copies of a frame read at once (the radio's thread was held while
 // the program sent the second): both echoes go out in front of the first
 // answer, so neither answer reached the program alone behind its echo.
-// A paced line says when each answer was all out.
+// A paced line says when each answer's last byte began to go out and when
+// it was out.
 TEST_F(SimRadioTest, CountsTheBytesBetweenAFramesArrivalAndItsAnswersEnd) {
     radio.SetLineReportsDelivery(true);
     ASSERT_EQ(Exchange(ProgramFrame()).size(), 7u + 3u);
@@ -156,10 +159,17 @@ TEST_F(SimRadioTest, CountsTheBytesBetweenAFramesArrivalAndItsAnswersEnd) {
     EXPECT_EQ(log[1].answerEndMs, sim::kNotYet);
     radio.Delivered(1, 130);
     EXPECT_EQ(log[1].answerEndMs, 130);
+    EXPECT_EQ(log[1].answerLastByteMs, 130);
     EXPECT_EQ(log[1].bytesToAnswerEnd, 4u + 4u + 22u);
     EXPECT_EQ(log[2].answerEndMs, sim::kNotYet);
-    radio.Delivered(22, 152);
+    EXPECT_EQ(log[2].answerLastByteMs, sim::kNotYet);
+    // A line that says when it began to send the bytes: the answer's last
+    // byte began to go out then, and was out when the line was done.
+    radio.Delivered(21, 150, 151);
+    EXPECT_EQ(log[2].answerLastByteMs, sim::kNotYet);
+    radio.Delivered(1, 151, 152);
     EXPECT_EQ(log[2].answerEndMs, 152);
+    EXPECT_EQ(log[2].answerLastByteMs, 151);
     EXPECT_EQ(log[2].bytesToAnswerEnd, 4u + 4u + 22u + 22u);
 }
 
