@@ -9,7 +9,6 @@
 #include "core/data/data_file_error.h"
 #include "core/data/data_file_replace.h"
 #include "core/records/record_codec.h"
-#include "core/state/ui_services.h"
 
 namespace k26 {
 namespace {
@@ -55,8 +54,7 @@ bool WriteBookFile(const std::string& path, const CommBook& book, DataFileError*
         return false;
     }
     const std::optional<ReplaceFailure> failed =
-        ReplaceFiles({{path, PackCommBook(book)}},
-                     [](std::string_view file, bool waiting) { Ui().WaitForFile(file, waiting); });
+        ReplaceFiles({{path, PackCommBook(book)}});
     if (!failed) return true;
     error.Write = failed->Failure;
     return false;

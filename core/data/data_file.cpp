@@ -144,8 +144,7 @@ bool WriteDataFiles(const std::string& dataFilePath, const RadioData& data,
     // The channel file goes into place first: should the data file then
     // fail, the old data file still names no more channels than it had.
     const std::optional<ReplaceFailure> failed =
-        ReplaceFiles({{*channelPath, channelBytes.Take()}, {dataFilePath, PackRadioData(data)}},
-                     [](std::string_view file, bool waiting) { Ui().WaitForFile(file, waiting); });
+        ReplaceFiles({{*channelPath, channelBytes.Take()}, {dataFilePath, PackRadioData(data)}});
     if (!failed) return true;
     const bool channelFile = failed->Index == 0;
     error.Problem = DataFileProblem::NotWritten;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/files/user_file.h"
+#include "core/state/ui_services.h"
 
 namespace k26 {
 
-std::optional<ReplaceFailure> ReplaceFiles(const std::vector<FileReplacement>& files,
-                                           const std::function<void(std::string_view file, bool waiting)>& waiting) {
+std::optional<ReplaceFailure> ReplaceFiles(const std::vector<FileReplacement>& files) {
     std::vector<std::unique_ptr<UserFile>> writers;
     std::vector<FileContent> contents(files.size());
     ReplaceFailure failed;
@@ -18,9 +18,7 @@ std::optional<ReplaceFailure> ReplaceFiles(const std::vector<FileReplacement>& f
             UserFileOptions options;
             // Small files: their earlier bytes are kept to be put back.
             options.KeepsEarlierBytes = true;
-            if (waiting) {
-                options.Waiting = [&waiting, &file = files[i].Path](bool now) { waiting(file, now); };
-            }
+            options.Waiting = [&file = files[i].Path](bool waiting) { Ui().WaitForFile(file, waiting); };
             writers.push_back(std::make_unique<UserFile>(files[i].Path, std::move(options)));
             contents[i].Bytes = files[i].Records;
             contents[i].KeepsTail = true;

@@ -8,10 +8,8 @@
 // the given order; should one fail then, those before it are put back.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/files/file_failure.h"
@@ -37,9 +35,8 @@ struct ReplaceFailure {
 // never shortened, and readers ignore those bytes). A target that is not a
 // regular file, or a step that fails, gives the failure; then every target
 // is as it was (but those NotPutBack names) and nothing is left beside them.
-// `waiting` is told of a wait for another program that keeps a file locked.
-std::optional<ReplaceFailure> ReplaceFiles(
-    const std::vector<FileReplacement>& files,
-    const std::function<void(std::string_view file, bool waiting)>& waiting = {});
+// A wait for another program that keeps a file locked is shown on the
+// screen (UiServices::WaitForFile).
+std::optional<ReplaceFailure> ReplaceFiles(const std::vector<FileReplacement>& files);
 
 }  // namespace k26

@@ -515,6 +515,16 @@ bool UserFile::PutBack(FileFailure& failure) {
     return back;
 }
 
+std::optional<FileFailure> WriteUserFile(const fs::path& name, const FileContent& content, UserFileOptions options) {
+    try {
+        UserFile file(name, std::move(options));
+        file.Commit(content);
+        return std::nullopt;
+    } catch (const FileWriteError& error) {
+        return error.Failure();
+    }
+}
+
 void UserFile::CloseAll() {
     fresh_.Drop();
     for (int* fd : {&earlier_.Fd, &direct_.Fd, &clone_}) {

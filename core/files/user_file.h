@@ -180,4 +180,9 @@ private:
     bool finished_ = false;
 };
 
+// One file written whole by a writer of `options` (UserFile::Commit):
+// nothing where it was, else why not.
+std::optional<FileFailure> WriteUserFile(const std::filesystem::path& name, const FileContent& content,
+                                         UserFileOptions options = {});
+
 }  // namespace k26

@@ -4,6 +4,7 @@
 
 #include "core/print/print_texts.h"
 #include "core/state/program_state.h"
+#include "core/texts/message_tables.h"
 #include "core/texts/place_fill.h"
 #include "core/texts/system_error_text.h"
 
@@ -20,10 +21,11 @@ std::string WhyText(const PrintFailure& failure) {
                               {SystemErrorText(failure.Error), failure.Folder});
         case PrintFailureReason::TemporaryIncomplete:
             return FillPlaces(InUiLanguage(t.PrintTextTemporaryIncomplete), {failure.Folder});
-        case PrintFailureReason::NotReadBackWhole: return InUiLanguage(t.PrintTextNotReadBackWhole);
+        // As for every file the program writes.
+        case PrintFailureReason::NotReadBackWhole: return InUiLanguage(MessageTable().MsgWrittenNotReadBack);
         case PrintFailureReason::RoomNotReserved: return InUiLanguage(t.PrintTextRoomNotReserved);
         case PrintFailureReason::FileLocked: return InUiLanguage(t.PrintTextFileLocked);
-        case PrintFailureReason::RoomNotPromised: return InUiLanguage(t.PrintTextRoomNotPromised);
+        case PrintFailureReason::RoomNotPromised: return InUiLanguage(MessageTable().MsgRoomNotPromised);
     }
     return {};
 }

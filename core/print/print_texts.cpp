@@ -33,16 +33,11 @@ PrintTextTable BuildTexts() {
     t.PrintTextTemporaryIncomplete =
         Both("the printer did not write the whole report into the temporary folder %1",
              "打印机未能将整个报表写入临时文件夹 %1");
-    t.PrintTextNotReadBackWhole = Both("the written file does not read back whole", "写入的文件读回时不完整");
     t.PrintTextRoomNotReserved =
         Both("its file system can neither reserve the room for the report nor tell how much room is free",
              "其文件系统既不能预留报表所需的空间，也不能告知剩余空间");
     t.PrintTextFileLocked =
         Both("another job is writing this file and keeps it locked", "另一个作业正在写入该文件并将其锁定");
-    t.PrintTextRoomNotPromised =
-        Both("its file system cannot promise the room for writing the file over, and no copy of it could be kept to "
-             "put back",
-             "其文件系统不能保证改写该文件所需的空间，且无法保留其副本以便恢复");
     t.PrintTextHoldsPartOfReport = Both("%1 The file now holds only part of the report; what it held before is lost.",
                                         "%1该文件现在只含报表的一部分，其原有内容已丢失。");
     return t;

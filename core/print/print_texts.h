@@ -44,10 +44,10 @@ struct PrintTextTable {
     BilingualText PrintTextInTemporaryFolder;
     // Why: %1 the temporary folder.
     BilingualText PrintTextTemporaryIncomplete;
-    BilingualText PrintTextNotReadBackWhole;
+    // Why, in the words of a report and a job; the writer's other reasons
+    // are told as for every file the program writes (message_tables.h).
     BilingualText PrintTextRoomNotReserved;
     BilingualText PrintTextFileLocked;
-    BilingualText PrintTextRoomNotPromised;
     // After the message of a failed job: %1 that message.
     BilingualText PrintTextHoldsPartOfReport;
 };

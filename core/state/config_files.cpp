@@ -35,13 +35,9 @@ void CopyIfMissing(const std::string& shipped, const std::string& target) {
     if (!parent.empty()) fs::create_directories(parent, ec);
     // As every file written for the user: a copy stopped half-way leaves no
     // short file that would never be copied again.
-    try {
-        UserFile copy(target);
-        FileContent content;
-        content.From = shipped;
-        copy.Commit(content);
-    } catch (const FileWriteError&) {
-    }
+    FileContent content;
+    content.From = shipped;
+    WriteUserFile(target, content);
 }
 
 }  // namespace k26

@@ -36,19 +36,13 @@ bool WriteFeatureSwitchesFile(const std::string& path, const FeatureSwitches& sw
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    UserFileOptions options;
+    options.KeepsEarlierBytes = true;
+    FileContent content;
+    content.Bytes = bytes;
     // A longer file keeps its tail.
-    try {
-        UserFileOptions options;
-        options.KeepsEarlierBytes = true;
-        UserFile file(path, std::move(options));
-        FileContent content;
-        content.Bytes = bytes;
-        content.KeepsTail = true;
-        file.Commit(content);
-        return true;
-    } catch (const FileWriteError&) {
-        return false;
-    }
+    content.KeepsTail = true;
+    return !WriteUserFile(path, content, std::move(options));
 }
 
 }  // namespace k26

@@ -150,17 +150,11 @@ bool HasLineBreak(std::string_view s) {
 
 // Writes `text` as the whole of `path`, by the one writer of user files.
 bool ReplaceFile(const fs::path& path, const std::string& text) {
-    try {
-        UserFileOptions options;
-        options.KeepsEarlierBytes = true;
-        UserFile file(path, std::move(options));
-        FileContent content;
-        content.Bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-        file.Commit(content);
-        return true;
-    } catch (const FileWriteError&) {
-        return false;
-    }
+    UserFileOptions options;
+    options.KeepsEarlierBytes = true;
+    FileContent content;
+    content.Bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return !WriteUserFile(path, content, std::move(options));
 }
 
 }  // namespace

@@ -216,18 +216,8 @@ std::optional<std::string> CannotActAsOtherUsers(const std::vector<unsigned>& id
         ::close(ends[0]);
         return Failed("no child process to try the unused ids");
     }
-    std::string said;
-    char buffer[256];
-    for (;;) {
-        const ssize_t n = ::read(ends[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        said.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(ends[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const std::string said = ReadToEnd(ends[0]);
+    const int status = WaitEnded(child);
     if (!said.empty()) return said;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "the child that tried the unused ids ended with status " + std::to_string(status);
@@ -280,9 +270,7 @@ std::optional<std::string> RunAsUser(const OtherUser& user, const std::function<
     }
     ::close(ends[0]);
     if (!ended) ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = WaitEnded(child);
     if (!ended) {
         failure = "the child did not finish within " + std::to_string(deadline.count()) + " s";
         return std::nullopt;

@@ -95,18 +95,8 @@ Killed SaveKilledAt(const SavedFiles& files, FakeUi& ui, int n) {
         killed.failure = "no child process";
         return killed;
     }
-    std::string said;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        said.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(ends[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const std::string said = ReadToEnd(ends[0]);
+    const int status = WaitEnded(child);
     std::istringstream lines(said);
     for (std::string line; std::getline(lines, line);) killed.steps.push_back(Parsed(line));
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return killed;

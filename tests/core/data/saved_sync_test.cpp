@@ -146,8 +146,7 @@ std::optional<std::string> TraceSave(const SavedFiles& files, FakeUi& ui, const 
     const auto end = [&](const std::string& why) -> std::optional<std::string> {
         ::close(go[1]);
         ::kill(child, SIGKILL);
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        WaitEnded(child);
         return why;
     };
     if (tracer < 0) return end(failure);
@@ -171,11 +170,8 @@ std::optional<std::string> TraceSave(const SavedFiles& files, FakeUi& ui, const 
     }
     static_cast<void>(::write(go[1], "g", 1));
     ::close(go[1]);
-    int saved = 0;
-    while (::waitpid(child, &saved, 0) < 0 && errno == EINTR) {
-    }
-    while (::waitpid(tracer, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int saved = WaitEnded(child);
+    status = WaitEnded(tracer);
     if (!WIFEXITED(saved) || WEXITSTATUS(saved) != 0) {
         ADD_FAILURE() << "the traced save failed (status " << saved << ")";
     }

@@ -440,13 +440,6 @@ bool Said(int from) {
     return got == 1;
 }
 
-int Ended(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
 TEST_F(UserFileTest, BothWaysWaitForAnotherWritersLockOrFailWhenItLasts) {
     ASSERT_EQ(ThreadsOfThisProcess(), 1u) << "a fork of this process could hang";
     const auto before = SetLockWait(1500ms);
@@ -475,7 +468,7 @@ TEST_F(UserFileTest, BothWaysWaitForAnotherWritersLockOrFailWhenItLasts) {
                 failure = e.Failure();
             }
             ::kill(child, SIGKILL);
-            Ended(child);
+            WaitEnded(child);
             EXPECT_EQ(written, hold < 1500ms);
             EXPECT_EQ(Read(name_), written ? "new" : "earlier");
             if (!written) {
@@ -527,7 +520,7 @@ TEST_F(UserFileTest, AWriterThatWaitedWhileAnotherReplacedTheFileWritesTheNewOne
     std::this_thread::sleep_for(100ms);
     file->Finish();
     file.reset();
-    EXPECT_EQ(Ended(child), 0) << "the second writer failed";
+    EXPECT_EQ(WaitEnded(child), 0) << "the second writer failed";
     EXPECT_TRUE(Read(name_) == theirs) << "the second writer's content went into the file that lost its name";
 }
 
@@ -561,7 +554,7 @@ TEST_F(UserFileTest, AHiddenFileAKilledWriterLeftIsTakenUpAndALivingOnesIsNot) {
     ::close(ends[0]);
     TakeUpStaleFiles(dir_);
     ::kill(child, SIGKILL);
-    Ended(child);
+    WaitEnded(child);
     EXPECT_EQ(Names(dir_), (std::set<std::string>{".k26-Living01", ".k26-report-X"}));
     // Once its writer is gone, at the next write in the folder.
     Commit(name_, "new");
